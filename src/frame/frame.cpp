@@ -1,0 +1,52 @@
+// Frame composition: one complete picture of the game in back_buffer, in a fixed order.
+#include "frame/frame.h"
+
+#include <allegro.h>
+#include <cstdio>
+
+#include "frame/game_state.h"
+#include "hero/camera.h"
+#include "hero/hero_draw.h"
+#include "hero/inventory.h"
+#include "media/images.h"
+#include "sky/banners.h"
+#include "sky/day_clock.h"
+#include "sky/score_bar.h"
+#include "world/blasts.h"
+#include "zombies/zombie_draw.h"
+
+namespace {
+
+// The framerate counts only frames that show it.
+void draw_framerate()
+{
+    if (game.show_framerate == 0)
+        return;
+    game.frame_count += 1;
+    print_value(back_buffer, 320, 330, makecol(255, 255, 192), "FRAMERATE %i", game.last_framerate);
+}
+
+}  // namespace
+
+void print_value(BITMAP* target, int x, int y, int colour, const char* format, int value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    textout_ex(target, font, text, x, y, colour, -1);
+}
+
+// The camera moves first, so the whole picture of a frame uses one camera
+// position; the sky advances the day clock, so dusk and dawn happen here.
+void draw_frame()
+{
+    update_camera();
+    draw_sky();
+    draw_hero();
+    draw_zombies();
+    update_blasts();
+    draw_banners();
+    draw_framerate();
+    if (game.inventory_open == FLAG_SET)
+        draw_inventory_panel();
+    draw_score_bar();
+}

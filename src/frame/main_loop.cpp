@@ -1,0 +1,172 @@
+// Main loop: start-up, the cycle of title screen and games, and one pass of play per tick.
+#include "frame/main_loop.h"
+
+#include <allegro.h>
+
+#include "frame/frame.h"
+#include "frame/game_state.h"
+#include "frame/system.h"
+#include "hero/inventory.h"
+#include "hero/jump.h"
+#include "hero/walk.h"
+#include "media/images.h"
+#include "media/screens.h"
+#include "media/sounds.h"
+#include "media/title.h"
+#include "world/blasts.h"
+#include "world/tile_map.h"
+#include "world/world_layers.h"
+#include "zombies/zombie_move.h"
+
+int32_t frame_start_tick = 0;
+int32_t death_frames = 0;
+GameEndCause game_end_cause = END_NONE;
+void (*win_screen)() = run_success_screen;
+
+namespace {
+
+void end_the_game(GameEndCause cause)
+{
+    game.game_running = FLAG_CLEAR;
+    game_end_cause = cause;
+}
+
+void clear_back_buffer()
+{
+    rectfill(back_buffer, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, makecol(0, 0, 0));
+}
+
+// ESC acts on its eighth counted frame: it closes an open menu, otherwise it
+// ends the game. The hero's keys still run in the frame in which it acts.
+void input_step()
+{
+    if (key[KEY_ESC]) {
+        if (++game.esc_hold_count > HOLD_FRAMES_LIMIT) {
+            game.esc_hold_count = 0;
+            if (game.inventory_open == FLAG_SET)
+                game.inventory_open = FLAG_CLEAR;
+            else
+                end_the_game(END_ESC);
+            hero_input();
+            return;
+        }
+    }
+    if (game.inventory_open == FLAG_SET)
+        handle_inventory_menu_input();
+    else
+        hero_input();
+}
+
+}  // namespace
+
+void hero_input()
+{
+    if (game.hero_pose == POSE_DEAD || game.is_night != FLAG_CLEAR)
+        return;
+    try_open_inventory();
+    handle_walk_keys();
+    handle_jump_key();
+    if (key[KEY_F2])
+        game.show_framerate = game.show_framerate == 0 ? 1 : 0;
+}
+
+void update_music()
+{
+    if (!voice_free(game.music_voice))
+        return;
+    const Sound& music = game.is_night == FLAG_SET ? night_music : day_music;
+    game.music_voice = play_sound(music, PAN_CENTRE);
+}
+
+void start_game()
+{
+    restore_world();
+    game.inventory_open = FLAG_CLEAR;
+    draw_frame();
+    clear_back_buffer();
+    present_back_buffer(back_buffer->w, back_buffer->h);
+    if (!running_headless())
+        vsync();
+
+    game.camera_x = 800;
+    game.camera_y = 424;
+    game.hero_x = 368;
+    game.hero_y = 288;
+    game.jump_energy = 2048;
+    game.fall_counter = 0;
+    game.day_clock = 0;
+    game.day_number = 1;
+    game.hero_pose = POSE_RIGHT;
+    game.is_night = FLAG_CLEAR;
+    game.jump_frames = 0;
+    game.zombie_count = 0;
+    game.inventory_cursor_x = 208;
+    game.inventory_cursor_y = 158;
+    game.inventory_cursor = 0;
+    for (int32_t& slot : inventory)
+        slot = 0;
+    deactivate_blasts();
+    game.walk_speed_right = 1.0f;
+    game.walk_speed_left = 1.0f;
+    game.game_running = FLAG_SET;
+    game.kills = 0;
+    death_frames = 0;
+    game_end_cause = END_NONE;
+}
+
+bool play_pass()
+{
+    frame_start_tick = game.tick_count;
+    update_music();
+    if (key[KEY_F1])
+        toggle_display_mode();
+    input_step();
+    check_pickup();
+    apply_gravity();
+    if (game.hero_pose == POSE_DEAD && ++death_frames > DEATH_DELAY_FRAMES)
+        end_the_game(END_DEATH);
+    if (game.camera_x + game.hero_x > WINNING_LINE_X) {
+        if (win_screen)
+            win_screen();
+        end_the_game(END_WIN);
+    }
+    if (game.is_night == FLAG_SET)
+        update_zombies();
+    present_back_buffer(back_buffer->w, back_buffer->h);
+    clear_back_buffer();
+    draw_frame();
+    return game.game_running != FLAG_CLEAR;
+}
+
+void play_game()
+{
+    bool running;
+    do {
+        running = play_pass();
+        wait_for_tick_after(frame_start_tick, false);
+    } while (running);
+}
+
+void end_game()
+{
+    stop_all_music();
+    rest(1000);
+}
+
+void game_main()
+{
+    load_initial_level();
+    init_system();
+    load_images();
+    build_world_layers();
+    load_sounds();
+    play_sound(intro_speech, PAN_CENTRE);
+    for (;;) {
+        run_title_screen();
+        if (game.story_enabled == FLAG_SET)
+            run_story_screen();
+        start_game();
+        play_game();
+        end_game();
+    }
+}

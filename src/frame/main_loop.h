@@ -1,0 +1,32 @@
+// Main loop: start-up, the cycle of title screen and games, and one pass of play per tick.
+#pragma once
+
+#include <cstdint>
+
+// The program's main function: start-up, then title, story and games for ever.
+[[noreturn]] void game_main();
+
+void start_game();
+// Runs passes, one per 60 Hz tick, until the game is over.
+void play_game();
+// One pass of play: input, motion, zombies, present and compose; everything
+// but the wait for the next tick. True while the game goes on.
+bool play_pass();
+void end_game();
+void update_music();
+void hero_input();
+
+// Kept across passes of one game.
+extern int32_t frame_start_tick;  // tick_count at the top of the pass
+extern int32_t death_frames;      // passes counted with the hero dead
+
+// Why the last game ended.
+enum GameEndCause { END_NONE, END_ESC, END_DEATH, END_WIN };
+extern GameEndCause game_end_cause;
+
+// Shown when the hero reaches the right end of the world; the replay driver
+// and tests may set it to null to skip the screen.
+extern void (*win_screen)();
+
+constexpr int32_t DEATH_DELAY_FRAMES = 180;
+constexpr int32_t WINNING_LINE_X = 8096;

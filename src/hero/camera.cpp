@@ -1,0 +1,4 @@
+// Camera. (being written)
+#include "hero/camera.h"
+
+void update_camera() {}

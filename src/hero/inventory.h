@@ -1,0 +1,23 @@
+// Items and inventory: picking items up, the inventory menu and dropping an item.
+#pragma once
+
+#include <cstdint>
+
+constexpr int INVENTORY_SLOTS = 16;
+
+// Item numbers (1 bomb, 2 chilli), 0 for an empty slot; occupied slots come first.
+extern int32_t inventory[INVENTORY_SLOTS];
+
+// Advanced once per drawing of the menu; bit 4 shows the cursor.
+extern int32_t panel_blink_counter;
+
+// Takes the item in the hero's cell into the first free slot.
+void check_pickup();
+
+// SPACE held by day: opens the menu on its eighth counted frame.
+void try_open_inventory();
+
+// The open menu's keys: the arrows move the cursor, SPACE closes it and drops.
+void handle_inventory_menu_input();
+
+void draw_inventory_panel();

@@ -1,0 +1,4 @@
+// Hero walking. (being written)
+#include "hero/walk.h"
+
+void handle_walk_keys() {}

@@ -1,0 +1,160 @@
+// Images: loading the pictures, cutting the sprite sheets and mirroring the walking figures.
+#include "media/images.h"
+
+BITMAP* tile_images[TILE_IMAGE_COUNT];
+BITMAP* icon_images[ICON_IMAGE_COUNT];
+BITMAP* hero_images[HERO_IMAGE_COUNT];
+BITMAP* hero_images_mirrored[HERO_IMAGE_COUNT];
+BITMAP* zombie_images[ZOMBIE_IMAGE_COUNT];
+BITMAP* zombie_images_mirrored[ZOMBIE_IMAGE_COUNT];
+BITMAP* crater_images[CRATER_IMAGE_COUNT];
+BITMAP* tall_zombie_images[TALL_ZOMBIE_IMAGE_COUNT];
+BITMAP* tall_zombie_images_mirrored[TALL_ZOMBIE_IMAGE_COUNT];
+BITMAP* blast_images[BLAST_IMAGE_COUNT];
+
+BITMAP* cloud1_image;
+BITMAP* cloud2_image;
+BITMAP* cloud3_image;
+BITMAP* star1_image;
+BITMAP* star2_image;
+BITMAP* star3_image;
+BITMAP* late_warning_banner;
+BITMAP* morning_banner;
+BITMAP* getting_late_banner;
+BITMAP* mountain_image;
+BITMAP* title_image;
+BITMAP* title_keys_image;
+BITMAP* story_image;
+BITMAP* success_image;
+BITMAP* score_panel_image;
+BITMAP* sun_image;
+BITMAP* moon_image;
+BITMAP* story_on_image;
+BITMAP* story_off_image;
+BITMAP* title_scroll_image;
+BITMAP* version_image;
+
+BITMAP* level_layer;
+BITMAP* sky_canvas;
+BITMAP* backdrop_layer;
+BITMAP* back_buffer;
+BITMAP* hud_canvas;
+BITMAP* hud_strip;
+
+namespace {
+
+constexpr int TILE = 32;
+constexpr int ICON_STRIP_X = 3072;
+constexpr int CRATER_STRIP_X = 4096;
+constexpr int WORLD_PIXELS_WIDE = 8192;
+constexpr int WORLD_PIXELS_HIGH = 1024;
+
+BITMAP* create_transparent(int width, int height)
+{
+    BITMAP* bitmap = create_bitmap(width, height);
+    clear_to_color(bitmap, MASK_COLOUR);
+    return bitmap;
+}
+
+// A missing or unreadable picture is replaced by a transparent one of the
+// size the game draws from it.
+BITMAP* load_picture(const char* file, int fallback_width, int fallback_height)
+{
+    PALETTE palette;
+    BITMAP* picture = load_bitmap(file, palette);
+    return picture ? picture : create_transparent(fallback_width, fallback_height);
+}
+
+// Frames start transparent, so a sheet smaller than its cut positions leaves
+// MASK_COLOUR where it has no pixels.
+BITMAP* cut_frame(BITMAP* sheet, int x, int width, int height)
+{
+    BITMAP* frame = create_transparent(width, height);
+    blit(sheet, frame, x, 0, 0, 0, width, height);
+    return frame;
+}
+
+// A half turn combined with a vertical flip is a left-right mirror that lands
+// exactly over the copy.
+BITMAP* mirror_frame(BITMAP* frame)
+{
+    BITMAP* copy = create_transparent(frame->w, frame->h);
+    rotate_sprite_v_flip(copy, frame, 0, 0, itofix(128));
+    return copy;
+}
+
+void cut_bank(BITMAP* sheet, BITMAP** bank, int count, int first_x, int width, int height)
+{
+    for (int k = 0; k < count; ++k)
+        bank[k] = cut_frame(sheet, first_x + k * width, width, height);
+}
+
+void cut_mirrored_bank(BITMAP* sheet, BITMAP** bank, BITMAP** mirrored, int count, int width, int height)
+{
+    for (int k = 0; k < count; ++k) {
+        bank[k] = cut_frame(sheet, k * width, width, height);
+        mirrored[k] = mirror_frame(bank[k]);
+    }
+}
+
+}  // namespace
+
+void load_images()
+{
+    BITMAP* tiles = load_picture("tiles.bmp", 5120, TILE);
+    cut_bank(tiles, tile_images, TILE_IMAGE_COUNT, 0, TILE, TILE);
+    rectfill(tile_images[0], 0, 0, tile_images[0]->w, tile_images[0]->h, MASK_COLOUR);
+    cut_bank(tiles, icon_images, ICON_IMAGE_COUNT, ICON_STRIP_X, TILE, TILE);
+    destroy_bitmap(tiles);
+
+    BITMAP* hero = load_picture("hero.bmp", 1024, TILE);
+    cut_mirrored_bank(hero, hero_images, hero_images_mirrored, HERO_IMAGE_COUNT, TILE, TILE);
+    destroy_bitmap(hero);
+
+    BITMAP* zombie = load_picture("zombie.bmp", 4352, TILE);
+    cut_mirrored_bank(zombie, zombie_images, zombie_images_mirrored, ZOMBIE_IMAGE_COUNT, TILE, TILE);
+    cut_bank(zombie, crater_images, CRATER_IMAGE_COUNT, CRATER_STRIP_X, TILE, TILE);
+    destroy_bitmap(zombie);
+
+    BITMAP* extra = load_picture("zombieextra.bmp", 512, 128);
+    cut_mirrored_bank(extra, tall_zombie_images, tall_zombie_images_mirrored, TALL_ZOMBIE_IMAGE_COUNT, 64, 128);
+    destroy_bitmap(extra);
+
+    BITMAP* explosion = load_picture("explosion.bmp", 512, 64);
+    cut_bank(explosion, blast_images, BLAST_IMAGE_COUNT, 0, 64, 64);
+    destroy_bitmap(explosion);
+
+    cloud1_image = load_picture("cloud1.bmp", TILE, TILE);
+    cloud2_image = load_picture("cloud2.bmp", TILE, TILE);
+    cloud3_image = load_picture("cloud3.bmp", TILE, TILE);
+    star1_image = load_picture("star1.bmp", TILE, TILE);
+    star2_image = load_picture("star2.bmp", TILE, TILE);
+    star3_image = load_picture("star3.bmp", TILE, TILE);
+    late_warning_banner = load_picture("qelt.bmp", 400, 300);
+    morning_banner = load_picture("morning.bmp", 400, 300);
+    getting_late_banner = load_picture("gettinglate.bmp", 400, 300);
+
+    level_layer = create_transparent(WORLD_PIXELS_WIDE, WORLD_PIXELS_HIGH);
+    sky_canvas = create_bitmap(800, 600);
+
+    mountain_image = load_picture("mountain_bg.bmp", 1539, 600);
+
+    backdrop_layer = create_transparent(WORLD_PIXELS_WIDE, WORLD_PIXELS_HIGH);
+    back_buffer = create_bitmap(800, 600);
+
+    title_image = load_picture("intro.bmp", 800, 600);
+    title_keys_image = load_picture("intro_keys.bmp", 256, 128);
+    story_image = load_picture("introtext.bmp", 800, 600);
+    success_image = load_picture("successworld1.bmp", 800, 600);
+
+    hud_canvas = create_bitmap(800, 600);
+    hud_strip = create_bitmap(800, 16);
+
+    score_panel_image = load_picture("score.bmp", TILE, TILE);
+    sun_image = load_picture("sun.bmp", TILE, TILE);
+    moon_image = load_picture("moon.bmp", TILE, TILE);
+    story_on_image = load_picture("on.bmp", TILE, TILE);
+    story_off_image = load_picture("off.bmp", TILE, TILE);
+    title_scroll_image = load_picture("introscrolly.bmp", 1600, TILE);
+    version_image = load_picture("version.bmp", TILE, TILE);
+}

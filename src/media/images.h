@@ -1,0 +1,64 @@
+// Images: the sprite banks cut from their sheets, the single pictures and the work bitmaps.
+#pragma once
+
+#include <allegro.h>
+
+// Magenta: transparent in every masked draw. A macro because the pixel value
+// depends on the colour depth chosen at start-up.
+#define MASK_COLOUR makecol(255, 0, 255)
+
+constexpr int TILE_IMAGE_COUNT = 128;
+constexpr int ICON_IMAGE_COUNT = 64;
+constexpr int HERO_IMAGE_COUNT = 32;
+constexpr int ZOMBIE_IMAGE_COUNT = 64;
+constexpr int CRATER_IMAGE_COUNT = 8;
+constexpr int TALL_ZOMBIE_IMAGE_COUNT = 8;
+constexpr int BLAST_IMAGE_COUNT = 8;
+
+// Sprite banks, each frame a bitmap of its own; the mirrored banks face right.
+extern BITMAP* tile_images[TILE_IMAGE_COUNT];          // 32x32, indexed by tile code; [0] all MASK_COLOUR
+extern BITMAP* icon_images[ICON_IMAGE_COUNT];          // 32x32 inventory icons, from x 3072 of the tile sheet
+extern BITMAP* hero_images[HERO_IMAGE_COUNT];          // 32x32, facing left
+extern BITMAP* hero_images_mirrored[HERO_IMAGE_COUNT]; // 32x32, facing right
+extern BITMAP* zombie_images[ZOMBIE_IMAGE_COUNT];      // 32x32, facing left
+extern BITMAP* zombie_images_mirrored[ZOMBIE_IMAGE_COUNT];
+extern BITMAP* crater_images[CRATER_IMAGE_COUNT];      // 32x32, from x 4096 of the zombie sheet
+extern BITMAP* tall_zombie_images[TALL_ZOMBIE_IMAGE_COUNT];  // 64x128 parachute overlays, facing left
+extern BITMAP* tall_zombie_images_mirrored[TALL_ZOMBIE_IMAGE_COUNT];
+extern BITMAP* blast_images[BLAST_IMAGE_COUNT];        // 64x64 explosion frames
+
+// Single pictures.
+extern BITMAP* cloud1_image;
+extern BITMAP* cloud2_image;
+extern BITMAP* cloud3_image;
+extern BITMAP* star1_image;
+extern BITMAP* star2_image;
+extern BITMAP* star3_image;
+extern BITMAP* late_warning_banner;   // top-left 400x300 shown
+extern BITMAP* morning_banner;
+extern BITMAP* getting_late_banner;
+extern BITMAP* mountain_image;        // at least 1539x600, scrolled at a tenth of the camera
+extern BITMAP* title_image;           // 800x600; its size sizes every whole-screen copy
+extern BITMAP* title_keys_image;      // top-left 256x128 shown
+extern BITMAP* story_image;
+extern BITMAP* success_image;
+extern BITMAP* score_panel_image;
+extern BITMAP* sun_image;
+extern BITMAP* moon_image;
+extern BITMAP* story_on_image;
+extern BITMAP* story_off_image;
+extern BITMAP* title_scroll_image;    // wider than 800; its height is the band's
+extern BITMAP* version_image;
+
+// Work bitmaps.
+extern BITMAP* level_layer;      // 8192x1024: the terrain in front
+extern BITMAP* sky_canvas;       // 800x600: the sky, repainted every frame
+extern BITMAP* backdrop_layer;   // 8192x1024: what shows behind the terrain
+extern BITMAP* back_buffer;      // 800x600: every frame is composed here
+extern BITMAP* hud_canvas;       // 800x600: the enlarged score bar, top 32 rows used
+extern BITMAP* hud_strip;        // 800x16: the score bar at natural size
+
+// Loads every picture from the working directory and cuts the sheets. A file
+// that is missing or unreadable becomes a MASK_COLOUR bitmap of the size the
+// game relies on, so the game runs with any data folder.
+void load_images();

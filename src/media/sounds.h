@@ -1,0 +1,72 @@
+// Sounds: the catalogue of samples, the one way to play them, and the music's stop.
+#pragma once
+
+struct SAMPLE;
+
+// A sound of the catalogue: its file and the decoded sample (null when the
+// file was missing or could not be decoded; such a sound is never played).
+struct Sound {
+    const char* file;  // file name in the working directory
+    SAMPLE* sample;    // decoded at start-up
+};
+
+constexpr int PAN_LEFT = 64;
+constexpr int PAN_CENTRE = 128;
+constexpr int PAN_RIGHT = 192;
+constexpr int GROWL_COUNT = 12;
+constexpr int SOUND_COUNT = 29;
+
+extern Sound day_music;
+extern Sound night_music;
+extern Sound intro_music;
+extern Sound success_music;
+extern Sound intro_speech;
+extern Sound yawn_sound;
+extern Sound explosion_sound;
+extern Sound hero_dead_sound;
+extern Sound click_sound;
+extern Sound dig_sound;
+extern Sound drop_sound;
+extern Sound jump_sound;
+extern Sound pickup_sound;
+extern Sound zombie_scream_sound;
+extern Sound zombie_chilli_sound;
+extern Sound zombie_chilli_yum_sound;
+extern Sound zombie_growls[GROWL_COUNT];
+extern Sound rare_spawn_sound;
+
+// Every sound, in load order.
+extern Sound* const sound_catalogue[SOUND_COUNT];
+
+// Decodes every sound of the catalogue from the working directory.
+void load_sounds();
+
+// Stops the four pieces of music, always in the same order.
+void stop_all_music();
+
+// Plays a sound once at full volume, at its own rate, with the given pan;
+// returns the voice, or -1 when nothing could be played.
+int play_sound(const Sound& sound, int pan);
+
+// A voice is free when it is below 0 or the library has no sample on it any more.
+bool voice_free(int voice);
+
+// Every play and stop is recorded here, so tests and the replay driver can see
+// the sound the game makes without a sound device. Once the log is full,
+// further events are not kept until it is cleared.
+struct SoundEvent {
+    const char* file;  // the sound's file name
+    bool stop;         // a stop_sample, rather than a play
+    int volume;
+    int pan;
+    int frequency;
+    int loop;
+};
+constexpr int SOUND_LOG_CAPACITY = 512;
+extern SoundEvent sound_log[SOUND_LOG_CAPACITY];
+extern int sound_log_count;
+void clear_sound_log();
+
+// Headless, voices are simulated: a played sample holds its voice for as many
+// 60 Hz ticks as it lasts. Moved on by the virtual clock.
+void advance_virtual_voices();

@@ -1,0 +1,4 @@
+// Banners. (being written)
+#include "sky/banners.h"
+
+void draw_banners() {}

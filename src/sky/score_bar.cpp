@@ -1,0 +1,4 @@
+// Score bar. (being written)
+#include "sky/score_bar.h"
+
+void draw_score_bar() {}

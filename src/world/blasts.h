@@ -1,0 +1,24 @@
+// Blasts: the explosion of a bomb, its scream, and the hole and crater it leaves.
+#pragma once
+
+#include <cstdint>
+
+struct Blast {
+    int32_t x;       // world x of the explosion picture's top-left corner, a multiple of 32
+    int32_t y;       // world y of the same corner, a multiple of 32
+    int32_t frame;   // picture shown, 0..7 of blast_images
+    int32_t active;  // flag: -1 while running, 0 when the record is free
+    int32_t cell;    // the bomb's cell in tile_map; 0 again when the blast ends
+};
+
+constexpr int MAX_BLASTS = 128;
+extern Blast blasts[MAX_BLASTS];
+
+// Shared by every running blast: one advance per four visits.
+extern int32_t blast_pacing_counter;
+
+// Draws every running blast in the view and advances them.
+void update_blasts();
+
+// Frees every record, leaving its other fields: a new game's start.
+void deactivate_blasts();

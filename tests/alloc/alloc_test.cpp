@@ -1,0 +1,105 @@
+// Counts heap allocations made during play: a pass of the game must allocate nothing.
+// malloc is replaced for the whole process (the library's C code included) and
+// counts while counting is switched on.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+
+#include "frame/game_state.h"
+#include "frame/main_loop.h"
+#include "frame/system.h"
+#include "support/game_fixture.h"
+
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* pointer, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+// A place for a debugger's breakpoint when the count is not 0.
+__attribute__((noinline)) void allocation_during_play()
+{
+    ++allocations;
+}
+void note_allocation()
+{
+    if (counting)
+        allocation_during_play();
+}
+}
+
+void* malloc(size_t size)
+{
+    note_allocation();
+    return __libc_malloc(size);
+}
+void* calloc(size_t count, size_t size)
+{
+    note_allocation();
+    return __libc_calloc(count, size);
+}
+void* realloc(void* pointer, size_t size)
+{
+    note_allocation();
+    return __libc_realloc(pointer, size);
+}
+void* memalign(size_t alignment, size_t size)
+{
+    note_allocation();
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, size_t alignment, size_t size)
+{
+    note_allocation();
+    *out = __libc_memalign(alignment, size);
+    return *out ? 0 : 12;
+}
+void* aligned_alloc(size_t alignment, size_t size)
+{
+    note_allocation();
+    return __libc_memalign(alignment, size);
+}
+}
+
+namespace {
+
+// Holds a different set of keys every few frames, so walking, digging,
+// jumping, the menu and its drops all run.
+void press_for_frame(int frame)
+{
+    release_all_keys();
+    const int pattern[][2] = {{KEY_RIGHT, 0}, {KEY_RIGHT, KEY_UP}, {KEY_DOWN, 0}, {KEY_LEFT, 0},
+                              {KEY_SPACE, 0}, {KEY_DOWN, KEY_SPACE}, {KEY_F2, 0}, {0, 0}};
+    const int* keys = pattern[(frame / 20) % 8];
+    for (int k = 0; k < 2; ++k)
+        if (keys[k])
+            key[keys[k]] = 1;
+}
+
+TEST(Allocation, AThousandPassesByDayAndByNightAllocateNothing)
+{
+    start_headless_once();
+    load_sounds_once();
+    reset_program_state();
+    start_game();
+    game.day_clock = 7600;  // night falls early in the run, so zombies move and draw
+    game.day_number = 30;   // a full wave of 128
+    for (int frame = 0; frame < 1000; ++frame) {
+        press_for_frame(frame);
+        counting = true;
+        play_pass();
+        counting = false;
+        advance_virtual_tick();
+        if (game.game_running == FLAG_CLEAR)
+            start_game();
+    }
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_GT(game.tick_count, 999);
+}
+
+}  // namespace

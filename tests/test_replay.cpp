@@ -1,0 +1,112 @@
+// Tests of the replay driver: its script language, its output and its errors.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+#include "support/replay_runner.h"
+
+namespace {
+
+TEST(Replay, PrintsOneLineOfStatePerFrame)
+{
+    const ReplayRun run = run_replay("# a comment\n\nwait 2\nset day_clock 400\nhold 1 F2\n");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(json_number(run.lines[0], "frame"), 1);
+    EXPECT_EQ(json_number(run.lines[2], "frame"), 3);
+    EXPECT_EQ(json_number(run.lines[0], "game_running"), -1);
+    EXPECT_EQ(json_number(run.lines[0], "world_x"), json_number(run.lines[0], "camera_x") + json_number(run.lines[0], "hero_x"));
+    EXPECT_EQ(json_number(run.lines[2], "show_framerate"), 1);
+    EXPECT_EQ(json_value(run.lines[0], "inventory"), "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
+    EXPECT_EQ(json_value(run.lines[0], "menu_key_counters"), "[0,0,0,0,0]");
+    EXPECT_EQ(json_value(run.lines[0], "walk_speed_left"), "1");
+    EXPECT_EQ(json_number(run.lines[0], "blasts_active"), 0);
+    EXPECT_EQ(json_number(run.lines[2], "tick_count"), 3);
+    for (const char* field : {"\"sounds\":[", "\"hero_pose\":", "\"tick_count\":", "\"last_drop_cell\":"})
+        EXPECT_NE(run.lines[0].find(field), std::string::npos) << field;
+    EXPECT_EQ(run.lines[0].find("\"zombies\""), std::string::npos);
+}
+
+TEST(Replay, EveryAndZombiesOptions)
+{
+    const ReplayRun run = run_replay("wait 10\n", "--zombies --every 4");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(json_number(run.lines[0], "frame"), 4);
+    EXPECT_EQ(json_number(run.lines[1], "frame"), 8);
+    EXPECT_EQ(json_value(run.lines[0], "zombies"), "[]");
+}
+
+TEST(Replay, EscHeldEndsTheGameWithAnEvent)
+{
+    const ReplayRun run = run_replay("hold 3 ESC\nwait 1\nhold 5 ESC\nwait 100\n");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 10u);
+    EXPECT_EQ(run.lines.back(), "{\"event\":\"game_over\",\"frame\":9,\"cause\":\"esc\"}");
+}
+
+TEST(Replay, SetTileAndSlotCommandsTakeEffectBeforeTheNextFrame)
+{
+    const ReplayRun run = run_replay("set kills 12\nset walk_speed_left 2.5\nslot 3 2\nwait 1\n");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(json_number(run.lines[0], "kills"), 12);
+    EXPECT_EQ(json_value(run.lines[0], "walk_speed_left"), "2.5");
+    EXPECT_EQ(json_value(run.lines[0], "inventory"), "[0,0,0,2,0,0,0,0,0,0,0,0,0,0,0,0]");
+}
+
+TEST(Replay, DumpWritesTheBackBufferAsABmp)
+{
+    const std::string dir = make_temp_dir();
+    const ReplayRun run = run_replay("wait 2\ndump " + dir + "/frame.bmp\n");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    FILE* file = std::fopen((dir + "/frame.bmp").c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    char magic[2] = {};
+    EXPECT_EQ(std::fread(magic, 1, 2, file), 2u);
+    std::fclose(file);
+    EXPECT_EQ(std::string(magic, 2), "BM");
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+TEST(Replay, ABadLineNamesItsNumberRunsNoFrameAndExitsWithTwo)
+{
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 1\nhold 2 JUMP\n", ":2: unknown key 'JUMP'"},
+        {"wait x\n", ":1: wait needs a frame count"},
+        {"wait 1\n\nset no_such_field 3\n", ":3: unknown field 'no_such_field'"},
+        {"set kills 1.5\n", ":1: field 'kills' takes a whole number"},
+        {"tile 256 0 1\n", ":1: tile needs a column"},
+        {"slot 16 1\n", ":1: slot needs an index"},
+        {"fly 3\n", ":1: unknown command 'fly'"},
+        {"hold 3\n", ":1: hold needs at least one key"},
+    };
+    for (const Case& c : cases) {
+        const ReplayRun run = run_replay(c.script);
+        EXPECT_EQ(run.exit_code, 2) << c.script;
+        EXPECT_TRUE(run.lines.empty()) << c.script;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.script << " -> " << run.errors;
+    }
+}
+
+TEST(Replay, BadArgumentsShowUsage)
+{
+    const ReplayRun run = run_replay("wait 1\n", "--every 0");
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_NE(run.errors.find("usage"), std::string::npos);
+}
+
+TEST(Program, WithoutAnyDisplayItEndsAtOnceWithCodeZero)
+{
+    const std::string command = "cd '" DATA_DIR "' && env -u DISPLAY timeout 20 '" GAME_BINARY "' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

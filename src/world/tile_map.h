@@ -31,6 +31,11 @@ int32_t cell_index(int32_t x, int32_t y);
 // after truncating division (so -31..-1 still counts as column or row 0).
 bool cell_in_map(int32_t x, int32_t y);
 
+// The code of the cell holding world point (x, y), or `outside` when the point
+// lies in no cell. Every probe that can reach past an edge of the map reads
+// through this, each caller saying what the world is like out there.
+int32_t tile_at(int32_t x, int32_t y, int32_t outside);
+
 bool is_solid(int32_t code);     // 1..95: blocks walking, holds a zombie up
 bool is_occupied(int32_t code);  // anything but 0: holds the hero up, blocks his jump
 bool is_item(int32_t code);      // above 95: a bomb or a chilli

@@ -1,9 +1,202 @@
-// Inventory. (being written)
+// Items and inventory: picking items up, the inventory menu and dropping an item.
 #include "hero/inventory.h"
+
+#include <allegro.h>
+
+#include "frame/game_state.h"
+#include "hero/hero_position.h"
+#include "media/images.h"
+#include "media/sounds.h"
+#include "world/tile_map.h"
 
 int32_t inventory[INVENTORY_SLOTS];
 int32_t panel_blink_counter = 0;
-void check_pickup() {}
-void try_open_inventory() {}
-void handle_inventory_menu_input() {}
-void draw_inventory_panel() {}
+
+namespace {
+
+constexpr int32_t HALF_HERO = HERO_SIZE / 2;
+
+// The menu: a 4 by 4 grid of slots whose icons are shown twice their size.
+constexpr int32_t GRID_COLUMNS = 4;
+constexpr int32_t ICON_SIZE = 32;
+constexpr int32_t SLOT_SIZE = 2 * ICON_SIZE;       // 64
+constexpr int32_t SLOT_STEP = SLOT_SIZE + 8;       // 72 between slot corners
+constexpr int32_t GRID_LEFT = 208;                 // top-left corner of slot 0
+constexpr int32_t GRID_TOP = 158;
+constexpr int32_t CURSOR_RIGHT_BOUND = 488;        // x of a slot must stay below
+constexpr int32_t CURSOR_LEFT_BOUND = 207;         // ... and above
+constexpr int32_t CURSOR_TOP_BOUND = 157;          // y of a slot must stay above
+constexpr int32_t CURSOR_BOTTOM_BOUND = 419;       // ... and at most
+constexpr int32_t CURSOR_ICON = 16;                // icon_images index of the cursor frame
+constexpr int32_t CURSOR_MARGIN = 4;               // the frame reaches this far around a slot
+constexpr int32_t CURSOR_SIZE = SLOT_STEP;         // 72
+constexpr int32_t CURSOR_BLINK_BIT = 16;           // shown for 16 drawings, hidden for 16
+
+// The panel: eight nested rectangles shading from lilac outside to cyan inside.
+constexpr int32_t PANEL_LAYERS = 8;
+constexpr int32_t PANEL_LEFT = 192;
+constexpr int32_t PANEL_TOP = 142;
+constexpr int32_t PANEL_RIGHT = 504;
+constexpr int32_t PANEL_BOTTOM = 452;
+constexpr int32_t PANEL_INSET = 10;                // each rectangle lies this far inside the one before
+
+void play_menu_sound(const Sound& sound)
+{
+    play_sound(sound, PAN_CENTRE);
+}
+
+// The world position of a cell's top-left corner on level_layer.
+int32_t cell_left(int32_t cell) { return cell % MAP_COLUMNS * TILE_SIZE; }
+int32_t cell_top(int32_t cell) { return cell / MAP_COLUMNS * TILE_SIZE; }
+
+int32_t first_free_slot()
+{
+    int32_t slot = 0;
+    while (slot < INVENTORY_SLOTS && inventory[slot] != 0)
+        ++slot;
+    return slot;
+}
+
+// Whether the cell under his feet can hold a dropped item. At the lowest
+// screen position nothing is needed. Out of the map he can only be above it,
+// where nothing lies: that probe reads as an empty cell, so there is no ground.
+bool ground_under_hero()
+{
+    if (game.hero_y >= HERO_MAX_Y)
+        return true;
+    return is_occupied(tile_at(hero_world_x() + HALF_HERO, hero_world_y() + HERO_SIZE, CODE_EMPTY));
+}
+
+// The selected slot's item; 0 if the cursor is on no slot at all.
+int32_t selected_item()
+{
+    const int32_t slot = game.inventory_cursor;
+    return slot >= 0 && slot < INVENTORY_SLOTS ? inventory[slot] : 0;
+}
+
+// Closes the gap a dropped item leaves, so the occupied slots stay first.
+void remove_selected_item()
+{
+    for (int32_t slot = game.inventory_cursor; slot < INVENTORY_SLOTS - 1; ++slot)
+        inventory[slot] = inventory[slot + 1];
+    inventory[INVENTORY_SLOTS - 1] = 0;
+}
+
+// SPACE in the menu: the menu closes whatever happens; the item goes into his
+// own cell only with ground under his feet and no jump rising, and only
+// inside the map. A refusal clicks and keeps the item.
+void close_menu_and_drop()
+{
+    game.inventory_open = FLAG_CLEAR;
+    clear_keybuf();
+    const int32_t item = selected_item();
+    const int32_t cell = hero_cell();
+    if (item == 0 || cell == NO_CELL || !ground_under_hero() || game.jump_frames != 0) {
+        play_menu_sound(click_sound);
+        return;
+    }
+    // Whatever lay there, an item left behind by a full inventory too, is replaced.
+    const int32_t code = ITEM_CODE_BASE + item;
+    tile_map[cell] = code;
+    masked_blit(tile_images[code], level_layer, 0, 0, cell_left(cell), cell_top(cell), TILE_SIZE, TILE_SIZE);
+    remove_selected_item();
+    game.last_drop_cell = cell;
+    play_menu_sound(drop_sound);
+    play_menu_sound(click_sound);
+}
+
+// A held key counts its frames, across presses too, and fires on the eighth.
+bool key_fires(int scancode, int32_t& counter)
+{
+    if (!key[scancode] || ++counter <= HOLD_FRAMES_LIMIT)
+        return false;
+    counter = 0;
+    return true;
+}
+
+// An arrow that fires always clicks; the cursor moves only inside the grid.
+bool arrow_fires(int scancode, MenuKey which)
+{
+    if (!key_fires(scancode, game.menu_key_counters[which]))
+        return false;
+    play_menu_sound(click_sound);
+    return true;
+}
+
+}  // namespace
+
+int32_t hero_cell()
+{
+    const int32_t x = hero_world_x() + HALF_HERO;
+    const int32_t y = hero_world_y() + HERO_SIZE - 1;
+    return cell_in_map(x, y) ? cell_index(x, y) : NO_CELL;
+}
+
+// A freshly dropped item stays on the ground while he stays in its cell; once
+// he has been seen in another cell, coming back picks it up again.
+void check_pickup()
+{
+    const int32_t cell = hero_cell();
+    if (cell == game.last_drop_cell && cell == game.last_pickup_cell)
+        return;
+    game.last_pickup_cell = cell;
+    if (cell == NO_CELL || !is_item(tile_map[cell]))
+        return;
+    const int32_t slot = first_free_slot();
+    if (slot == INVENTORY_SLOTS)
+        return;  // full: the item stays where it lies
+    inventory[slot] = tile_map[cell] - ITEM_CODE_BASE;
+    tile_map[cell] = CODE_EMPTY;
+    blit(tile_images[CODE_EMPTY], level_layer, 0, 0, cell_left(cell), cell_top(cell), TILE_SIZE, TILE_SIZE);
+    play_menu_sound(pickup_sound);
+}
+
+void try_open_inventory()
+{
+    if (!key_fires(KEY_SPACE, game.inventory_open_repeat))
+        return;
+    game.inventory_open = FLAG_SET;
+    clear_keybuf();
+}
+
+void handle_inventory_menu_input()
+{
+    if (arrow_fires(KEY_RIGHT, MENU_KEY_RIGHT) && game.inventory_cursor_x + SLOT_STEP < CURSOR_RIGHT_BOUND) {
+        game.inventory_cursor_x += SLOT_STEP;
+        game.inventory_cursor += 1;
+    }
+    if (arrow_fires(KEY_LEFT, MENU_KEY_LEFT) && game.inventory_cursor_x - SLOT_STEP > CURSOR_LEFT_BOUND) {
+        game.inventory_cursor_x -= SLOT_STEP;
+        game.inventory_cursor -= 1;
+    }
+    if (arrow_fires(KEY_UP, MENU_KEY_UP) && game.inventory_cursor_y - SLOT_STEP > CURSOR_TOP_BOUND) {
+        game.inventory_cursor_y -= SLOT_STEP;
+        game.inventory_cursor -= GRID_COLUMNS;
+    }
+    if (arrow_fires(KEY_DOWN, MENU_KEY_DOWN) && game.inventory_cursor_y + SLOT_STEP <= CURSOR_BOTTOM_BOUND) {
+        game.inventory_cursor_y += SLOT_STEP;
+        game.inventory_cursor += GRID_COLUMNS;
+    }
+    if (key_fires(KEY_SPACE, game.menu_key_counters[MENU_KEY_SPACE]))
+        close_menu_and_drop();
+}
+
+void draw_inventory_panel()
+{
+    for (int32_t layer = 0; layer < PANEL_LAYERS; ++layer) {
+        const int32_t inset = PANEL_INSET * layer;
+        rectfill(back_buffer, PANEL_LEFT + inset, PANEL_TOP + inset, PANEL_RIGHT - inset, PANEL_BOTTOM - inset,
+                 makecol(170 - 10 * layer, 180 + 10 * layer, 255));
+    }
+    panel_blink_counter += 1;
+    for (int32_t slot = 0; slot < INVENTORY_SLOTS; ++slot) {
+        const int32_t x = GRID_LEFT + SLOT_STEP * (slot % GRID_COLUMNS);
+        const int32_t y = GRID_TOP + SLOT_STEP * (slot / GRID_COLUMNS);
+        masked_stretch_blit(icon_images[inventory[slot]], back_buffer, 0, 0, ICON_SIZE, ICON_SIZE, x, y, SLOT_SIZE,
+                            SLOT_SIZE);
+    }
+    if (panel_blink_counter & CURSOR_BLINK_BIT)
+        masked_stretch_blit(icon_images[CURSOR_ICON], back_buffer, 0, 0, ICON_SIZE, ICON_SIZE,
+                            game.inventory_cursor_x - CURSOR_MARGIN, game.inventory_cursor_y - CURSOR_MARGIN,
+                            CURSOR_SIZE, CURSOR_SIZE);
+}

@@ -5,11 +5,17 @@
 
 constexpr int INVENTORY_SLOTS = 16;
 
+// The hero's cell while he is above the top of the map, where there is no cell.
+constexpr int32_t NO_CELL = -1;
+
 // Item numbers (1 bomb, 2 chilli), 0 for an empty slot; occupied slots come first.
 extern int32_t inventory[INVENTORY_SLOTS];
 
 // Advanced once per drawing of the menu; bit 4 shows the cursor.
 extern int32_t panel_blink_counter;
+
+// The cell holding his bottom-centre pixel, or NO_CELL above the map.
+int32_t hero_cell();
 
 // Takes the item in the hero's cell into the first free slot.
 void check_pickup();

@@ -1,5 +1,103 @@
-// World layers. (being written)
+// World layers: the terrain (level_layer) and what shows behind it (backdrop_layer),
+// drawn once from the tile map at every game start and patched cell by cell during play.
 #include "world/world_layers.h"
 
-void build_world_layers() {}
-void restore_world() {}
+#include <allegro.h>
+#include <cstring>
+
+#include "frame/random.h"
+#include "media/images.h"
+#include "world/tile_map.h"
+
+namespace {
+
+constexpr int32_t CODE_GRASS_MIDDLE = 2;
+constexpr int32_t CODE_EARTH_INTERIOR = 5;
+constexpr int32_t FIRST_EARTH_VARIANT = 10;      // 10..13 replace some interior earth
+constexpr int32_t EARTH_VARIANT_CHOICES = 5;     // 0 keeps the plain interior
+constexpr int32_t FIRST_DECORATION = 48;         // 48..51 grow on middle grass
+constexpr int32_t DECORATION_CHOICES = 5;        // 4 leaves the cell bare
+constexpr int32_t DECORATION_CHANCE_MASK = 3;    // one cell in four is considered
+constexpr int32_t FIRST_BACKDROP_CODE = 48;      // 48..95: decorations, scenery, the end picture
+constexpr int32_t LAST_BACKDROP_CODE = 95;
+constexpr int32_t BACKDROP_DROP = 4;             // they stand this much lower, into the grass
+constexpr int32_t EARTH_BACKDROP = 25;           // seen where earth is dug open, behind buried items
+constexpr int32_t GRASS_BACKDROP = 26;           // seen where a grass top is dug open
+constexpr int32_t LAST_ROW_FIRST_CELL = MAP_CELLS - MAP_COLUMNS;
+
+bool in_range(int32_t code, int32_t low, int32_t high)
+{
+    return code >= low && code <= high;
+}
+
+void draw_picture(BITMAP* layer, int32_t picture, int32_t x, int32_t y)
+{
+    masked_blit(tile_images[picture], layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
+}
+
+// Plain interior earth becomes one of its variants four times in five.
+void choose_earth_variant(int32_t cell)
+{
+    if (tile_map[cell] != CODE_EARTH_INTERIOR)
+        return;
+    const int32_t choice = game_rand() % EARTH_VARIANT_CHOICES;
+    if (choice != 0)
+        tile_map[cell] = FIRST_EARTH_VARIANT + choice - 1;
+}
+
+// A decoration may grow in an empty cell above middle grass with nothing to its
+// right. The tests stop at the first that fails, so the cells below and to the
+// right are read only when they exist.
+void choose_decoration(int32_t cell)
+{
+    const int32_t chance = game_rand();
+    if ((chance & DECORATION_CHANCE_MASK) != 0 || tile_map[cell] != CODE_EMPTY || cell >= LAST_ROW_FIRST_CELL
+        || tile_map[cell + 1] != CODE_EMPTY || tile_map[cell + MAP_COLUMNS] != CODE_GRASS_MIDDLE)
+        return;
+    const int32_t kind = game_rand() % DECORATION_CHOICES;
+    if (kind < DECORATION_CHOICES - 1)
+        tile_map[cell] = FIRST_DECORATION + kind;
+}
+
+void draw_cell(int32_t cell)
+{
+    const int32_t x = (cell % MAP_COLUMNS) * TILE_SIZE;
+    const int32_t y = (cell / MAP_COLUMNS) * TILE_SIZE;
+    const int32_t code = tile_map[cell];
+    // Decorations, scenery and the end picture belong to the backdrop; walkers pass through them.
+    if (in_range(code, FIRST_BACKDROP_CODE, LAST_BACKDROP_CODE)) {
+        draw_picture(backdrop_layer, code, x, y + BACKDROP_DROP);
+        tile_map[cell] = CODE_EMPTY;
+        return;
+    }
+    draw_picture(level_layer, code, x, y);
+    if (in_range(code, 4, 24))
+        draw_picture(backdrop_layer, EARTH_BACKDROP, x, y);
+    if (in_range(code, 1, 3))
+        draw_picture(backdrop_layer, GRASS_BACKDROP, x, y);
+    // An item buried in earth has earth behind it, not sky.
+    if (cell < LAST_ROW_FIRST_CELL && in_range(tile_map[cell + MAP_COLUMNS], 4, 18) && is_item(code))
+        draw_picture(backdrop_layer, EARTH_BACKDROP, x, y);
+}
+
+}
+
+void build_world_layers()
+{
+    rectfill(level_layer, 0, 0, level_layer->w, level_layer->h, MASK_COLOUR);
+    rectfill(backdrop_layer, 0, 0, backdrop_layer->w, backdrop_layer->h, MASK_COLOUR);
+    std::memcpy(tile_map_backup, tile_map, sizeof tile_map_backup);
+    // From the bottom-right cell backwards, so the cells below and to the right
+    // are settled when a cell looks at them.
+    for (int32_t cell = MAP_CELLS - 1; cell >= 0; --cell) {
+        choose_earth_variant(cell);
+        choose_decoration(cell);
+        draw_cell(cell);
+    }
+}
+
+void restore_world()
+{
+    std::memcpy(tile_map, tile_map_backup, sizeof tile_map);
+    build_world_layers();
+}

@@ -1,0 +1,247 @@
+// Tests of the world build: earth variants, decorations and their random draws,
+// where each picture lands on the two layers, and the restore for a new game.
+#include <allegro.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "frame/random.h"
+#include "media/images.h"
+#include "support/game_fixture.h"
+#include "world/tile_map.h"
+#include "world/world_layers.h"
+
+namespace {
+
+int marker(int n)
+{
+    return makecol(10 + n, 200 - n, 30 + 2 * n);
+}
+
+bool pixel_is(BITMAP* layer, int x, int y, int colour)
+{
+    return getpixel(layer, x, y) == colour;
+}
+
+class WorldLayersTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        // Every tile picture gets a colour of its own (picture 0 stays transparent).
+        for (int code = 1; code < TILE_IMAGE_COUNT; ++code)
+            clear_to_color(tile_images[code], marker(code));
+        std::memcpy(initial, tile_map, sizeof initial);
+    }
+
+    int32_t initial[MAP_CELLS];
+};
+
+int32_t cell_x(int32_t cell) { return (cell % MAP_COLUMNS) * TILE_SIZE; }
+int32_t cell_y(int32_t cell) { return (cell / MAP_COLUMNS) * TILE_SIZE; }
+
+// The backdrop picture (48..95) drawn 4 pixels low for a cell, or 0: it covers
+// the lower part of the cell on the backdrop, which nothing else draws over.
+int32_t backdrop_picture_of(int32_t cell)
+{
+    const int colour = getpixel(backdrop_layer, cell_x(cell) + 16, cell_y(cell) + 20);
+    for (int32_t code = 48; code <= 95; ++code)
+        if (colour == marker(code))
+            return code;
+    return 0;
+}
+
+TEST_F(WorldLayersTest, BuildKeepsTheLayoutButVariesEarthAndClearsBackdropCodes)
+{
+    build_world_layers();
+    EXPECT_EQ(std::memcmp(tile_map_backup, initial, sizeof initial), 0);
+    int variants[14] = {};
+    for (int32_t i = 0; i < MAP_CELLS; ++i) {
+        const int32_t before = initial[i], after = tile_map[i];
+        SCOPED_TRACE(testing::Message() << "cell " << i << " held " << before);
+        EXPECT_FALSE(after >= 48 && after <= 95);
+        if (before == 5) {
+            ASSERT_TRUE(after == 5 || (after >= 10 && after <= 13)) << after;
+            ++variants[after];
+        } else if (before >= 57 && before <= 92) {
+            EXPECT_EQ(after, CODE_EMPTY);
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    }
+    // 2653 interior cells, one in five each way.
+    for (int32_t code : {5, 10, 11, 12, 13})
+        EXPECT_GT(variants[code], 400) << code;
+}
+
+TEST_F(WorldLayersTest, DecorationsGrowOnlyWhereTheRulesAllow)
+{
+    build_world_layers();
+    int decorations = 0;
+    bool kinds_seen[4] = {};
+    for (int32_t i = 0; i < MAP_CELLS; ++i) {
+        const int32_t code = backdrop_picture_of(i);
+        if (code == 0 || (code >= 57 && initial[i] == code))
+            continue;
+        SCOPED_TRACE(testing::Message() << "decoration in cell " << i);
+        ++decorations;
+        kinds_seen[code - 48] = true;
+        ASSERT_LE(code, 51);
+        ASSERT_LT(i, MAP_CELLS - MAP_COLUMNS);
+        EXPECT_EQ(initial[i], CODE_EMPTY);
+        EXPECT_EQ(initial[i + MAP_COLUMNS], 2);
+        // The cell to its right was empty, or a backdrop picture already cleared.
+        EXPECT_TRUE(initial[i + 1] == CODE_EMPTY || (initial[i + 1] >= 57 && initial[i + 1] <= 92));
+        EXPECT_EQ(tile_map[i], CODE_EMPTY);
+        // Drawn 4 pixels lower, into the top of the grass cell below.
+        EXPECT_TRUE(pixel_is(backdrop_layer, cell_x(i), cell_y(i) + 4, marker(code)));
+        EXPECT_TRUE(pixel_is(backdrop_layer, cell_x(i) + 31, cell_y(i) + 35, marker(code)));
+        EXPECT_FALSE(pixel_is(backdrop_layer, cell_x(i), cell_y(i) + 36, marker(code)));
+    }
+    EXPECT_GT(decorations, 5);
+    for (bool seen : kinds_seen)
+        EXPECT_TRUE(seen);
+}
+
+// Row 31 holds middle grass in columns 0..127 and interior earth in 128..255,
+// everything else is empty: the draws are those of the bottom row (a variant
+// draw then a decoration test for each earth cell, a test for each grass
+// cell), then row 30 (a test per cell, a kind draw after each test that passes
+// above grass), then one test per cell for the rest.
+TEST_F(WorldLayersTest, RandomDrawsComeInTheirOrderPerCell)
+{
+    std::memset(tile_map, 0, sizeof tile_map);
+    const int32_t bottom = MAP_CELLS - MAP_COLUMNS;
+    for (int32_t column = 0; column < MAP_COLUMNS; ++column)
+        tile_map[bottom + column] = column < 128 ? 2 : 5;
+
+    std::srand(4242);
+    std::vector<int> sequence(20000);
+    for (int& value : sequence)
+        value = std::rand();
+    std::srand(4242);
+    const long long draws_before = rand_draws();
+    build_world_layers();
+
+    size_t next = 0;
+    for (int32_t column = MAP_COLUMNS - 1; column >= 0; --column) {
+        if (column >= 128) {
+            const int choice = sequence[next++] % 5;
+            EXPECT_EQ(tile_map[bottom + column], choice == 0 ? 5 : 9 + choice) << column;
+        } else {
+            EXPECT_EQ(tile_map[bottom + column], 2);
+        }
+        ++next;  // the decoration test, which the bottom row always fails
+    }
+    int decorations = 0;
+    for (int32_t column = MAP_COLUMNS - 1; column >= 0; --column) {
+        const int32_t cell = bottom - MAP_COLUMNS + column;
+        int32_t expected = 0;
+        if ((sequence[next++] & 3) == 0 && column < 128) {
+            const int kind = sequence[next++] % 5;
+            expected = kind <= 3 ? 48 + kind : 0;
+        }
+        decorations += expected != 0;
+        EXPECT_EQ(backdrop_picture_of(cell), expected) << "row 30 column " << column;
+        EXPECT_EQ(tile_map[cell], CODE_EMPTY);
+    }
+    next += MAP_CELLS - 2 * MAP_COLUMNS;
+    EXPECT_EQ(rand_draws() - draws_before, static_cast<long long>(next));
+    EXPECT_GT(decorations, 3);
+}
+
+TEST_F(WorldLayersTest, PicturesLandOnTheirLayers)
+{
+    build_world_layers();
+    const int sky = MASK_COLOUR;
+    struct Expect { int32_t row, column; int level, backdrop; };
+    const Expect cells[] = {
+        {24, 0, marker(2), marker(26)},          // grass top
+        {24, 25, marker(5), marker(25)},         // interior earth, plain or a variant
+        {28, 49, marker(97), marker(25)},        // bomb buried in earth
+        {23, 18, marker(97), sky},               // bomb lying on the grass
+        {23, 31, marker(98), sky},               // chilli lying on the grass
+        {5, 0, sky, sky},                        // open sky
+    };
+    for (const Expect& e : cells) {
+        SCOPED_TRACE(testing::Message() << "row " << e.row << " column " << e.column);
+        const int32_t cell = e.row * MAP_COLUMNS + e.column;
+        const int x = cell_x(cell) + 16, y = cell_y(cell) + 16;
+        int level = e.level;
+        if (initial[cell] == 5)
+            level = marker(tile_map[cell]);
+        EXPECT_TRUE(pixel_is(level_layer, x, y, level));
+        EXPECT_TRUE(pixel_is(backdrop_layer, x, y, e.backdrop));
+    }
+
+    // A scenery object stands 4 pixels low on the backdrop; its cells are left
+    // empty in the map and transparent in front.
+    const int32_t top_left = 22 * MAP_COLUMNS + 2;
+    EXPECT_EQ(tile_map[top_left], CODE_EMPTY);
+    EXPECT_TRUE(pixel_is(level_layer, 64 + 16, 704 + 16, sky));
+    EXPECT_TRUE(pixel_is(backdrop_layer, 64, 704 + 3, sky));
+    EXPECT_TRUE(pixel_is(backdrop_layer, 64, 704 + 4, marker(57)));
+    EXPECT_TRUE(pixel_is(backdrop_layer, 64 + 32, 704 + 4, marker(58)));
+    // Its bottom half covers the top 4 rows of the grass backdrop below.
+    EXPECT_TRUE(pixel_is(backdrop_layer, 64, 768 + 3, marker(59)));
+    EXPECT_TRUE(pixel_is(backdrop_layer, 64 + 63, 768 + 3, marker(60)));
+    EXPECT_TRUE(pixel_is(backdrop_layer, 64, 768 + 4, marker(26)));
+    EXPECT_TRUE(pixel_is(level_layer, 64, 768 + 3, marker(2)));
+
+    // The end picture, with its empty top-right cell.
+    for (int32_t i = 0; i < 4; ++i)
+        for (int32_t j = 0; j < 8; ++j) {
+            const int x = (248 + j) * TILE_SIZE + 16, y = (27 + i) * TILE_SIZE + 4 + 16;
+            const int expected = (i == 0 && j == 7) ? sky : marker(61 + 8 * i + j);
+            EXPECT_TRUE(pixel_is(backdrop_layer, x, y, expected)) << i << "," << j;
+        }
+    EXPECT_TRUE(pixel_is(backdrop_layer, 248 * TILE_SIZE, 31 * TILE_SIZE + 3, marker(85)));
+}
+
+// A hand-made column shows which item cells get the earth backdrop.
+TEST_F(WorldLayersTest, EarthBackdropBehindItemsOnlyAboveEarthAndDigStages)
+{
+    std::memset(tile_map, 0, sizeof tile_map);
+    struct Case { int32_t below; bool earth_behind; };
+    const Case cases[] = {{4, true}, {6, true}, {13, true}, {18, true}, {2, false}, {19, false}, {CODE_BOMB, false}, {0, false}};
+    int32_t column = 10;
+    for (const Case& c : cases) {
+        tile_map[10 * MAP_COLUMNS + column] = CODE_CHILLI;
+        tile_map[11 * MAP_COLUMNS + column] = c.below;
+        column += 2;
+    }
+    tile_map[MAP_CELLS - 1] = CODE_BOMB;  // bottom row: nothing below to look at
+    build_world_layers();
+    column = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "above code " << c.below);
+        const int x = column * TILE_SIZE + 16;
+        EXPECT_TRUE(pixel_is(level_layer, x, 10 * TILE_SIZE + 16, marker(98)));
+        EXPECT_EQ(pixel_is(backdrop_layer, x, 10 * TILE_SIZE + 16, marker(25)), c.earth_behind);
+        column += 2;
+    }
+    EXPECT_TRUE(pixel_is(backdrop_layer, WORLD_WIDTH - 16, WORLD_HEIGHT - 16, MASK_COLOUR));
+}
+
+TEST_F(WorldLayersTest, RestoreBringsBackTheInitialWorldOnCleanLayers)
+{
+    build_world_layers();
+    const int32_t grass = 24 * MAP_COLUMNS + 3;
+    tile_map[grass] = CODE_EMPTY;
+    tile_map[2 * MAP_COLUMNS] = CODE_BOMB;
+    rectfill(level_layer, 0, 0, 31, 31, marker(3));
+    rectfill(backdrop_layer, 0, 0, 31, 31, marker(3));
+    blit(tile_images[0], level_layer, 0, 0, 3 * TILE_SIZE, 24 * TILE_SIZE, TILE_SIZE, TILE_SIZE);
+
+    restore_world();
+    EXPECT_EQ(std::memcmp(tile_map_backup, initial, sizeof initial), 0);
+    EXPECT_EQ(tile_map[grass], 2);
+    EXPECT_EQ(tile_map[2 * MAP_COLUMNS], CODE_EMPTY);
+    EXPECT_TRUE(pixel_is(level_layer, 3 * TILE_SIZE + 16, 24 * TILE_SIZE + 16, marker(2)));
+    EXPECT_TRUE(pixel_is(level_layer, 2 * TILE_SIZE + 16, 2 * TILE_SIZE + 16, MASK_COLOUR));
+    EXPECT_TRUE(pixel_is(level_layer, 5, 5, MASK_COLOUR));
+    EXPECT_TRUE(pixel_is(backdrop_layer, 5, 5, MASK_COLOUR));
+}
+
+}

@@ -16,6 +16,30 @@ constexpr int32_t ACT_CLIMB = 8;  // moved up a pixel; held in place while it st
 
 constexpr int MAX_ZOMBIES = 128;
 constexpr int ZOMBIE_TYPES = 10;
+constexpr int32_t ZOMBIE_SIZE = 32;  // width and height of every zombie frame
+
+// What a type looks like and how it walks. A zombie of a type uses frames
+// first_frame .. first_frame + 2 of the zombie banks (walk, walk, climb); the
+// fast variant uses the frames FAST_FRAME_OFFSET further on.
+struct ZombieType {
+    int32_t first_frame;        // index of its first frame in zombie_images
+    int32_t speed;              // pixels per step
+    int32_t step_divisor;       // steps on a walking frame when rand() % step_divisor is 0
+    int32_t fast_threshold;     // fast when rand() % 100 is above this: 89 for 10%, 94 for 5%
+    int32_t fast_step_divisor;  // the fast variant's divisor: half the normal one, but 2 stays 2
+};
+constexpr int32_t FAST_FRAME_OFFSET = 32;
+constexpr int32_t FAST_EXTRA_SPEED = 1;
+extern const ZombieType zombie_types[ZOMBIE_TYPES];
+
+// The types with a behaviour of their own.
+constexpr int32_t TYPE_PARACHUTIST = 3;  // drops in near the hero, becomes TYPE_LANDED
+constexpr int32_t TYPE_CLIMBER = 4;      // never misses a wall to climb
+constexpr int32_t TYPE_DIGGER = 5;       // digs down onto the hero
+constexpr int32_t TYPE_LANDED = 6;
+constexpr int32_t TYPE_JETPACK = 7;      // rises freely to the hero's height
+constexpr int32_t TYPE_RARE = 8;
+constexpr int32_t TYPE_RAREST = 9;
 
 struct Zombie {
     BITMAP* right_frames[3];  // walk 1, walk 2, climb, from zombie_images_mirrored
@@ -35,6 +59,9 @@ struct Zombie {
 
 // The records below game.zombie_count are tonight's wave.
 extern Zombie zombies[MAX_ZOMBIES];
+
+// Points the zombie's three right and left frames at the bank frames from first_frame on.
+void set_zombie_frames(Zombie& zombie, int32_t first_frame);
 
 // Fills the night's wave around the view; called once at nightfall.
 void spawn_zombies();

@@ -1,0 +1,143 @@
+// duskdigger-contact: contact sheets of every picture in the data folder.
+//
+//   duskdigger-contact DATA_DIR OUTPUT_DIR
+//
+// Cuts the sprite sheets into frames exactly as the game does (frame k at
+// x = first_x + k * width) and lays them out enlarged on a grid with their
+// index, so that every frame can be checked by eye. Transparent pixels show
+// the sheet's backdrop colour. Writes one PNG per sheet.
+#include <allegro.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int SHEET_MAX_WIDTH = 1640;
+constexpr int LABEL_HEIGHT = 11;
+constexpr int GAP = 4;
+
+struct Item {
+    std::string label;
+    BITMAP* picture;  // owned by the caller
+    int zoom;
+};
+
+BITMAP* load_or_throw(const std::string& path) {
+    BITMAP* b = load_bitmap(path.c_str(), nullptr);
+    if (!b) throw std::runtime_error("cannot load " + path);
+    return b;
+}
+
+// Frame k of a sheet: a sub-bitmap sharing the sheet's pixels.
+std::vector<Item> frames(BITMAP* sheet, const std::string& prefix, int first_x, int w, int h, int count, int zoom) {
+    std::vector<Item> out;
+    for (int k = 0; k < count; ++k)
+        out.push_back({prefix + std::to_string(k), create_sub_bitmap(sheet, first_x + k * w, 0, w, h), zoom});
+    return out;
+}
+
+void write_png(BITMAP* b, const std::string& path) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(b->w) * b->h * 3);
+    for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x) {
+            int c = getpixel(b, x, y);
+            unsigned char* p = &rgb[(static_cast<size_t>(y) * b->w + x) * 3];
+            p[0] = getr32(c), p[1] = getg32(c), p[2] = getb32(c);
+        }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = b->w;
+    image.height = b->h;
+    image.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr))
+        throw std::runtime_error("cannot write " + path);
+}
+
+// Flows the items into rows and writes the sheet.
+void write_sheet(const std::string& title, const std::vector<Item>& items, const std::string& path) {
+    struct Placed { int x, y; };
+    std::vector<Placed> at;
+    int x = GAP, y = 16 + GAP, row_h = 0, width = 0;
+    for (const Item& it : items) {
+        int w = it.picture->w * it.zoom + 2, h = it.picture->h * it.zoom + 2 + LABEL_HEIGHT;
+        if (x + w > SHEET_MAX_WIDTH && x > GAP) {
+            x = GAP;
+            y += row_h + GAP;
+            row_h = 0;
+        }
+        at.push_back({x, y});
+        x += w + GAP;
+        row_h = std::max(row_h, h);
+        width = std::max(width, x);
+    }
+    BITMAP* sheet = create_bitmap(std::max(width, 320), y + row_h + GAP);
+    const int backdrop = makecol(72, 96, 140), grid = makecol(30, 30, 40), text = makecol(255, 255, 255);
+    clear_to_color(sheet, makecol(44, 44, 56));
+    textprintf_ex(sheet, font, GAP, 4, text, -1, "%s", title.c_str());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        int px = at[i].x, py = at[i].y;
+        int w = it.picture->w * it.zoom, h = it.picture->h * it.zoom;
+        textprintf_ex(sheet, font, px, py, text, -1, "%s", it.label.c_str());
+        rect(sheet, px, py + LABEL_HEIGHT, px + w + 1, py + LABEL_HEIGHT + h + 1, grid);
+        rectfill(sheet, px + 1, py + LABEL_HEIGHT + 1, px + w, py + LABEL_HEIGHT + h, backdrop);
+        masked_stretch_blit(it.picture, sheet, 0, 0, it.picture->w, it.picture->h, px + 1, py + LABEL_HEIGHT + 1, w, h);
+    }
+    write_png(sheet, path);
+    destroy_bitmap(sheet);
+    std::printf("wrote %s\n", path.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s DATA_DIR OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const std::string data = std::string(argv[1]) + "/", out = std::string(argv[2]) + "/";
+    try {
+        if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) throw std::runtime_error("cannot start Allegro");
+        set_color_depth(32);
+
+        BITMAP* tiles = load_or_throw(data + "tiles.bmp");
+        BITMAP* hero = load_or_throw(data + "hero.bmp");
+        BITMAP* zombie = load_or_throw(data + "zombie.bmp");
+        BITMAP* tall = load_or_throw(data + "zombieextra.bmp");
+        BITMAP* blast = load_or_throw(data + "explosion.bmp");
+
+        write_sheet("tiles.bmp: tiles 0-127", frames(tiles, "", 0, 32, 32, 128, 2), out + "sheet_tiles.png");
+        write_sheet("tiles.bmp: icons 0-63 (from x 3072)", frames(tiles, "", 3072, 32, 32, 64, 2), out + "sheet_icons.png");
+        write_sheet("hero.bmp: 0-31", frames(hero, "", 0, 32, 32, 32, 3), out + "sheet_hero.png");
+        std::vector<Item> zombies = frames(zombie, "", 0, 32, 32, 64, 2);
+        for (Item& crater : frames(zombie, "c", 4096, 32, 32, 8, 2)) zombies.push_back(crater);
+        write_sheet("zombie.bmp: 0-63, craters c0-c7 (from x 4096)", zombies, out + "sheet_zombie.png");
+        std::vector<Item> big = frames(tall, "tall", 0, 64, 128, 8, 2);
+        for (Item& b : frames(blast, "blast", 0, 64, 64, 8, 2)) big.push_back(b);
+        write_sheet("zombieextra.bmp 0-7, explosion.bmp 0-7", big, out + "sheet_tall_blast.png");
+
+        std::vector<Item> small, large;
+        for (const char* name : {"cloud1", "cloud2", "cloud3", "star1", "star2", "star3", "sun", "moon", "on", "off",
+                                 "version", "intro_keys", "score"})
+            small.push_back({name, load_or_throw(data + name + ".bmp"), 2});
+        write_sheet("small single images (x2)", small, out + "sheet_small.png");
+        for (const char* name : {"qelt", "morning", "gettinglate"})
+            large.push_back({name, load_or_throw(data + name + ".bmp"), 1});
+        write_sheet("banners", large, out + "sheet_banners.png");
+        for (const char* name : {"intro", "introtext", "successworld1", "mountain_bg", "introscrolly"}) {
+            std::vector<Item> one{{name, load_or_throw(data + name + ".bmp"), 1}};
+            write_sheet(std::string(name) + ".bmp", one, out + "sheet_" + name + ".png");
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "duskdigger-contact: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,259 @@
+// Whole screens, banners and labels.
+//
+// The screens reuse the game's own sprites, enlarged, over skies painted in
+// bands of palette colours with a dithered row where two bands meet.
+#include "screens.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "figures.h"
+#include "hero.h"
+#include "pixel_font.h"
+#include "sky.h"
+#include "tiles.h"
+#include "zombies.h"
+
+namespace art {
+
+namespace {
+
+constexpr int SCREEN_W = 800, SCREEN_H = 600;
+constexpr int GRASS_CODE = 2, EARTH_CODE = 5;
+
+// Horizontal bands from y0 to y1, each colour equally tall.
+void sky_bands(Canvas& c, int y0, int y1, const std::vector<Colour>& colours) {
+    const int n = static_cast<int>(colours.size());
+    for (int y = y0; y < y1; ++y) {
+        int band = (y - y0) * n / (y1 - y0);
+        int next_start = y0 + (band + 1) * (y1 - y0) / n;
+        for (int x = 0; x < c.width(); ++x) {
+            bool dither = band + 1 < n && next_start - y <= 3 && (x + y) % (next_start - y + 1) == 0;
+            c.set(x, y, colours[dither ? band + 1 : band]);
+        }
+    }
+}
+
+// A strip of grass tops on earth from ground_y to the bottom of the canvas.
+void ground(Canvas& c, int ground_y) {
+    Canvas grass = tile_picture(GRASS_CODE), earth = tile_picture(EARTH_CODE);
+    for (int x = 0; x < c.width(); x += 32) {
+        c.draw(grass, x, ground_y);
+        for (int y = ground_y + 32; y < c.height(); y += 32) c.paste(earth, x, y);
+    }
+}
+
+void mountains(Canvas& c, int source_x, int top_y) {
+    static const Canvas panorama = mountain_picture();
+    Canvas window = panorama.crop(source_x, 0, SCREEN_W, SCREEN_H);
+    c.draw(window, 0, top_y);
+}
+
+TextStyle style(int scale, Colour top, Colour bottom, int border, int shadow) {
+    TextStyle s;
+    s.scale = scale;
+    s.top = top;
+    s.bottom = bottom;
+    s.border = border;
+    s.shadow = shadow;
+    return s;
+}
+
+const TextStyle BODY = style(2, CREAM, SAND, 1, 1);
+const TextStyle HEADLINE = style(5, CREAM, GOLD, 2, 3);
+
+void lines(Canvas& c, int x, int y, int spacing, const std::vector<std::string>& text, const TextStyle& s) {
+    for (const std::string& line : text) {
+        draw_text(c, x, y, line, s);
+        y += spacing;
+    }
+}
+
+// A bordered dark panel with bevelled edges.
+void panel(Canvas& c, int x, int y, int w, int h) {
+    c.fill_rect(x, y, w, h, INK);
+    c.fill_rect(x + 1, y + 1, w - 2, h - 2, STEEL);
+    c.fill_rect(x + 2, y + 2, w - 3, h - 3, STEEL_DARK);
+    c.fill_rect(x + 3, y + 3, w - 6, h - 6, DUSK);
+    c.set(x, y, CLEAR);
+    c.set(x + w - 1, y, CLEAR);
+    c.set(x, y + h - 1, CLEAR);
+    c.set(x + w - 1, y + h - 1, CLEAR);
+}
+
+Canvas big(const Canvas& sprite, int factor) { return scaled(sprite, factor); }
+
+Canvas banner(const std::vector<std::string>& words, const TextStyle& s, const std::string& note) {
+    Canvas c(400, 300);
+    int total = static_cast<int>(words.size()) * (text_height(s) + 6);
+    int y = (note.empty() ? 150 : 136) - total / 2;
+    for (const std::string& w : words) {
+        draw_text_centred(c, 200, y, w, s);
+        y += text_height(s) + 6;
+    }
+    if (!note.empty()) draw_text_centred(c, 200, y + 8, note, style(3, BONE, ICE, 2, 2));
+    return c;
+}
+
+}  // namespace
+
+Canvas title_screen() {
+    Canvas c(SCREEN_W, SCREEN_H);
+    sky_bands(c, 0, 420, {DUSK, NAVY, PLUM, VIOLET, RED, ORANGE, GOLD});
+    Canvas sun = big(sun_picture(), 2);
+    c.draw(sun, 300, 230);
+    mountains(c, 300, -40);
+    ground(c, 448);
+    Canvas cabin = cabin_picture();
+    c.draw(cabin.crop(0, 0, 256, 124), 548, 448 - 124 + 4 + 4);
+
+    // The digger on the left, the dead coming for him from the right.
+    c.draw(big(hero_frames()[0].mirrored(), 4), 40, 448 - 124);
+    c.draw(big(zombie_frame(0, 0, false), 4), 300, 448 - 124);
+    c.draw(big(zombie_frame(2, 1, false), 3), 420, 448 - 92);
+    c.draw(big(zombie_frame(1, 0, true), 3), 180, 448 - 92 + 2);
+
+    draw_text(c, 24, 36, "DUSK DIGGER", style(8, GOLD, ORANGE, 3, 5));
+    draw_text(c, 32, 120, "DIG BY DAY.  SURVIVE THE NIGHT.", style(2, BONE, ICE, 1, 2));
+    draw_text_centred(c, 400, 490, "PRESS A KEY TO START", style(3, BONE, GOLD, 2, 2));
+    return c;
+}
+
+Canvas key_legend() {
+    Canvas c(256, 128);
+    panel(c, 0, 0, 256, 128);
+    struct Row {
+        const char* keys;
+        const char* action;
+    };
+    // F3 is the last row: the story indicator is drawn at its right end.
+    static const Row ROWS[] = {{"<>~", "WALK, DIG"}, {"^", "JETPACK"}, {"SPACE", "ITEMS"},
+                               {"F1", "FULLSCREEN"}, {"ESC", "QUIT"},    {"F3", "STORY"}};
+    const TextStyle key_style = style(2, GOLD, ORANGE, 1, 1);
+    int y = 4;
+    for (const Row& row : ROWS) {
+        draw_text(c, 10, y, row.keys, key_style);
+        draw_text(c, 86, y, row.action, BODY);
+        y += 20;
+    }
+    return c;
+}
+
+Canvas story_indicator(bool on) {
+    Canvas c(30, 15);
+    c.fill_rect(0, 0, 30, 15, INK);
+    c.fill_rect(1, 1, 28, 13, on ? LEAF_LIGHT : RED);
+    c.fill_rect(1, 1, 28, 1, on ? LEAF_PALE : ORANGE);
+    c.fill_rect(1, 13, 28, 1, on ? LEAF : BLOOD);
+    c.set(0, 0, CLEAR);
+    c.set(29, 0, CLEAR);
+    c.set(0, 14, CLEAR);
+    c.set(29, 14, CLEAR);
+    draw_text_centred(c, 15, 3, on ? "ON" : "OFF", style(1, BONE, BONE, 1, 0));
+    return c;
+}
+
+Canvas version_label() {
+    Canvas c(44, 18);
+    draw_text(c, 2, 0, "V1.0", style(2, BONE, STEEL_LIGHT, 1, 1));
+    return c;
+}
+
+Canvas title_scroll_band() {
+    const std::string text =
+        "  DIG BY DAY  *  SLEEP BY NIGHT  *  DROP A BOMB BESIDE YOU BEFORE DUSK  *  A CHILLI TURNS THEM BACK  "
+        "*  REACH THE CABIN AT THE END OF THE VALLEY  *";
+    const TextStyle s = style(4, GOLD, ORANGE, 2, 2);
+    // The band repeats every `period` pixels and carries one more screen
+    // width, so that the jump back to x 0 is seamless; the period is even
+    // because the band moves 2 pixels per frame.
+    int period = text_width(text, s) + 24;
+    period += period % 2;
+    Canvas c(period + SCREEN_W, 48);
+    for (int x = 0; x < c.width(); x += period) draw_text(c, x, (48 - text_height(s)) / 2, text, s);
+    return c;
+}
+
+Canvas score_panel() {
+    Canvas c(SCREEN_W, 58);
+    c.fill_rect(0, 0, SCREEN_W, 56, DUSK);
+    c.fill_rect(0, 54, SCREEN_W, 1, STEEL);
+    c.fill_rect(0, 55, SCREEN_W, 1, INK);
+    c.fill_rect(0, 0, SCREEN_W, 2, NAVY);
+    // Troughs behind the numbers and the energy bar (band y 18 to 49).
+    for (const auto& [x, w] : {std::pair{100, 60}, std::pair{336, 76}, std::pair{548, 236}}) {
+        c.fill_rect(x, 14, w, 40, INK);
+        c.fill_rect(x + 1, 15, w - 2, 38, NAVY);
+        c.fill_rect(x + 1, 52, w - 2, 1, STEEL_DARK);
+    }
+    const TextStyle one_line = style(3, CREAM, GOLD, 1, 1), two_lines = style(2, CREAM, GOLD, 1, 1);
+    draw_text(c, 96 - text_width("DAY", one_line), 22, "DAY", one_line);
+    draw_text(c, 330 - text_width("ZOMBIES", two_lines), 16, "ZOMBIES", two_lines);
+    draw_text(c, 330 - text_width("DESTROYED", two_lines), 34, "DESTROYED", two_lines);
+    draw_text(c, 542 - text_width("JETPACK", two_lines), 16, "JETPACK", two_lines);
+    draw_text(c, 542 - text_width("ENERGY", two_lines), 34, "ENERGY", two_lines);
+    return c;
+}
+
+Canvas morning_banner() {
+    Canvas c = banner({"GOOD", "MORNING!"}, style(8, CREAM, GOLD, 3, 4), "DAY BREAKS. DIG ON!");
+    Canvas sun = sun_picture();
+    c.draw(sun.crop(0, 0, 64, 40), 168, 0);
+    return c;
+}
+
+Canvas getting_late_banner() {
+    return banner({"GETTING", "LATE..."}, style(8, GOLD, ORANGE, 3, 4), "FIND A SAFE SPOT");
+}
+
+Canvas last_warning_banner() {
+    Canvas c = banner({"NIGHT", "FALLS!"}, style(9, ORANGE, RED, 3, 4), "DROP YOUR BOMBS NOW");
+    c.draw(moon_picture(), 320, 4);
+    return c;
+}
+
+Canvas story_screen() {
+    Canvas c(SCREEN_W, SCREEN_H);
+    sky_bands(c, 0, 600, {DUSK, DUSK, NAVY, DUSK});
+    c.draw(moon_picture(), 700, 30);
+    for (int i = 0; i < 40; ++i) c.draw(star_picture(i % 3), (i * 173) % 780, (i * 97) % 180);
+    panel(c, 24, 84, 752, 420);
+    draw_text_centred(c, 400, 16, "THE STORY", HEADLINE);
+    lines(c, 48, 104, 24,
+          {"A DIGGER WITH A JETPACK IS STRANDED AT", "THE LEFT END OF A LONG VALLEY.", "",
+           "BY DAY HE DIGS, FLIES SHORT HOPS ON HIS", "JETPACK AND GATHERS BOMBS AND CHILLIES.", "",
+           "HE CANNOT STAY AWAKE AT NIGHT. WHEREVER", "HE STANDS AT SUNSET HE FALLS ASLEEP, AND",
+           "THE DEAD COME OUT OF THE GROUND.", "", "A BOMB BESIDE THE SLEEPER BLOWS UP THE",
+           "FIRST ZOMBIE THAT STEPS ON IT. A CHILLI", "TURNS MOST OF THEM BACK."},
+          BODY);
+    // Pictures down the right of the panel.
+    c.draw(big(hero_frames()[8], 3), 600, 104);
+    c.draw(big(tile_picture(97), 2), 580, 210);
+    c.draw(big(tile_picture(98), 2), 660, 210);
+    c.draw(big(hero_frames()[24], 3), 610, 290);
+    c.draw(big(zombie_frame(0, 0, false), 3), 600, 390);
+    draw_text(c, 48, 420, "HOME IS THE CABIN AT THE FAR RIGHT END,", style(2, GOLD, ORANGE, 1, 1));
+    draw_text(c, 48, 444, "ON TOP OF THE LAST CLIFF. EACH NIGHT", style(2, GOLD, ORANGE, 1, 1));
+    draw_text(c, 48, 468, "BRINGS MORE OF THEM.", style(2, GOLD, ORANGE, 1, 1));
+    draw_text_centred(c, 400, 540, "PRESS A KEY", style(3, BONE, GOLD, 2, 2));
+    return c;
+}
+
+Canvas success_screen() {
+    Canvas c(SCREEN_W, SCREEN_H);
+    sky_bands(c, 0, 440, {SKY, SKY, ICE, CREAM, GOLD});
+    Canvas sun = big(sun_picture(), 2);
+    c.draw(sun, 100, 250);
+    mountains(c, 700, -20);
+    ground(c, 480);
+    Canvas cabin = big(cabin_picture(), 2);
+    c.draw(cabin.crop(0, 0, 512, 248), 260, 480 - 248 + 8 + 8);
+    c.draw(big(hero_frames()[0], 3), 320, 480 - 92);
+    draw_text_centred(c, 400, 24, "HOME AT LAST!", style(8, GOLD, ORANGE, 3, 5));
+    draw_text_centred(c, 400, 110, "YOU CROSSED THE VALLEY OF THE DEAD", style(3, BONE, ICE, 2, 2));
+    draw_text_centred(c, 400, 548, "PRESS A KEY", style(3, BONE, GOLD, 2, 2));
+    return c;
+}
+
+}  // namespace art

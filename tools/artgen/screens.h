@@ -1,0 +1,20 @@
+// Whole screens, banners and labels: title, key legend, story, success,
+// the three time-of-day banners, the score panel and the small labels.
+#pragma once
+#include "canvas.h"
+
+namespace art {
+
+Canvas title_screen();            // intro.bmp, 800 by 600
+Canvas key_legend();              // intro_keys.bmp, 256 by 128
+Canvas story_screen();            // introtext.bmp
+Canvas success_screen();          // successworld1.bmp
+Canvas story_indicator(bool on);  // on.bmp / off.bmp, drawn at (768, 124)
+Canvas version_label();           // version.bmp, drawn at (716, 580)
+Canvas title_scroll_band();       // introscrolly.bmp, scrolls under the title
+Canvas score_panel();             // score.bmp, under the score numbers
+Canvas morning_banner();          // the banners: top-left 400 by 300 is shown
+Canvas getting_late_banner();
+Canvas last_warning_banner();
+
+}  // namespace art

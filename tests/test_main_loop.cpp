@@ -81,6 +81,7 @@ TEST_F(MainLoopTest, HeroKeysDoNothingByNightOrWhenDeadButEscStillWorks)
 {
     for (int32_t night : {FLAG_SET, FLAG_CLEAR}) {
         game.is_night = night;
+        game.day_clock = 4000;  // far from dawn and dusk
         game.hero_pose = night ? POSE_RIGHT : POSE_DEAD;
         game.inventory_open_repeat = 0;
         run(3, KEY_F2);

@@ -48,12 +48,12 @@ TEST(Replay, EscHeldEndsTheGameWithAnEvent)
 
 TEST(Replay, SetTileAndSlotCommandsTakeEffectBeforeTheNextFrame)
 {
-    const ReplayRun run = run_replay("set kills 12\nset walk_speed_left 2.5\nslot 3 2\nwait 1\n");
+    const ReplayRun run = run_replay("set kills 12\nset story_enabled 0\nslot 3 2\ntile 37 23 97\nwait 1\n");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_EQ(json_number(run.lines[0], "kills"), 12);
-    EXPECT_EQ(json_value(run.lines[0], "walk_speed_left"), "2.5");
-    EXPECT_EQ(json_value(run.lines[0], "inventory"), "[0,0,0,2,0,0,0,0,0,0,0,0,0,0,0,0]");
+    EXPECT_EQ(json_number(run.lines[0], "story_enabled"), 0);
+    EXPECT_EQ(json_value(run.lines[0], "inventory"), "[1,0,0,2,0,0,0,0,0,0,0,0,0,0,0,0]");  // the bomb laid in the hero's cell is picked up
 }
 
 TEST(Replay, DumpWritesTheBackBufferAsABmp)

@@ -7,19 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "replay/program_state.h"
+
 // init_headless, the initial level, the images from the working directory and
 // the first world build; once per process.
 void start_headless_once();
 
 // The sounds as well (slower: only for tests that need real sample lengths).
 void load_sounds_once();
-
-// Every GameState field, table and counter back to its program-start value,
-// the map back to the initial level (layers not rebuilt), keys up, the key
-// buffer and the sound log empty, no scripted random numbers.
-void reset_program_state();
-
-void release_all_keys();
 
 // Number of times `file` was played since the sound log was last cleared
 // (with the given pan, or any pan when pan is -1).

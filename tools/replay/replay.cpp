@@ -27,10 +27,10 @@
 #include "frame/system.h"
 #include "hero/inventory.h"
 #include "media/images.h"
+#include "replay/program_state.h"
 #include "media/sounds.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
 #include "zombies/zombie.h"
 
 namespace {
@@ -139,11 +139,7 @@ std::string parse_line(const std::string& line, std::vector<Command>& commands)
 
 void start_up()
 {
-    init_headless();
-    load_initial_level();
-    load_images();
-    build_world_layers();
-    load_sounds();
+    start_headless_game_once(true);
     play_sound(intro_speech, PAN_CENTRE);
     win_screen = nullptr;
     start_game();
@@ -233,16 +229,67 @@ int usage()
 
 }  // namespace
 
+int run_replay_script(std::istream& script, const char* name, const ReplayOptions& options, std::ostream& errors)
+{
+    std::vector<Command> commands;
+    int line_number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++line_number;
+        const std::string problem = parse_line(line, commands);
+        if (!problem.empty()) {
+            errors << name << ':' << line_number << ": " << problem << '\n';
+            return 2;
+        }
+    }
+
+    start_up();
+    bool was_held[REPLAY_KEY_COUNT] = {};
+    int frame = 0;
+    for (const Command& command : commands) {
+        switch (command.kind) {
+        case CMD_SET: write_game_state_field(*command.field, command.value); break;
+        case CMD_TILE: set_tile(command.a, command.b, command.c); break;
+        case CMD_SLOT: inventory[command.a] = command.b; break;
+        case CMD_DUMP:
+            if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0)
+                errors << "duskdigger-replay: cannot write " << command.file << '\n';
+            break;
+        case CMD_FRAMES:
+            for (int n = 0; n < command.frames; ++n) {
+                press_keys(command.keys, was_held);
+                clear_sound_log();
+                const bool running = play_pass();
+                advance_virtual_tick();
+                ++frame;
+                if (options.out && frame % options.every == 0)
+                    print_frame(*options.out, frame, options.with_zombies);
+                if (options.after_frame)
+                    options.after_frame(frame);
+                if (!running) {
+                    if (options.out)
+                        *options.out << "{\"event\":\"game_over\",\"frame\":" << frame << ",\"cause\":\""
+                                     << cause_name(game_end_cause) << "\"}\n";
+                    if (!options.restart_after_game_over)
+                        return 0;
+                    start_game();
+                }
+            }
+            break;
+        }
+    }
+    return 0;
+}
+
 int replay_main(int argc, char** argv)
 {
-    bool with_zombies = false;
-    int every = 1;
+    ReplayOptions options;
+    options.out = &std::cout;
     const char* script_name = nullptr;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
         if (arg == "--zombies")
-            with_zombies = true;
-        else if (arg == "--every" && a + 1 < argc && parse_int(argv[a + 1], 1, 1000000000, every))
+            options.with_zombies = true;
+        else if (arg == "--every" && a + 1 < argc && parse_int(argv[a + 1], 1, 1000000000, options.every))
             ++a;
         else if (!script_name && (arg == "-" || arg[0] != '-'))
             script_name = argv[a];
@@ -261,50 +308,8 @@ int replay_main(int argc, char** argv)
         }
     }
     std::istream& script = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
-
-    std::vector<Command> commands;
-    int line_number = 0;
-    for (std::string line; std::getline(script, line);) {
-        ++line_number;
-        const std::string problem = parse_line(line, commands);
-        if (!problem.empty()) {
-            std::cerr << script_name << ':' << line_number << ": " << problem << '\n';
-            return 2;
-        }
-    }
-
-    start_up();
     std::ios::sync_with_stdio(false);
-    bool was_held[REPLAY_KEY_COUNT] = {};
-    int frame = 0;
-    for (const Command& command : commands) {
-        switch (command.kind) {
-        case CMD_SET: write_game_state_field(*command.field, command.value); break;
-        case CMD_TILE: set_tile(command.a, command.b, command.c); break;
-        case CMD_SLOT: inventory[command.a] = command.b; break;
-        case CMD_DUMP:
-            if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0)
-                std::cerr << "duskdigger-replay: cannot write " << command.file << '\n';
-            break;
-        case CMD_FRAMES:
-            for (int n = 0; n < command.frames; ++n) {
-                press_keys(command.keys, was_held);
-                clear_sound_log();
-                const bool running = play_pass();
-                advance_virtual_tick();
-                ++frame;
-                if (frame % every == 0)
-                    print_frame(std::cout, frame, with_zombies);
-                if (!running) {
-                    std::cout << "{\"event\":\"game_over\",\"frame\":" << frame << ",\"cause\":\""
-                              << cause_name(game_end_cause) << "\"}\n";
-                    std::cout.flush();
-                    return 0;
-                }
-            }
-            break;
-        }
-    }
+    const int code = run_replay_script(script, script_name, options, std::cerr);
     std::cout.flush();
-    return 0;
+    return code;
 }

@@ -1,7 +1,70 @@
-// Blasts. (being written)
+// Blasts: the explosion of a bomb, its scream, and the hole and crater it leaves.
 #include "world/blasts.h"
+
+#include <allegro.h>
+
+#include "frame/game_state.h"
+#include "frame/random.h"
+#include "media/images.h"
+#include "media/sounds.h"
+#include "world/tile_map.h"
 
 Blast blasts[MAX_BLASTS];
 int32_t blast_pacing_counter = 0;
-void update_blasts() {}
-void deactivate_blasts() { for (Blast& blast : blasts) blast.active = 0; }
+
+namespace {
+
+constexpr int32_t VISITS_PER_ADVANCE = 4;   // shared by all running blasts
+constexpr int32_t SCREAM_FRAME = 6;         // the scream comes with this picture; the blast ends after it
+constexpr int32_t CRATER_CHANCE_MASK = 3;   // one blast in four leaves a crater
+constexpr int32_t CRATER_DROP = 1;          // craters sit a pixel low, over the top of the cell below
+
+// Only a blast whose corner lies in the view (edges included) is drawn.
+void draw_blast(const Blast& blast)
+{
+    const int32_t screen_x = blast.x - game.camera_x;
+    const int32_t screen_y = blast.y - game.camera_y;
+    if (screen_x < 0 || screen_x > SCREEN_WIDTH || screen_y < 0 || screen_y > SCREEN_HEIGHT)
+        return;
+    BITMAP* picture = blast_images[blast.frame];
+    masked_blit(picture, back_buffer, 0, 0, screen_x, screen_y, picture->w, picture->h);
+}
+
+// The bomb leaves the world, sometimes with a crater in its place.
+void end_blast(Blast& blast)
+{
+    const int32_t x = (blast.cell % MAP_COLUMNS) * TILE_SIZE;
+    const int32_t y = (blast.cell / MAP_COLUMNS) * TILE_SIZE;
+    tile_map[blast.cell] = CODE_EMPTY;
+    blit(tile_images[CODE_EMPTY], level_layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
+    if ((game_rand() & CRATER_CHANCE_MASK) == 0)
+        blit(crater_images[game_rand() % CRATER_IMAGE_COUNT], level_layer, 0, 0, x, y + CRATER_DROP, TILE_SIZE,
+             TILE_SIZE);
+    blast.active = FLAG_CLEAR;
+    blast.cell = 0;
+}
+
+}
+
+void update_blasts()
+{
+    for (Blast& blast : blasts) {
+        if (blast.active == FLAG_CLEAR)
+            continue;
+        draw_blast(blast);
+        if (++blast_pacing_counter != VISITS_PER_ADVANCE)
+            continue;
+        blast_pacing_counter = 0;
+        ++blast.frame;
+        if (blast.frame == SCREAM_FRAME)
+            play_sound(zombie_scream_sound, PAN_CENTRE);
+        if (blast.frame > SCREAM_FRAME)
+            end_blast(blast);
+    }
+}
+
+void deactivate_blasts()
+{
+    for (Blast& blast : blasts)
+        blast.active = FLAG_CLEAR;
+}

@@ -1,0 +1,230 @@
+// Benchmarks: frame composition, a whole play pass, the zombies' update and the
+// start-up steps, each on the real game code and data files, against the floor
+// of copying with memcpy as many bytes as a frame draws.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "frame/frame.h"
+#include "frame/game_state.h"
+#include "frame/main_loop.h"
+#include "frame/system.h"
+#include "hero/inventory.h"
+#include "media/images.h"
+#include "media/sounds.h"
+#include "replay/program_state.h"
+#include "world/blasts.h"
+#include "world/world_layers.h"
+#include "zombies/zombie.h"
+#include "zombies/zombie_move.h"
+
+namespace {
+
+constexpr int BUSY_BLASTS = 16;
+constexpr int SCREEN_BYTES = SCREEN_WIDTH * SCREEN_HEIGHT * 4;
+
+Zombie night_zombies[MAX_ZOMBIES];
+Blast night_blasts[MAX_BLASTS];
+
+void quiet_morning()
+{
+    start_headless_game_once(true);
+    reset_program_state();
+    start_game();
+    game.day_clock = 100;
+}
+
+// 128 zombies spread over the view (every tenth a parachutist, every tenth a
+// jetpack zombie on the climb), 16 blasts, the inventory open, the framerate shown.
+void busy_night()
+{
+    quiet_morning();
+    game.day_clock = 4000;
+    game.is_night = FLAG_SET;
+    game.hero_pose = POSE_ASLEEP;
+    game.day_number = 30;
+    spawn_zombies();
+    for (int i = 0; i < MAX_ZOMBIES; ++i) {
+        Zombie& zombie = zombies[i];
+        zombie.x = game.camera_x + (i * 97) % 760;
+        zombie.y = game.camera_y + 100 + (i * 53) % 440;
+        if (i % 10 == 3) {
+            zombie.type = 3;
+            set_zombie_frames(zombie, 21);
+        } else if (i % 10 == 7) {
+            zombie.type = 7;
+            zombie.action = ACT_CLIMB;
+            set_zombie_frames(zombie, 12);
+        }
+    }
+    for (int b = 0; b < BUSY_BLASTS; ++b)
+        blasts[b] = {game.camera_x + 32 * (b * 3 % 24), game.camera_y + 64 + 32 * (b % 12), b % 6, FLAG_SET,
+                     1000 + b};
+    inventory[0] = 1;
+    inventory[1] = 2;
+    game.inventory_open = FLAG_SET;
+    game.show_framerate = 1;
+    std::memcpy(night_zombies, zombies, sizeof zombies);
+    std::memcpy(night_blasts, blasts, sizeof blasts);
+}
+
+// Puts the night back as it was, so every iteration draws the same scene.
+void rewind_night()
+{
+    std::memcpy(zombies, night_zombies, sizeof zombies);
+    std::memcpy(blasts, night_blasts, sizeof blasts);
+    game.day_clock = 4000;
+    game.hero_pose = POSE_ASLEEP;
+    game.game_running = FLAG_SET;
+    game.inventory_open = FLAG_SET;
+}
+
+long area(BITMAP* bitmap)
+{
+    return static_cast<long>(bitmap->w) * bitmap->h;
+}
+
+// The pixels a frame draws, counting every drawing's destination rectangle
+// (clipped to the screen) as written: the sky's bands, mountains and copy,
+// the two world layers, the sky's small pictures, the hero, the score bar;
+// `busy` adds the night's zombies, parachutes, jetpack figures, blasts and the
+// inventory, `morning` the banner.
+long frame_pixels(bool busy)
+{
+    long pixels = 5L * SCREEN_WIDTH * SCREEN_HEIGHT;
+    pixels += area(busy ? moon_image : sun_image) + area(cloud1_image) + 2 * area(cloud2_image) + area(cloud3_image);
+    pixels += 2 * 32 * 32;
+    pixels += area(score_panel_image) + area(hud_strip) + 801L * 33 + 2 * 800L * 32 + 21L * 800;
+    if (!busy)
+        return pixels + 400L * 300;
+    pixels += MAX_ZOMBIES * 32L * 32 + (MAX_ZOMBIES / 10) * (64L * 128 + 2 * 32 * 32);
+    pixels += BUSY_BLASTS * 64L * 64;
+    for (int k = 0; k < 8; ++k)
+        pixels += (313L - 20 * k) * (311L - 20 * k);
+    pixels += 16 * 64L * 64 + 72L * 72;
+    return pixels;
+}
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? 0 : samples[samples.size() / 2];
+}
+
+std::vector<char> floor_source(SCREEN_BYTES * 16);
+std::vector<char> floor_target(SCREEN_BYTES * 16);
+
+// memcpy of `bytes`, in screen-sized pieces.
+void copy_floor(long bytes)
+{
+    for (long done = 0; done < bytes; done += SCREEN_BYTES) {
+        const long piece = bytes - done < SCREEN_BYTES ? bytes - done : SCREEN_BYTES;
+        std::memcpy(floor_target.data() + done % (SCREEN_BYTES * 15), floor_source.data() + done % (SCREEN_BYTES * 15),
+                    static_cast<size_t>(piece));
+    }
+    benchmark::ClobberMemory();
+}
+
+// Times `work` on every iteration, and right after it the memcpy floor of
+// `floor_bytes`, interleaved so both see the same machine; reports the work's
+// time and the ratio of the two medians.
+template <typename Work>
+void run_against_floor(benchmark::State& state, long floor_bytes, Work work)
+{
+    std::vector<double> work_times;
+    std::vector<double> floor_times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto middle = std::chrono::steady_clock::now();
+        copy_floor(floor_bytes);
+        const auto end = std::chrono::steady_clock::now();
+        const double work_seconds = std::chrono::duration<double>(middle - start).count();
+        state.SetIterationTime(work_seconds);
+        work_times.push_back(work_seconds);
+        floor_times.push_back(std::chrono::duration<double>(end - middle).count());
+    }
+    const double floor_median = median(floor_times);
+    state.counters["floor_us"] = floor_median * 1e6;
+    state.counters["median_us"] = median(work_times) * 1e6;
+    state.counters["ratio_to_floor"] = median(work_times) / floor_median;
+    state.counters["floor_MB"] = floor_bytes / 1e6;
+}
+
+void BM_DrawFrameQuietMorning(benchmark::State& state)
+{
+    quiet_morning();
+    run_against_floor(state, frame_pixels(false) * 4, [] {
+        game.day_clock = 100;
+        draw_frame();
+    });
+}
+
+void BM_DrawFrameBusyNight(benchmark::State& state)
+{
+    busy_night();
+    run_against_floor(state, frame_pixels(true) * 4, [] {
+        rewind_night();
+        draw_frame();
+    });
+}
+
+// A pass also presents and clears the back buffer: two more screens.
+void BM_PlayPassBusyNight(benchmark::State& state)
+{
+    busy_night();
+    int frame = 0;
+    run_against_floor(state, (frame_pixels(true) + 2L * SCREEN_WIDTH * SCREEN_HEIGHT) * 4, [&frame] {
+        rewind_night();
+        key[KEY_RIGHT] = (++frame / 30) % 2;
+        play_pass();
+    });
+    key[KEY_RIGHT] = 0;
+}
+
+void BM_UpdateZombies128(benchmark::State& state)
+{
+    busy_night();
+    for (auto _ : state) {
+        rewind_night();
+        update_zombies();
+    }
+}
+
+void BM_BuildWorldLayers(benchmark::State& state)
+{
+    quiet_morning();
+    for (auto _ : state)
+        restore_world();
+}
+
+// Each run keeps what it loaded (the game never unloads): a few iterations only.
+void BM_LoadImages(benchmark::State& state)
+{
+    start_headless_game_once(false);
+    for (auto _ : state)
+        load_images();
+}
+
+void BM_LoadSounds(benchmark::State& state)
+{
+    start_headless_game_once(false);
+    for (auto _ : state)
+        load_sounds();
+}
+
+BENCHMARK(BM_DrawFrameQuietMorning)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_DrawFrameBusyNight)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_PlayPassBusyNight)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_UpdateZombies128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildWorldLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadImages)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadSounds)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

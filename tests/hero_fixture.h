@@ -18,6 +18,10 @@ constexpr int32_t GROUND_ROW = 24;
 constexpr int32_t STANDING_Y = GROUND_ROW * TILE_SIZE - HERO_SIZE;
 constexpr int32_t EARTH = 5;
 
+// Where the hero starts, and the column under his centre there.
+constexpr int32_t START_X = 1168;
+constexpr int32_t START_COLUMN = (START_X + HERO_SIZE / 2) / TILE_SIZE;  // 37
+
 // Writes `code` into the cells of `row` from column `first` to column `last`.
 inline void fill_row(int32_t row, int32_t first, int32_t last, int32_t code)
 {
@@ -51,7 +55,7 @@ inline void play_frames(int frames, std::initializer_list<int> keys = {})
 }
 
 // A game by day at its start values, in an empty world with earth from row 24
-// down, the hero standing on it at world (1168, 736).
+// down, the hero standing on it at world (START_X, STANDING_Y).
 class HeroTest : public GameTest {
 protected:
     void SetUp() override
@@ -62,7 +66,7 @@ protected:
             fill_row(row, 0, MAP_COLUMNS - 1, EARTH);
         game.camera_x = 800;
         game.camera_y = 424;
-        place_hero(1168, STANDING_Y);
+        place_hero(START_X, STANDING_Y);
         game.jump_energy = 2048;
         game.day_number = 1;
         game.game_running = FLAG_SET;

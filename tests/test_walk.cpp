@@ -105,14 +105,14 @@ TEST_F(WalkTest, ItemsAndAirAboveTheMapNeverBlockTheWay)
 {
     cell_at(38, GROUND_ROW - 1) = CODE_BOMB;
     play_frames(80, {KEY_RIGHT});
-    EXPECT_EQ(world_x(), 1168 + 50 * 1 + 30 * 2);
+    EXPECT_EQ(world_x(), START_X + 50 * 1 + 30 * 2);
     EXPECT_EQ(game.hero_pose, POSE_RIGHT);
     EXPECT_EQ(inventory[0], ITEM_BOMB);  // taken on the way
 
     // High above the top of the world the probes read empty cells.
     SetUp();
     game.camera_y = 0;
-    place_hero(1168, -200);
+    place_hero(START_X, -200);
     game.hero_x = 368;
     key[KEY_LEFT] = 1;
     handle_walk_keys();

@@ -108,12 +108,12 @@ void Mask::subtract(const Mask& other) {
 
 bool Mask::empty() const { return std::find(bits_.begin(), bits_.end(), true) == bits_.end(); }
 
-void paint(Canvas& canvas, const Mask& shape, const Material& material) {
+void paint(Canvas& canvas, const Mask& shape, const Material& material, bool light_rim) {
     for (int y = 0; y < shape.height(); ++y)
         for (int x = 0; x < shape.width(); ++x) {
             if (!shape.at(x, y)) continue;
             Colour c = material.base;
-            if (!shape.at(x - 1, y) || !shape.at(x, y - 1))
+            if (light_rim && (!shape.at(x - 1, y) || !shape.at(x, y - 1)))
                 c = material.light;
             else if (!shape.at(x + 1, y) || !shape.at(x, y + 1))
                 c = material.dark;

@@ -68,8 +68,9 @@ private:
 };
 
 // Paints a shape with rim lighting: light where the shape meets its own
-// edge at the top or left, dark at the bottom or right.
-void paint(Canvas& canvas, const Mask& shape, const Material& material);
+// edge at the top or left, dark at the bottom or right. Thin shapes such as
+// arms look better without the light rim (it would leave no base colour).
+void paint(Canvas& canvas, const Mask& shape, const Material& material, bool light_rim = true);
 void paint_flat(Canvas& canvas, const Mask& shape, Colour colour);
 // Puts ink on every transparent pixel that touches an opaque one (4-neighbour).
 void outline(Canvas& canvas, Colour ink = INK);

@@ -66,7 +66,8 @@ void write_sheet(const std::string& title, const std::vector<Item>& items, const
     std::vector<Placed> at;
     int x = GAP, y = 16 + GAP, row_h = 0, width = 0;
     for (const Item& it : items) {
-        int w = it.picture->w * it.zoom + 2, h = it.picture->h * it.zoom + 2 + LABEL_HEIGHT;
+        int label_w = text_length(font, it.label.c_str()) + 2;
+        int w = std::max(it.picture->w * it.zoom + 2, label_w), h = it.picture->h * it.zoom + 2 + LABEL_HEIGHT;
         if (x + w > SHEET_MAX_WIDTH && x > GAP) {
             x = GAP;
             y += row_h + GAP;

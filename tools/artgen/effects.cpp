@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures.h"
 #include "rng.h"
 
 namespace art {
@@ -126,53 +127,59 @@ std::vector<Canvas> crater_frames() {
 }
 
 std::vector<Canvas> parachute_frames() {
-    // The zombie hangs at (14, 76) in these frames; its raised hands are at
+    // The zombie hangs at (14, 76) in these frames with its raised hands at
     // about (26, 82) and (33, 81). After landing the canopy sags behind it
-    // and settles on the ground at row 108.
-    struct Canopy {
-        double cx, cy, rx, ry, tilt;  // tilt shifts the top to the right
+    // and settles as a heap of cloth on the ground at row 108.
+    struct Dome {
+        double cx, cy, rx, ry, tilt;  // tilt moves the top to the right
     };
-    static const Canopy CANOPY[6] = {
-        {32, 30, 29, 26, 0}, {37, 42, 26, 18, 6}, {43, 62, 20, 14, 9},
-        {48, 84, 15, 10, 8}, {50, 100, 13, 7, 4}, {51, 106, 12, 4, 0},
-    };
+    static const Dome DOMES[3] = {{32, 30, 29, 26, 0}, {37, 44, 27, 14, 8}, {45, 66, 19, 14, 13}};
     const Material panels[2] = {OLIVE, Material{CREAM, SAND, SOIL_LIGHT}};
+    const Point hands[2] = {{26, 82}, {33, 81}};
     std::vector<Canvas> frames;
     for (int f = 0; f < 6; ++f) {
-        const Canopy& k = CANOPY[f];
         Canvas c(64, 128);
-        Mask shape(64, 128);
+        Mask cloth(64, 128);
+        std::vector<Point> line_ends;
+        if (f < 3) {
+            const Dome& d = DOMES[f];
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    double v = (y + 0.5 - d.cy) / d.ry;
+                    double u = (x + 0.5 - d.cx - d.tilt * -v) / d.rx;
+                    double hem = 0.12 * std::fabs(std::sin(u * M_PI * 3));  // scallops between the lines
+                    if (u * u + v * v <= 1.0 && v < 0.05 - hem) cloth.set(x, y);
+                }
+            for (int i = 0; i < 4; ++i)
+                line_ends.push_back({static_cast<int>(d.cx + (-0.85 + i * 0.566) * d.rx), static_cast<int>(d.cy)});
+        } else if (f == 3) {  // falling over behind the zombie
+            cloth.polygon({36, 80, 46, 70, 58, 74, 63, 90, 62, 108, 44, 108, 40, 96});
+            line_ends = {{38, 84}, {44, 76}};
+        } else if (f == 4) {  // a heap on the ground
+            cloth.polygon({34, 108, 38, 97, 47, 91, 57, 93, 63, 101, 63, 108});
+            line_ends = {{37, 100}, {44, 93}};
+        } else {  // lying flat
+            cloth.polygon({32, 108, 37, 103, 50, 101, 63, 104, 63, 108});
+            line_ends = {{36, 104}};
+        }
+        // Coloured gores; once down they fold, so the stripes slant.
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 64; ++x) {
-                double v = (y + 0.5 - k.cy) / k.ry;
-                if (v > 0.05) continue;  // the upper half of an ellipse
-                double shift = k.tilt * (-v);
-                double u = (x + 0.5 - k.cx - shift) / k.rx;
-                // Scalloped hem between the lines.
-                double hem = 0.12 * std::fabs(std::sin(u * M_PI * 3));
-                if (u * u + v * v <= 1.0 && v < 0.05 - hem) shape.set(x, y);
-            }
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 64; ++x) {
-                if (!shape.at(x, y)) continue;
-                int gore = static_cast<int>((x - k.cx + k.rx) / (2 * k.rx) * 6);
-                const Material& m = panels[(gore % 2 + 2) % 2];
+                if (!cloth.at(x, y)) continue;
+                int gore = f < 3 ? (x + 64) * 6 / 58 : (x + y / 2) / 5;
+                const Material& m = panels[gore % 2];
                 Colour col = m.base;
-                if (!shape.at(x - 1, y) || !shape.at(x, y - 1)) col = m.light;
-                else if (!shape.at(x + 1, y) || !shape.at(x, y + 1) || !shape.at(x + 2, y)) col = m.dark;
+                if (!cloth.at(x - 1, y) || !cloth.at(x, y - 1)) col = m.light;
+                else if (!cloth.at(x + 1, y) || !cloth.at(x, y + 1)) col = m.dark;
                 c.set(x, y, col);
             }
-        if (f == 0)  // old tears in the cloth
-            stamp(c, 14, 14, {"MM.", ".MM"});
+        if (f == 0) stamp(c, 14, 14, {"MM.", ".MM"});  // old tears in the cloth
         outline(c);
-        // Rigging lines from the hem to the hands, slack once it has landed.
+        // Rigging lines from the cloth to the hands.
         Mask lines(64, 128);
-        const int hand_y = 82;
-        for (int i = 0; i < 4; ++i) {
-            double u = -0.85 + i * 0.566;
-            int hx = static_cast<int>(k.cx + u * k.rx), hy = static_cast<int>(k.cy - 1);
-            int tx = i < 2 ? 26 : 33;
-            if (f == 0 || hy < hand_y - 4) lines.line(hx, hy + 1, tx, hand_y - (i < 2 ? 0 : 1), 1);
+        for (size_t i = 0; i < line_ends.size(); ++i) {
+            const Point& hand = hands[i * 2 < line_ends.size() ? 0 : 1];
+            lines.line(line_ends[i].x, line_ends[i].y + 1, hand.x, hand.y, 1);
         }
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 64; ++x)

@@ -11,13 +11,13 @@ Mask limb(Point from, Point to, int width) {
     return m;
 }
 
-void paint_over(Canvas& canvas, const Mask& shape, const Material& material) {
+void paint_over(Canvas& canvas, const Mask& shape, const Material& material, bool light_rim) {
     for (int y = 0; y < shape.height(); ++y)
         for (int x = 0; x < shape.width(); ++x)
             if (!shape.at(x, y) && canvas.opaque(x, y) &&
                 (shape.at(x - 1, y) || shape.at(x + 1, y) || shape.at(x, y + 1)))
                 canvas.set(x, y, INK);
-    paint(canvas, shape, material);
+    paint(canvas, shape, material, light_rim);
 }
 
 Anchors draw_body(Canvas& canvas, const Build& b, const Stance& s) {
@@ -51,11 +51,11 @@ Anchors draw_body(Canvas& canvas, const Build& b, const Stance& s) {
         fist.rect(hand.x - 1, hand.y - 1, 2, 2);
         sleeve.subtract(fist);
         if (over) {
-            paint_over(canvas, sleeve, cloth);
-            paint_over(canvas, fist, skin);
+            paint_over(canvas, sleeve, cloth, false);
+            paint_over(canvas, fist, skin, false);
         } else {
-            paint(canvas, sleeve, cloth);
-            paint(canvas, fist, skin);
+            paint(canvas, sleeve, cloth, false);
+            paint(canvas, fist, skin, false);
         }
     };
 

@@ -46,7 +46,7 @@ Anchors draw_body(Canvas& canvas, const Build& build, const Stance& stance);
 // A shade darker, for limbs on the far side.
 Material far_side(const Material& m);
 // A shape painted over existing pixels with an ink seam where it overlaps them.
-void paint_over(Canvas& canvas, const Mask& shape, const Material& material);
+void paint_over(Canvas& canvas, const Mask& shape, const Material& material, bool light_rim = true);
 Mask limb(Point from, Point to, int width);
 
 }  // namespace art

@@ -207,9 +207,9 @@ Canvas lying(Eyes eyes, int chest, bool legs_up) {
 // A little "z" rising from the sleeper.
 void snore(Canvas& c, int x, int y, bool big) {
     if (big)
-        stamp(c, x, y, {"kkkkkk", "kwwwwk", "kkkwk.", ".kwkkk", "kwwwwk", "kkkkkk"});
+        stamp(c, x, y, {"kkkkkkk", "kwwwwwk", "kkkkwkk", "kkkwkkk", "kkwkkkk", "kwwwwwk", "kkkkkkk"});
     else
-        stamp(c, x, y, {"kkkkk", "kwwwk", "kkwkk", "kwwwk", "kkkkk"});
+        stamp(c, x, y, {"kkkkkk", "kwwwwk", "kkkwkk", "kkwkkk", "kwwwwk", "kkkkkk"});
 }
 
 Canvas sitting(bool nodding) {

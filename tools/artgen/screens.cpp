@@ -70,16 +70,17 @@ void lines(Canvas& c, int x, int y, int spacing, const std::vector<std::string>&
     }
 }
 
-// A bordered dark panel with bevelled edges.
+// A bordered dark panel with bevelled edges and rounded-off corners.
 void panel(Canvas& c, int x, int y, int w, int h) {
+    const Colour corners[4] = {c.at(x, y), c.at(x + w - 1, y), c.at(x, y + h - 1), c.at(x + w - 1, y + h - 1)};
     c.fill_rect(x, y, w, h, INK);
     c.fill_rect(x + 1, y + 1, w - 2, h - 2, STEEL);
     c.fill_rect(x + 2, y + 2, w - 3, h - 3, STEEL_DARK);
     c.fill_rect(x + 3, y + 3, w - 6, h - 6, DUSK);
-    c.set(x, y, CLEAR);
-    c.set(x + w - 1, y, CLEAR);
-    c.set(x, y + h - 1, CLEAR);
-    c.set(x + w - 1, y + h - 1, CLEAR);
+    c.set(x, y, corners[0]);
+    c.set(x + w - 1, y, corners[1]);
+    c.set(x, y + h - 1, corners[2]);
+    c.set(x + w - 1, y + h - 1, corners[3]);
 }
 
 Canvas big(const Canvas& sprite, int factor) { return scaled(sprite, factor); }
@@ -102,8 +103,8 @@ Canvas title_screen() {
     Canvas c(SCREEN_W, SCREEN_H);
     sky_bands(c, 0, 420, {DUSK, NAVY, PLUM, VIOLET, RED, ORANGE, GOLD});
     Canvas sun = big(sun_picture(), 2);
-    c.draw(sun, 300, 230);
-    mountains(c, 300, -40);
+    c.draw(sun, 250, 150);
+    mountains(c, 300, 30);
     ground(c, 448);
     Canvas cabin = cabin_picture();
     c.draw(cabin.crop(0, 0, 256, 124), 548, 448 - 124 + 4 + 4);
@@ -215,10 +216,10 @@ Canvas last_warning_banner() {
 
 Canvas story_screen() {
     Canvas c(SCREEN_W, SCREEN_H);
-    sky_bands(c, 0, 600, {DUSK, DUSK, NAVY, DUSK});
+    c.fill_rect(0, 0, SCREEN_W, SCREEN_H, DUSK);
     c.draw(moon_picture(), 700, 30);
     for (int i = 0; i < 40; ++i) c.draw(star_picture(i % 3), (i * 173) % 780, (i * 97) % 180);
-    panel(c, 24, 84, 752, 420);
+    panel(c, 24, 84, 752, 436);
     draw_text_centred(c, 400, 16, "THE STORY", HEADLINE);
     lines(c, 48, 104, 24,
           {"A DIGGER WITH A JETPACK IS STRANDED AT", "THE LEFT END OF A LONG VALLEY.", "",
@@ -233,10 +234,10 @@ Canvas story_screen() {
     c.draw(big(tile_picture(98), 2), 660, 210);
     c.draw(big(hero_frames()[24], 3), 610, 290);
     c.draw(big(zombie_frame(0, 0, false), 3), 600, 390);
-    draw_text(c, 48, 420, "HOME IS THE CABIN AT THE FAR RIGHT END,", style(2, GOLD, ORANGE, 1, 1));
-    draw_text(c, 48, 444, "ON TOP OF THE LAST CLIFF. EACH NIGHT", style(2, GOLD, ORANGE, 1, 1));
-    draw_text(c, 48, 468, "BRINGS MORE OF THEM.", style(2, GOLD, ORANGE, 1, 1));
-    draw_text_centred(c, 400, 540, "PRESS A KEY", style(3, BONE, GOLD, 2, 2));
+    lines(c, 48, 440, 24,
+          {"HOME IS THE CABIN AT THE FAR RIGHT END,", "ON TOP OF THE LAST CLIFF. EACH NIGHT", "BRINGS MORE OF THEM."},
+          style(2, GOLD, ORANGE, 1, 1));
+    draw_text_centred(c, 400, 548, "PRESS A KEY", style(3, BONE, GOLD, 2, 2));
     return c;
 }
 

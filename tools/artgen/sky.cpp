@@ -1,8 +1,9 @@
 // Sky sprites: sun, moon, clouds, stars and the mountain panorama.
 #include "sky.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <tuple>
 #include <vector>
 
@@ -94,32 +95,47 @@ Canvas star_picture(int size) {
 
 namespace {
 
-// Ridge tops by midpoint displacement, one height per column.
-std::vector<int> ridge(int width, int top, int bottom, double roughness, std::uint32_t seed) {
+// A mountain range: triangular peaks with a little jitter on their slopes.
+struct Range {
+    std::vector<int> top;    // y of the ridge in each column
+    std::vector<int> owner;  // which peak forms the ridge there
+    std::vector<int> peak_x, peak_y;
+};
+
+Range make_range(int width, int high, int low, int min_gap, int max_gap, double steepness, std::uint32_t seed) {
     Rng rng(seed);
-    int size = 1;
-    while (size < width) size *= 2;
-    std::vector<double> h(size + 1);
-    h[0] = (top + bottom) / 2.0;
-    h[size] = h[0];
-    double spread = (bottom - top) * 0.9;
-    for (int step = size; step > 1; step /= 2, spread *= roughness)
-        for (int i = step / 2; i < size; i += step) h[i] = (h[i - step / 2] + h[i + step / 2]) / 2 + rng.signed_unit() * spread / 2;
-    std::vector<int> out(width);
-    for (int x = 0; x < width; ++x) out[x] = std::max(top, std::min(bottom, static_cast<int>(h[x] / 2) * 2));
-    return out;
+    Range r;
+    for (int x = -max_gap / 2; x < width + max_gap; x += rng.range(min_gap, max_gap)) {
+        r.peak_x.push_back(x);
+        r.peak_y.push_back(rng.range(high, low));
+    }
+    r.top.assign(width, 0);
+    r.owner.assign(width, 0);
+    int jitter = 0;
+    for (int x = 0; x < width; ++x) {
+        if (x % 4 == 0) jitter = rng.range(-2, 2);
+        int best = 1 << 20;
+        for (size_t p = 0; p < r.peak_x.size(); ++p) {
+            int y = r.peak_y[p] + static_cast<int>(std::abs(x - r.peak_x[p]) * steepness);
+            if (y < best) best = y, r.owner[x] = static_cast<int>(p);
+        }
+        r.top[x] = best + (best - r.peak_y[r.owner[x]] > 6 ? jitter : 0);
+    }
+    return r;
 }
 
-// Fills a mountain layer, lighting the slopes that face the upper left.
-void range_layer(Canvas& c, const std::vector<int>& tops, Material rock, Colour snow_lit, Colour snow_shade, int snow_line) {
-    const int w = c.width();
-    for (int x = 0; x < w; ++x) {
-        // Which flank is this column on? Look at where the ridge goes next.
-        int ahead = tops[std::min(w - 1, x + 3)], behind = tops[std::max(0, x - 3)];
-        bool lit = ahead < behind || (ahead == behind && x % 64 < 32);
-        for (int y = tops[x]; y < c.height(); ++y) {
-            Colour col = y - tops[x] > 90 ? rock.dark : lit ? rock.light : rock.base;
-            if (y < snow_line + ((x * 7) % 5) && y - tops[x] < 24) col = lit ? snow_lit : snow_shade;
+// Fills a range: the flank facing the upper left is lit, the other in
+// shade, and snow lies on the highest peaks.
+void paint_range(Canvas& c, const Range& r, Material rock, int snow_line) {
+    for (int x = 0; x < c.width(); ++x) {
+        int p = r.owner[x];
+        bool lit = x < r.peak_x[p];
+        for (int y = r.top[x]; y < c.height(); ++y) {
+            int below_peak = y - r.peak_y[p];
+            Colour col = lit ? rock.light : rock.base;
+            if (y - r.top[x] > 140) col = rock.dark;
+            bool snowy = r.peak_y[p] < snow_line && below_peak < (snow_line - r.peak_y[p]) / 2 + 10 + (x * 7 % 5);
+            if (snowy) col = lit ? BONE : ICE;
             c.set(x, y, col);
         }
     }
@@ -130,16 +146,15 @@ void range_layer(Canvas& c, const std::vector<int>& tops, Material rock, Colour 
 Canvas mountain_picture() {
     const int w = 1600, h = 600;
     Canvas c(w, h);
-    std::vector<int> far = ridge(w, 170, 360, 0.56, 11);
-    range_layer(c, far, Material{VIOLET, PLUM, DUSK}, BONE, ICE, 232);
+    paint_range(c, make_range(w, 150, 290, 110, 240, 0.85, 11), Material{VIOLET, PLUM, DUSK}, 215);
     outline(c);
     Canvas near(w, h);
-    std::vector<int> hills = ridge(w, 380, 470, 0.5, 23);
-    range_layer(near, hills, Material{MOSS, LEAF_DARK, DUSK}, MOSS, MOSS, 0);
+    Range hills = make_range(w, 370, 430, 70, 160, 0.35, 23);
+    paint_range(near, hills, Material{MOSS, LEAF_DARK, DUSK}, 0);
     // Pines along the near hills.
     Rng rng(31);
     for (int x = 6; x < w - 6; x += rng.range(9, 30)) {
-        int base = hills[x] + 6, height = rng.range(14, 26);
+        int base = hills.top[x] + 6, height = rng.range(14, 26);
         for (int y = 0; y < height; ++y) {
             int half = y * 5 / height + (y % 4 == 3 ? 1 : 0);
             for (int dx = -half; dx <= half; ++dx) near.set(x + dx, base - height + y, dx < 0 ? LEAF : LEAF_DARK);

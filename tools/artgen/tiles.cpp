@@ -354,12 +354,24 @@ Canvas cabin_picture() {
     posts.rect(236, 66, 4, 46);
     posts.rect(200, 66, 4, 46);
     paint(c, posts, WOOD);
-    // Stone chimney with a wisp of smoke.
+    // Stone chimney with smoke curling up, a weathervane on the house and a
+    // pennant over the porch, so that every cell but the top-right one shows
+    // part of the picture.
     Mask chimney(256, 128);
-    chimney.rect(40, 8, 14, 34);
+    chimney.rect(20, 14, 14, 34);
     paint(c, chimney, METAL);
-    c.fill_rect(38, 6, 18, 4, STEEL_DARK);
-    stamp(c, 44, 0, {"..lll.", ".lwwwl"});
+    c.fill_rect(18, 12, 18, 4, STEEL_DARK);
+    stamp(c, 6, 0, {"...lll....", "..lwwwl...", "...lwwwl..", "....lll...", ".......ll.", "......lwwl", ".......ll.",
+                    ".....ll...", "....lwwl..", ".....ll..."});
+    Mask vane(256, 128);
+    vane.rect(176, 10, 2, 40);
+    vane.rect(168, 14, 18, 2);
+    paint(c, vane, Material{STEEL_LIGHT, STEEL_DARK, INK});
+    stamp(c, 165, 12, {".k...", "kkk..", ".k..."});
+    Mask pole(256, 128);
+    pole.rect(206, 12, 2, 38);
+    paint(c, pole, WOOD);
+    stamp(c, 208, 12, {"rrrrrrrr.....", "rnnrrrrrrrrr.", "rrrrrrrrrrrrr", "BBrrrrrrrrr..", "BBBBBBB......"});
     // Door with a lit window, two glowing windows and a sign.
     Mask door(256, 128);
     door.rect(108, 72, 22, 40);

@@ -20,6 +20,7 @@ enum Frame { WALK_A, WALK_B, CLIMB };
 Build build_of(Kind kind) {
     const Material grey_cloth{STEEL_LIGHT, STEEL, STEEL_DARK};
     const Material dark_cloth{STEEL, STEEL_DARK, INK};
+    const Material khaki{CREAM, SAND, SOIL_LIGHT};
     switch (kind) {
     case BRUTE:
         return {8, 9, 13, 9, 8, 3, 4, Material{ROT, ROT_DARK, INK}, BONES, Material{BLUE, NAVY, INK}, COAL};
@@ -27,7 +28,7 @@ Build build_of(Kind kind) {
         return {12, 10, 6, 7, 8, 2, 2, Material{ICE, STEEL_LIGHT, STEEL}, PURPLE, PURPLE, COAL};
     case PARATROOPER:
     case LANDED:
-        return {9, 8, 8, 8, 8, 2, 3, ROTTEN, OLIVE, OLIVE, Material{SOIL, SOIL_DARK, INK}};
+        return {9, 8, 8, 8, 8, 2, 3, ROTTEN, khaki, khaki, Material{SOIL, SOIL_DARK, INK}};
     case CRAWLER:
         return {8, 7, 7, 7, 7, 2, 3, Material{STEEL_LIGHT, STEEL, STEEL_DARK}, CHILLI_RED, dark_cloth, COAL};
     case DIGGER:

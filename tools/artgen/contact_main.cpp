@@ -96,6 +96,63 @@ void write_sheet(const std::string& title, const std::vector<Item>& items, const
     std::printf("wrote %s\n", path.c_str());
 }
 
+// A small stretch of world built from the tiles the way the game builds its
+// layers (backdrops behind terrain, decorations, scenery and the cabin 4 px
+// lower), with figures standing on it, to judge how the pieces fit.
+BITMAP* preview_scene(BITMAP* tiles, BITMAP* hero, BITMAP* zombie, BITMAP* mountains, BITMAP* sun) {
+    // One character per cell: tile codes as in the level table, plus
+    // d = decoration, o/O = dig stages of earth/grass, b/h = bomb/chilli, P = cabin.
+    static const char* const MAP[] = {
+        "..............................",
+        "..............................",
+        "......................PPPPPPP.",
+        "..WX..........d.......PPPPPPPP",
+        "..YZ....d.b..123..h...PPPPPPPP",
+        "22222222222225556.12223.......",
+        "55o5555555O5555562555562222222",
+        "555555555555555555555555555555",
+    };
+    const int rows = 8, cols = 30;
+    BITMAP* scene = create_bitmap(cols * 32, rows * 32);
+    // Sky bands as the game paints them, then the distant mountains.
+    for (int y = 0; y < scene->h; ++y) rectfill(scene, 0, y, scene->w, y, makecol(60 + y / 3, 110 + y / 4, 200));
+    masked_blit(sun, scene, 0, 0, 120, 10, sun->w, sun->h);
+    masked_blit(mountains, scene, 0, 330, 0, 0, scene->w, scene->h);
+    auto tile = [&](int code, int col, int row, int lower) {
+        masked_blit(tiles, scene, code * 32, 0, col * 32, row * 32 + lower, 32, 32);
+    };
+    // Backdrop layer first, as the world build does.
+    int decoration = 0;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            char ch = MAP[row][col];
+            if ((ch >= '1' && ch <= '3') || ch == 'O') tile(26, col, row, 0);
+            if ((ch >= '4' && ch <= '6') || ch == 'o') tile(25, col, row, 0);
+            if (ch == 'd') tile(48 + decoration++ % 4, col, row, 4);
+            if (ch >= 'W' && ch <= 'Z') tile(57 + ch - 'W', col, row, 4);
+            if (ch == 'P') tile(61 + 8 * (row - 2) + col - 22, col, row, 4);
+        }
+    // Then the terrain in front, with a few interior variants and dig stages.
+    int stage = 0;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            char ch = MAP[row][col];
+            bool variant = ch == '5' && (col * 7 + row * 3) % 5 == 0;
+            if (ch >= '1' && ch <= '6') tile(variant ? 10 + (col + row) % 4 : ch - '0', col, row, 0);
+            if (ch == 'o') tile(15 + stage++ % 4, col, row, 0);
+            if (ch == 'O') tile(21, col, row, 0);
+            if (ch == 'b') tile(97, col, row, 0);
+            if (ch == 'h') tile(98, col, row, 0);
+        }
+    masked_blit(hero, scene, 0, 0, 4 * 32, 4 * 32, 32, 32);
+    masked_blit(hero, scene, 22 * 32, 0, 7 * 32, 4 * 32, 32, 32);  // asleep
+    masked_blit(zombie, scene, 0, 0, 11 * 32, 4 * 32, 32, 32);
+    masked_blit(zombie, scene, 32 * 3, 0, 12 * 32 + 8, 4 * 32, 32, 32);
+    masked_blit(hero, scene, 8 * 32, 0, 19 * 32, 1 * 32, 32, 32);  // flying, flame below
+    masked_blit(hero, scene, 10 * 32, 0, 19 * 32, 2 * 32, 32, 32);
+    return scene;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +180,11 @@ int main(int argc, char** argv) {
         std::vector<Item> big = frames(tall, "tall", 0, 64, 128, 8, 2);
         for (Item& b : frames(blast, "blast", 0, 64, 64, 8, 2)) big.push_back(b);
         write_sheet("zombieextra.bmp 0-7, explosion.bmp 0-7", big, out + "sheet_tall_blast.png");
+
+        BITMAP* mountains = load_or_throw(data + "mountain_bg.bmp");
+        BITMAP* sun = load_or_throw(data + "sun.bmp");
+        write_sheet("preview: tiles, figures and sky put together",
+                    {{"scene x2", preview_scene(tiles, hero, zombie, mountains, sun), 2}}, out + "sheet_scene.png");
 
         std::vector<Item> small, large;
         for (const char* name : {"cloud1", "cloud2", "cloud3", "star1", "star2", "star3", "sun", "moon", "on", "off",

@@ -43,23 +43,20 @@ Anchors draw_body(Canvas& canvas, const Build& b, const Stance& s) {
         shoe.rect(sole.x - b.leg_width / 2 - 2, sole.y - 1, b.leg_width + 2, 2);
         paint(canvas, shoe, boot);
     };
-    auto arm = [&](Point hand, const Material& cloth, const Material& skin, bool over) {
+    // Sleeves are a shade darker than the body so that an arm in front of
+    // it stands out without an outline of its own.
+    auto arm = [&](Point hand, const Material& cloth, const Material& skin) {
         Point elbow{(arm_root.x + hand.x) / 2 + 1, (arm_root.y + hand.y) / 2 + 1};
         Mask sleeve = limb(arm_root, elbow, b.arm_width);
         sleeve.unite(limb(elbow, hand, b.arm_width));
         Mask fist(FRAME, FRAME);
         fist.rect(hand.x - 1, hand.y - 1, 2, 2);
         sleeve.subtract(fist);
-        if (over) {
-            paint_over(canvas, sleeve, cloth, false);
-            paint_over(canvas, fist, skin, false);
-        } else {
-            paint(canvas, sleeve, cloth, false);
-            paint(canvas, fist, skin, false);
-        }
+        paint(canvas, sleeve, Material{cloth.dark, cloth.dark, INK}, false);
+        paint(canvas, fist, skin, false);
     };
 
-    arm(a.far_hand, far_side(b.top), far_side(b.skin), false);
+    arm(a.far_hand, far_side(b.top), far_side(b.skin));
     leg(far_sole, far_side(b.bottom), far_side(b.shoes), 1);
     Mask torso(FRAME, FRAME);
     torso.polygon({a.shoulder.x - b.torso_width / 2.0, a.shoulder.y + 0.0, a.shoulder.x + b.torso_width / 2.0,
@@ -73,7 +70,7 @@ Anchors draw_body(Canvas& canvas, const Build& b, const Stance& s) {
     head.rect(a.head_x + 1, a.head_y + b.head_height / 2, b.head_width - 2, b.head_height / 2);
     paint(canvas, head, b.skin);
     a.eye = {a.head_x + 2, a.head_y + b.head_height / 2 - 1};
-    arm(a.near_hand, b.top, b.skin, true);
+    arm(a.near_hand, b.top, b.skin);
     return a;
 }
 

@@ -126,13 +126,14 @@ Range make_range(int width, int high, int low, int min_gap, int max_gap, double 
 
 // Fills a range: the flank facing the upper left is lit, the other in
 // shade, and snow lies on the highest peaks.
-void paint_range(Canvas& c, const Range& r, Material rock, int snow_line) {
+void paint_range(Canvas& c, const Range& r, Material rock, int snow_line, int lit_depth) {
     for (int x = 0; x < c.width(); ++x) {
         int p = r.owner[x];
         bool lit = x < r.peak_x[p];
         for (int y = r.top[x]; y < c.height(); ++y) {
             int below_peak = y - r.peak_y[p];
-            Colour col = lit ? rock.light : rock.base;
+            // Light reaches lit_depth pixels down the flank from the ridge line.
+            Colour col = lit && y - r.top[x] < lit_depth ? rock.light : rock.base;
             if (y - r.top[x] > 140) col = rock.dark;
             bool snowy = r.peak_y[p] < snow_line && below_peak < (snow_line - r.peak_y[p]) / 2 + 10 + (x * 7 % 5);
             if (snowy) col = lit ? BONE : ICE;
@@ -146,11 +147,11 @@ void paint_range(Canvas& c, const Range& r, Material rock, int snow_line) {
 Canvas mountain_picture() {
     const int w = 1600, h = 600;
     Canvas c(w, h);
-    paint_range(c, make_range(w, 150, 290, 110, 240, 0.85, 11), Material{VIOLET, PLUM, DUSK}, 215);
+    paint_range(c, make_range(w, 150, 290, 110, 240, 0.85, 11), Material{VIOLET, PLUM, DUSK}, 215, 600);
     outline(c);
     Canvas near(w, h);
     Range hills = make_range(w, 370, 430, 70, 160, 0.35, 23);
-    paint_range(near, hills, Material{MOSS, LEAF_DARK, DUSK}, 0);
+    paint_range(near, hills, Material{MOSS, LEAF_DARK, DUSK}, 0, 6);
     // Pines along the near hills.
     Rng rng(31);
     for (int x = 6; x < w - 6; x += rng.range(9, 30)) {

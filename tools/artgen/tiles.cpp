@@ -126,12 +126,10 @@ Canvas earth_variant(int which) {
         stamp(c, 19, 15, {".kkk.", "klssk", "ksssk", "ksddk", ".kkk."});
         stamp(c, 9, 22, {".kk", "kls", "kdk"});
         break;
-    case 1:  // roots reaching down from the grass above
-        stamp(c, 6, 0, {"..ab", "..ab", ".ab.", ".ab.", "ab..", "ab..", "ab..", ".ab.", "..ab", "..a.",
-                        "...a", "...a", "....", "....", "...."});
-        stamp(c, 20, 0, {"ab...", ".ab..", ".ab..", "..ab.", "..aab", "...ab", "...ab", "..ab.", "..a..",
-                         ".a...", ".a...", "a....", "....."});
-        stamp(c, 24, 8, {"a..", ".a.", ".a.", "..a"});
+    case 1:  // a tangle of old roots
+        stamp(c, 4, 8, {"..aa..........aa.....", ".aeea........aeea....", "ae..eaa....aae..ea...",
+                        "e.....eaaaaae.....eaa", "........eee.........e", ".......ae.ea.........",
+                        "......ae...ea........", ".....ae.....e........", ".....e..............."});
         break;
     case 2:  // a buried boulder
         stamp(c, 7, 9, {"..kkkkkk..", ".klllssskk", "kllsssssdk", "klssssssdk", "ksssssssdk",
@@ -260,11 +258,11 @@ Canvas scenery() {
 Canvas bomb() {
     Canvas c(TILE, TILE);
     Mask body(TILE, TILE);
-    body.disc(15, 21, 9.5);
+    body.disc(15, 23.5, 7.5);
     paint(c, body, COAL);
-    stamp(c, 9, 15, {".ll.", "lsl.", "l...", "...."});  // glint
-    stamp(c, 19, 9, {".ddd.", "dsssd", "dssld"});        // fuse cap
-    stamp(c, 22, 3, {"...y", "..yc", "ync.", "..n.", ".a..", "a...", "a..."});  // fuse and spark
+    stamp(c, 11, 19, {".ll", "ls.", "l.."});              // glint
+    stamp(c, 17, 14, {".ddd.", "dsssd", "dssld"});        // fuse cap
+    stamp(c, 20, 7, {"...y", "..yc", "ync.", "..n.", ".a..", "a...", "a..."});  // fuse and spark
     outline(c);
     return c;
 }
@@ -272,10 +270,10 @@ Canvas bomb() {
 Canvas chilli() {
     Canvas c(TILE, TILE);
     Mask pod(TILE, TILE);
-    pod.polygon({7, 17, 12, 15, 20, 17, 26, 21, 29, 27, 28, 29, 24, 26, 16, 24, 9, 23, 6, 21});
+    pod.polygon({9, 21, 13, 19.5, 19, 21, 24, 24, 27, 29, 26, 30, 22, 28, 16, 27, 11, 26.5, 8, 24.5});
     paint(c, pod, CHILLI_RED);
-    stamp(c, 10, 17, {"nnnn...", "..nnnn."});  // shine along the top
-    stamp(c, 2, 14, {"..h.", ".gh.", "hgGg", "hgGG", ".gG."});  // stem
+    stamp(c, 12, 21, {"nnnn..", "..nnn."});  // shine along the top
+    stamp(c, 4, 19, {"..h.", ".gh.", "hgGg", "hgGG", ".gG."});  // stem
     outline(c);
     return c;
 }

@@ -11,9 +11,10 @@
 
 namespace {
 
+// A colour of its own for each n from 0 to 255, none of them MASK_COLOUR.
 int marker(int n)
 {
-    return makecol(10 + n, 200 - n, 30 + 2 * n);
+    return makecol(n, 255 - n, 40);
 }
 
 int blast_marker(int frame) { return marker(140 + frame); }

@@ -13,9 +13,10 @@
 
 namespace {
 
+// A colour of its own for each n from 0 to 255, none of them MASK_COLOUR.
 int marker(int n)
 {
-    return makecol(10 + n, 200 - n, 30 + 2 * n);
+    return makecol(n, 255 - n, 40);
 }
 
 bool dig_left_stroke(int32_t x, int32_t y) { dig_left(x, y); return false; }

@@ -40,7 +40,8 @@ constexpr int32_t PANEL_RIGHT = 504;
 constexpr int32_t PANEL_BOTTOM = 452;
 constexpr int32_t PANEL_INSET = 10;                // each rectangle lies this far inside the one before
 
-void play_menu_sound(const Sound& sound)
+// Every sound of picking up, the menu and the drop plays in the middle.
+void play_centred(const Sound& sound)
 {
     play_sound(sound, PAN_CENTRE);
 }
@@ -92,7 +93,7 @@ void close_menu_and_drop()
     const int32_t item = selected_item();
     const int32_t cell = hero_cell();
     if (item == 0 || cell == NO_CELL || !ground_under_hero() || game.jump_frames != 0) {
-        play_menu_sound(click_sound);
+        play_centred(click_sound);
         return;
     }
     // Whatever lay there, an item left behind by a full inventory too, is replaced.
@@ -101,8 +102,8 @@ void close_menu_and_drop()
     masked_blit(tile_images[code], level_layer, 0, 0, cell_left(cell), cell_top(cell), TILE_SIZE, TILE_SIZE);
     remove_selected_item();
     game.last_drop_cell = cell;
-    play_menu_sound(drop_sound);
-    play_menu_sound(click_sound);
+    play_centred(drop_sound);
+    play_centred(click_sound);
 }
 
 // A held key counts its frames, across presses too, and fires on the eighth.
@@ -119,7 +120,7 @@ bool arrow_fires(int scancode, MenuKey which)
 {
     if (!key_fires(scancode, game.menu_key_counters[which]))
         return false;
-    play_menu_sound(click_sound);
+    play_centred(click_sound);
     return true;
 }
 
@@ -148,7 +149,7 @@ void check_pickup()
     inventory[slot] = tile_map[cell] - ITEM_CODE_BASE;
     tile_map[cell] = CODE_EMPTY;
     blit(tile_images[CODE_EMPTY], level_layer, 0, 0, cell_left(cell), cell_top(cell), TILE_SIZE, TILE_SIZE);
-    play_menu_sound(pickup_sound);
+    play_centred(pickup_sound);
 }
 
 void try_open_inventory()

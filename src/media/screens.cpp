@@ -1,5 +1,80 @@
-// Story and success screens. (being written)
+// Story and success screens: full-screen pictures that wait for a key.
 #include "media/screens.h"
 
-void run_story_screen() {}
-void run_success_screen() {}
+#include <allegro.h>
+
+#include "frame/game_state.h"
+#include "frame/system.h"
+#include "media/images.h"
+#include "media/sounds.h"
+
+namespace {
+
+constexpr int32_t SUCCESS_REFUSE_SECONDS = 5;  // the success screen ignores keys this long
+constexpr int LEAVE_PAUSE_MS = 10;
+
+// Every whole-screen copy is the size of the title picture.
+void show_picture(BITMAP* picture)
+{
+    blit(picture, back_buffer, 0, 0, 0, 0, title_image->w, title_image->h);
+}
+
+void present_and_wait(int32_t frame_tick)
+{
+    present_back_buffer(title_image->w, title_image->h);
+    wait_for_tick_after(frame_tick, true);
+}
+
+void leave_screen()
+{
+    stop_all_music();
+    rest(LEAVE_PAUSE_MS);
+    clear_keybuf();
+}
+
+}  // namespace
+
+// Any key leaves, ESC and the function keys included.
+void run_story_screen()
+{
+    stop_all_music();
+    play_sound(intro_music, PAN_CENTRE);
+    clear_keybuf();
+
+    int32_t key_hold_frames = 0;
+    for (;;) {
+        const int32_t frame_tick = game.tick_count;
+        show_picture(story_image);
+        if (keypressed() && ++key_hold_frames > HOLD_FRAMES_LIMIT)
+            break;
+        present_and_wait(frame_tick);
+    }
+    leave_screen();
+}
+
+// Keys that arrive while the countdown runs are thrown away, so a player still
+// busy with the game's keys does not skip the screen.
+void run_success_screen()
+{
+    stop_all_music();
+    play_sound(success_music, PAN_CENTRE);
+    clear_keybuf();
+    game.success_countdown = SUCCESS_REFUSE_SECONDS;
+    install_countdown();
+
+    int32_t key_hold_frames = 0;
+    for (;;) {
+        const int32_t frame_tick = game.tick_count;
+        show_picture(success_image);
+        if (keypressed() && game.success_countdown <= 0) {
+            if (++key_hold_frames > HOLD_FRAMES_LIMIT)
+                break;
+        } else {
+            key_hold_frames = 0;
+            clear_keybuf();
+        }
+        present_and_wait(frame_tick);
+    }
+    remove_countdown();
+    leave_screen();
+}

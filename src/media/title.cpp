@@ -1,6 +1,93 @@
-// Title screen. (being written)
+// Title screen: the picture, the key legend, the story switch and the scrolling band.
 #include "media/title.h"
 
+#include <allegro.h>
+#include <cstdlib>
+
+#include "frame/game_state.h"
+#include "frame/system.h"
+#include "media/images.h"
+#include "media/sounds.h"
+
 int32_t title_scroll_x = 0;
-void run_title_screen() {}
-void draw_title_scroll() {}
+
+namespace {
+
+constexpr int KEYS_X = 536;          // the key legend's top-left corner
+constexpr int KEYS_Y = 16;
+constexpr int KEYS_WIDTH = 256;      // the legend's shown region
+constexpr int KEYS_HEIGHT = 128;
+constexpr int INDICATOR_X = 768;     // the story on/off indicator
+constexpr int INDICATOR_Y = 124;
+constexpr int VERSION_X = 716;       // the version label
+constexpr int VERSION_Y = 580;
+constexpr int BAND_Y = 528;          // the scrolling band's top
+constexpr int BAND_WIDTH = 800;      // the band's shown width
+constexpr int BAND_STEP = 2;         // pixels the band moves per frame
+
+constexpr int SWITCH_PAUSE_MS = 100; // after F1 or F3, so one press switches once
+constexpr int LEAVE_PAUSE_MS = 10;
+
+void draw_title_picture()
+{
+    blit(title_image, back_buffer, 0, 0, 0, 0, title_image->w, title_image->h);
+    masked_blit(title_keys_image, back_buffer, 0, 0, KEYS_X, KEYS_Y, KEYS_WIDTH, KEYS_HEIGHT);
+    BITMAP* indicator = game.story_enabled != FLAG_CLEAR ? story_on_image : story_off_image;
+    draw_sprite(back_buffer, indicator, INDICATOR_X, INDICATOR_Y);
+    draw_sprite(back_buffer, version_image, VERSION_X, VERSION_Y);
+}
+
+// F1 and F3 act once per press: the buffer is emptied around a short pause.
+void pause_after_switch()
+{
+    clear_keybuf();
+    rest(SWITCH_PAUSE_MS);
+    clear_keybuf();
+}
+
+}  // namespace
+
+void draw_title_scroll()
+{
+    masked_blit(title_scroll_image, back_buffer, title_scroll_x, 0, 0, BAND_Y, BAND_WIDTH, title_scroll_image->h);
+    title_scroll_x += BAND_STEP;
+    if (title_scroll_x >= title_scroll_image->w - BAND_WIDTH)
+        title_scroll_x = 0;
+}
+
+// Nothing reads the key buffer here, so one press keeps keypressed() true
+// and the screen leaves eight frames later even if the key was let go.
+void run_title_screen()
+{
+    stop_all_music();
+    play_sound(intro_music, PAN_CENTRE);
+    clear_keybuf();
+
+    int32_t key_hold_frames = 0;
+    for (;;) {
+        const int32_t frame_tick = game.tick_count;
+        draw_title_picture();
+        if (keypressed()) {
+            if (key[KEY_F1] || key[KEY_F3]) {
+                if (key[KEY_F1])
+                    toggle_display_mode();
+                else
+                    game.story_enabled = game.story_enabled == FLAG_CLEAR ? FLAG_SET : FLAG_CLEAR;
+                key_hold_frames = 0;
+                pause_after_switch();
+                continue;
+            }
+            if (++key_hold_frames > HOLD_FRAMES_LIMIT)
+                break;
+        }
+        draw_title_scroll();
+        present_back_buffer(title_image->w, title_image->h);
+        wait_for_tick_after(frame_tick, true);
+    }
+
+    stop_all_music();
+    if (key[KEY_ESC])
+        std::exit(0);
+    rest(LEAVE_PAUSE_MS);
+    clear_keybuf();
+}

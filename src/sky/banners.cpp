@@ -1,4 +1,40 @@
-// Banners. (being written)
+// Time-of-day banners: morning, getting late, last warning.
 #include "sky/banners.h"
 
-void draw_banners() {}
+#include <allegro.h>
+
+#include "frame/game_state.h"
+#include "media/images.h"
+
+namespace {
+
+// Each banner's top-left region is laid over the middle of the frame.
+constexpr int BANNER_WIDTH = 400;
+constexpr int BANNER_HEIGHT = 300;
+constexpr int BANNER_X = 200;
+constexpr int BANNER_Y = 150;
+
+constexpr int32_t MORNING_UNTIL = 406;        // morning banner while the clock is at most this
+constexpr int32_t GETTING_LATE_FROM = 6502;   // getting-late banner from this clock value
+constexpr int32_t GETTING_LATE_UNTIL = 6907;  // up to this one
+constexpr int32_t LATE_WARNING_AFTER = 7720;  // last warning above this clock value
+
+void draw_banner(BITMAP* banner)
+{
+    masked_blit(banner, back_buffer, 0, 0, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
+}
+
+}  // namespace
+
+// By day only: the night's clock runs back down through the same values.
+void draw_banners()
+{
+    const int32_t clock = game.day_clock;
+    const bool day = game.is_night == FLAG_CLEAR;
+    if (day && clock >= GETTING_LATE_FROM && clock <= GETTING_LATE_UNTIL)
+        draw_banner(getting_late_banner);
+    if (day && clock > LATE_WARNING_AFTER)
+        draw_banner(late_warning_banner);
+    if (day && clock <= MORNING_UNTIL)
+        draw_banner(morning_banner);
+}

@@ -1,5 +1,148 @@
-// Day clock and sky. (being written)
+// Day clock and sky: dusk and dawn, and the sky drawn behind the world.
 #include "sky/day_clock.h"
 
-void advance_day_clock() {}
-void draw_sky() {}
+#include <allegro.h>
+#include <cmath>
+
+#include "frame/game_state.h"
+#include "media/images.h"
+#include "media/sounds.h"
+#include "zombies/zombie.h"
+
+namespace {
+
+constexpr int SKY_BANDS = 8;
+constexpr int BAND_BRIGHTEST_GREY = 128;  // red and green of the top band at dawn
+constexpr int BAND_GREY_STEP = 8;         // each lower band is this much lighter
+constexpr int CLOCK_PER_GREY = 64;        // the bands darken by one per this many clock units
+constexpr int BAND_BLUE = 255;            // blue of every band at dawn
+constexpr int CLOCK_PER_BLUE = 40;        // the blue fades by one per this many clock units
+
+constexpr int32_t FIRST_STARS_AFTER = 6095;  // four stars come out above this clock value
+constexpr int32_t LATE_STARS_AFTER = 6501;   // and three more above this one
+
+// Sun and moon ride up and down one arc at a fixed x.
+constexpr int SKY_BODY_X = 128;
+constexpr double SKY_BODY_BASE_Y = 256.0;  // top edge at the start of the day or night
+constexpr double SKY_BODY_RISE = 192.0;    // highest point above the base
+constexpr double SKY_BODY_ARC = 3.14 * 1.4;  // radians swept over a whole day or night
+
+constexpr int MOUNTAIN_PARALLAX = 10;  // the mountains move at a tenth of the camera's speed
+
+struct SkySprite {
+    BITMAP** image;  // where the picture lives
+    int x, y;        // top-left corner on the sky
+};
+
+const SkySprite first_stars[] = {
+    {&star1_image, 256, 64}, {&star1_image, 480, 256}, {&star2_image, 390, 96}, {&star3_image, 780, 32},
+};
+const SkySprite late_stars[] = {
+    {&star1_image, 113, 187}, {&star1_image, 280, 356}, {&star2_image, 242, 137},
+};
+const SkySprite clouds_behind[] = {
+    {&cloud1_image, 128, 100}, {&cloud2_image, 512, 128},
+};
+const SkySprite clouds_in_front[] = {
+    {&cloud3_image, 700, 48}, {&cloud2_image, 320, 96},
+};
+
+template <int N>
+void draw_sprites(const SkySprite (&sprites)[N])
+{
+    for (const SkySprite& sprite : sprites)
+        draw_sprite(sky_canvas, *sprite.image, sprite.x, sprite.y);
+}
+
+void dawn()
+{
+    game.day_clock = 0;
+    game.day_number += 1;
+    stop_all_music();
+    game.is_night = FLAG_CLEAR;
+    game.hero_pose = game.saved_pose;
+}
+
+// The hero falls asleep where he stands and the night's wave arrives.
+void nightfall()
+{
+    game.day_clock = NIGHTFALL_CLOCK;
+    play_sound(yawn_sound, PAN_CENTRE);
+    stop_all_music();
+    game.is_night = FLAG_SET;
+    spawn_zombies();
+    game.saved_pose = game.hero_pose;
+    game.hero_pose = POSE_ASLEEP;
+}
+
+// Darkest at nightfall; the night's falling clock brightens them again.
+void paint_bands()
+{
+    const int width = sky_canvas->w;
+    const int height = sky_canvas->h;
+    const int32_t clock = game.day_clock;
+    const int blue = BAND_BLUE - clock / CLOCK_PER_BLUE;
+    for (int band = 0; band < SKY_BANDS; ++band) {
+        const int grey = BAND_BRIGHTEST_GREY + BAND_GREY_STEP * band - clock / CLOCK_PER_GREY;
+        rectfill(sky_canvas, 0, height * band / SKY_BANDS, width, height * (band + 1) / SKY_BANDS,
+                 makecol(grey, grey, blue));
+    }
+}
+
+void paint_stars()
+{
+    if (game.day_clock > FIRST_STARS_AFTER)
+        draw_sprites(first_stars);
+    if (game.day_clock > LATE_STARS_AFTER)
+        draw_sprites(late_stars);
+}
+
+// The sun crosses the day and the moon the night on the same arc.
+void paint_sun_or_moon()
+{
+    const bool night = game.is_night != FLAG_CLEAR;
+    const int32_t progress = night ? NIGHTFALL_CLOCK - game.day_clock : game.day_clock;
+    const double angle = progress * SKY_BODY_ARC / NIGHTFALL_CLOCK;
+    const int y = static_cast<int>(SKY_BODY_BASE_Y - SKY_BODY_RISE * std::sin(angle));
+    draw_sprite(sky_canvas, night ? moon_image : sun_image, SKY_BODY_X, y);
+}
+
+void paint_world_through_camera()
+{
+    masked_blit(backdrop_layer, back_buffer, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    masked_blit(level_layer, back_buffer, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+}
+
+}  // namespace
+
+// Dawn is tested first, so a single step can never bring both.
+void advance_day_clock()
+{
+    if (game.is_night == FLAG_CLEAR)
+        game.day_clock += DAY_CLOCK_STEP;
+    else
+        game.day_clock -= DAY_CLOCK_STEP;
+    if (game.day_clock <= 0)
+        dawn();
+    else if (game.day_clock > NIGHTFALL_CLOCK - 1)
+        nightfall();
+}
+
+void draw_sky()
+{
+    advance_day_clock();
+    paint_sky();
+}
+
+// Back to front: bands, stars, sun or moon, far clouds, mountains, near clouds.
+void paint_sky()
+{
+    paint_bands();
+    paint_stars();
+    paint_sun_or_moon();
+    draw_sprites(clouds_behind);
+    masked_blit(mountain_image, sky_canvas, game.camera_x / MOUNTAIN_PARALLAX, 0, 0, 0, sky_canvas->w, sky_canvas->h);
+    draw_sprites(clouds_in_front);
+    blit(sky_canvas, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    paint_world_through_camera();
+}

@@ -1,8 +1,17 @@
 // Day clock and sky: dusk and dawn, and the sky drawn behind the world.
 #pragma once
 
+#include <cstdint>
+
+constexpr int32_t DAY_CLOCK_STEP = 4;     // clock change per frame, up by day and down by night
+constexpr int32_t NIGHTFALL_CLOCK = 8128; // the clock's top: night falls when it passes 8127
+
 // Moves the clock one step; performs nightfall and dawn.
 void advance_day_clock();
 
 // Advances the clock, paints the sky and lays the two world layers over it.
 void draw_sky();
+
+// The drawing half of draw_sky: the sky for the clock as it stands, then the
+// world layers through the camera, onto back_buffer.
+void paint_sky();

@@ -1,4 +1,54 @@
-// Score bar. (being written)
+// Score bar: the day, the kills and the jump energy across the top of the screen.
 #include "sky/score_bar.h"
 
-void draw_score_bar() {}
+#include <allegro.h>
+
+#include "frame/frame.h"
+#include "frame/game_state.h"
+#include "media/images.h"
+
+namespace {
+
+// Everything is drawn small on hud_strip, then enlarged onto hud_canvas.
+constexpr int DAY_NUMBER_X = 52;        // strip x of the day number
+constexpr int KILLS_X = 162;            // strip x of the kill count's leading space
+constexpr int ENERGY_BAR_X = 276;       // strip x of the energy bar's first column
+constexpr int ENERGY_PER_COLUMN = 18;   // jump energy shown by each further column
+constexpr double ENERGY_BAR_HEIGHT = 0.8;  // bar bottom as a share of the strip's height
+
+constexpr int STRIP_SHOWN_WIDTH = 400;  // the part of the strip that is enlarged
+constexpr int STRIP_SHOWN_HEIGHT = 8;   // one line of the 8-pixel font
+constexpr int BAND_WIDTH = 800;         // twice as wide on the canvas and on screen
+constexpr int BAND_HEIGHT = 32;         // four times as high
+constexpr int BAND_SCREEN_Y = 18;       // where the band lies on the frame
+
+// Every third row of the canvas is cleared so the frame shows through.
+constexpr int FIRST_SCAN_LINE = 1;
+constexpr int LAST_SCAN_LINE = 61;
+constexpr int SCAN_LINE_STEP = 3;
+
+int text_colour()
+{
+    return makecol(64, 255, 64);
+}
+
+}  // namespace
+
+void draw_score_bar()
+{
+    draw_sprite(back_buffer, score_panel_image, 0, 0);
+
+    rectfill(hud_strip, 0, 0, hud_strip->w, hud_strip->h, MASK_COLOUR);
+    rectfill(hud_canvas, 0, 0, BAND_WIDTH, BAND_HEIGHT, MASK_COLOUR);
+    print_value(hud_strip, DAY_NUMBER_X, 0, text_colour(), "%i", game.day_number);
+    print_value(hud_strip, KILLS_X, 0, text_colour(), " %i", game.kills);
+    const int bar_bottom = static_cast<int>(hud_strip->h * ENERGY_BAR_HEIGHT);
+    rectfill(hud_strip, ENERGY_BAR_X, 0, ENERGY_BAR_X + game.jump_energy / ENERGY_PER_COLUMN, bar_bottom,
+             text_colour());
+
+    masked_stretch_blit(hud_strip, hud_canvas, 0, 0, STRIP_SHOWN_WIDTH, STRIP_SHOWN_HEIGHT, 0, 0, BAND_WIDTH,
+                        BAND_HEIGHT);
+    for (int y = FIRST_SCAN_LINE; y <= LAST_SCAN_LINE; y += SCAN_LINE_STEP)
+        hline(hud_canvas, 0, y, hud_canvas->w, MASK_COLOUR);
+    masked_blit(hud_canvas, back_buffer, 0, 0, 0, BAND_SCREEN_Y, BAND_WIDTH, BAND_HEIGHT);
+}

@@ -1,0 +1,329 @@
+// Tests of the title, story and success screens, driven frame by frame through the virtual clock.
+#include <allegro.h>
+
+#include "frame/game_state.h"
+#include "frame/system.h"
+#include "media/images.h"
+#include "media/screens.h"
+#include "media/sounds.h"
+#include "media/title.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+// A screen calls the hook once per frame, after presenting it: the hook sees
+// the frame on the display and presses or releases keys for the next one.
+int frames_shown = 0;
+void (*on_frame)(int frame) = nullptr;
+constexpr int RUNAWAY_FRAMES = 5000;
+
+void press(int scancode)
+{
+    key[scancode] = 1;
+    simulate_keypress(scancode << 8);
+}
+
+void release(int scancode)
+{
+    key[scancode] = 0;
+}
+
+void screen_hook()
+{
+    ++frames_shown;
+    if (frames_shown > RUNAWAY_FRAMES) {
+        ADD_FAILURE() << "the screen did not leave";
+        release(KEY_ESC);
+        press(KEY_A);
+        game.success_countdown = 0;
+        return;
+    }
+    if (on_frame)
+        on_frame(frames_shown);
+}
+
+int displayed(int x, int y)
+{
+    return getpixel(display_bitmap(), x, y);
+}
+
+// The band's source x, read back from a band whose columns carry their own x.
+int band_source_x()
+{
+    const int pixel = displayed(0, 528);
+    return getr(pixel) + 256 * getg(pixel);
+}
+
+// Marker colours, made once the fixture has set the colour depth.
+int title_colour, keys_colour, on_colour, off_colour, version_colour, story_colour, success_colour;
+
+void make_marker_colours()
+{
+    title_colour = makecol(30, 30, 90);
+    keys_colour = makecol(200, 200, 1);
+    on_colour = makecol(1, 250, 1);
+    off_colour = makecol(250, 1, 1);
+    version_colour = makecol(1, 1, 250);
+    story_colour = makecol(90, 60, 30);
+    success_colour = makecol(250, 200, 2);
+}
+
+// The screens' pictures replaced by marker pictures.
+class ScreenTest : public GameTest {
+protected:
+    struct Swap {
+        BITMAP** slot;
+        BITMAP* saved;
+    };
+    Swap swaps[8];
+    int swap_count = 0;
+
+    BITMAP* replace(BITMAP*& slot, int width, int height, int colour)
+    {
+        BITMAP* marker = create_bitmap(width, height);
+        clear_to_color(marker, colour);
+        swaps[swap_count++] = {&slot, slot};
+        slot = marker;
+        return marker;
+    }
+
+    // A band image whose column x is makecol(x % 256, x / 256, 77).
+    BITMAP* saved_band = nullptr;
+    void use_band(int width)
+    {
+        if (title_scroll_image != saved_band)
+            destroy_bitmap(title_scroll_image);
+        title_scroll_image = create_bitmap(width, 40);
+        for (int x = 0; x < width; ++x)
+            vline(title_scroll_image, x, 0, 39, makecol(x % 256, x / 256, 77));
+    }
+
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        make_marker_colours();
+        frames_shown = 0;
+        on_frame = nullptr;
+        virtual_tick_hook = screen_hook;
+        replace(title_image, 800, 600, title_colour);
+        replace(title_keys_image, 300, 140, keys_colour);
+        replace(story_on_image, 32, 32, on_colour);
+        replace(story_off_image, 32, 32, off_colour);
+        replace(version_image, 32, 16, version_colour);
+        replace(story_image, 800, 600, story_colour);
+        replace(success_image, 800, 600, success_colour);
+        saved_band = title_scroll_image;
+        use_band(1000);
+    }
+
+    void TearDown() override
+    {
+        virtual_tick_hook = nullptr;
+        destroy_bitmap(title_scroll_image);
+        title_scroll_image = saved_band;
+        while (swap_count > 0) {
+            const Swap& swap = swaps[--swap_count];
+            destroy_bitmap(*swap.slot);
+            *swap.slot = swap.saved;
+        }
+        release_all_keys();
+    }
+};
+
+TEST_F(ScreenTest, TitleShowsItsPartsAndAKeyReleasedAtOnceLeavesOnTheEighthFrame)
+{
+    on_frame = [](int frame) {
+        if (frame == 1) {
+            EXPECT_EQ(displayed(10, 10), title_colour);
+            EXPECT_EQ(displayed(536, 16), keys_colour);
+            EXPECT_EQ(displayed(791, 123), keys_colour);
+            EXPECT_EQ(displayed(767, 143), keys_colour);
+            // Only 256 by 128 of the legend.
+            EXPECT_EQ(displayed(792, 16), title_colour);
+            EXPECT_EQ(displayed(536, 144), title_colour);
+            EXPECT_EQ(displayed(535, 16), title_colour);
+            EXPECT_EQ(displayed(768, 124), on_colour);
+            EXPECT_EQ(displayed(716, 580), version_colour);
+            EXPECT_EQ(displayed(10, 527), title_colour);
+            press(KEY_A);
+        }
+        if (frame == 2)
+            release(KEY_A);
+    };
+    run_title_screen();
+    // The press came after frame 1; frames 2 to 8 were counted and shown, the 8th counted frame left.
+    EXPECT_EQ(frames_shown, 8);
+    EXPECT_FALSE(keypressed());
+    ASSERT_GE(sound_log_count, 9);
+    EXPECT_FALSE(sound_log[4].stop);
+    EXPECT_STREQ(sound_log[4].file, "intromuzak.ogg");
+    for (int e = sound_log_count - 4; e < sound_log_count; ++e)
+        EXPECT_TRUE(sound_log[e].stop);
+}
+
+TEST_F(ScreenTest, TitleWithEscHeldOnTheEighthFrameQuitsWithCodeZero)
+{
+    on_frame = [](int frame) {
+        if (frame == 1)
+            press(KEY_ESC);
+    };
+    EXPECT_EXIT(run_title_screen(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ScreenTest, TitleWithEscTappedStartsAGame)
+{
+    on_frame = [](int frame) {
+        if (frame == 1)
+            press(KEY_ESC);
+        if (frame == 2)
+            release(KEY_ESC);
+    };
+    run_title_screen();
+    EXPECT_EQ(frames_shown, 8);
+}
+
+TEST_F(ScreenTest, TitleF3FlipsTheIndicatorAtOnceAndStartsTheCountAgain)
+{
+    static int leave_press_frame;
+    leave_press_frame = 0;
+    on_frame = [](int frame) {
+        if (frame == 1)
+            press(KEY_A);  // counted on frames 2, 3 and 4
+        if (frame == 2)
+            release(KEY_A);
+        if (frame == 4) {
+            EXPECT_EQ(displayed(768, 124), on_colour);
+            press(KEY_F3);
+        }
+        if (frame == 5) {
+            // The switch threw the waiting key away and drew the frame anew.
+            EXPECT_EQ(game.story_enabled, FLAG_CLEAR);
+            EXPECT_EQ(displayed(768, 124), off_colour);
+            release(KEY_F3);
+        }
+        if (frame == 10) {
+            EXPECT_EQ(displayed(768, 124), off_colour);
+            press(KEY_F3);
+        }
+        if (frame == 11) {
+            EXPECT_EQ(game.story_enabled, FLAG_SET);
+            EXPECT_EQ(displayed(768, 124), on_colour);
+            release(KEY_F3);
+            leave_press_frame = frame;
+            press(KEY_B);
+        }
+    };
+    run_title_screen();
+    EXPECT_EQ(leave_press_frame, 11);
+    EXPECT_EQ(frames_shown, 11 + 7);
+    EXPECT_EQ(game.story_enabled, FLAG_SET);
+}
+
+TEST_F(ScreenTest, TitleBandMovesTwoPixelsAFrameWrapsAndCarriesOnAtTheNextVisit)
+{
+    // 1000 wide: source x runs 0, 2, ..., 198 and 200 is never drawn.
+    static int sources[200];
+    on_frame = [](int frame) {
+        if (frame < 200)
+            sources[frame] = band_source_x();
+        if (frame == 120)
+            press(KEY_A);
+    };
+    run_title_screen();
+    ASSERT_EQ(frames_shown, 127);
+    for (int frame = 1; frame <= 127; ++frame)
+        EXPECT_EQ(sources[frame], 2 * (frame - 1) % 200) << "frame " << frame;
+    EXPECT_EQ(title_scroll_x, 2 * 127 % 200);
+
+    // The next visit starts where this one stopped, with the music from its start.
+    frames_shown = 0;
+    on_frame = [](int frame) {
+        sources[frame] = band_source_x();
+        if (frame == 1)
+            press(KEY_A);
+    };
+    run_title_screen();
+    EXPECT_EQ(sources[1], 54);
+    EXPECT_EQ(sources[2], 56);
+    EXPECT_EQ(plays_of("intromuzak.ogg", PAN_CENTRE), 2);
+
+    // A band no wider than the screen is drawn from 0 after the first step.
+    EXPECT_EQ(title_scroll_x, 70);
+    use_band(800);
+    frames_shown = 0;
+    on_frame = [](int frame) {
+        sources[frame] = band_source_x();
+        if (frame == 1)
+            press(KEY_A);
+    };
+    run_title_screen();
+    EXPECT_EQ(sources[1], 70);
+    for (int frame = 2; frame <= 8; ++frame)
+        EXPECT_EQ(sources[frame], 0) << "frame " << frame;
+    EXPECT_EQ(title_scroll_x, 0);
+}
+
+TEST_F(ScreenTest, StoryScreenLeavesOnAnyKeyEscIncludedWithTheIntroMusicRestarted)
+{
+    on_frame = [](int frame) {
+        EXPECT_EQ(displayed(0, 0), story_colour);
+        EXPECT_EQ(displayed(799, 599), story_colour);
+        if (frame == 3)
+            press(KEY_ESC);  // held to the end
+    };
+    run_story_screen();
+    EXPECT_EQ(frames_shown, 3 + 7);
+    EXPECT_FALSE(keypressed());
+    ASSERT_GE(sound_log_count, 5);
+    for (int e = 0; e < 4; ++e)
+        EXPECT_TRUE(sound_log[e].stop);
+    EXPECT_STREQ(sound_log[4].file, "intromuzak.ogg");
+    EXPECT_FALSE(sound_log[4].stop);
+}
+
+TEST_F(ScreenTest, SuccessScreenRefusesKeysForFiveSecondsAndRemovesItsCountdownOnLeaving)
+{
+    static int countdown_at_frame[500];
+    on_frame = [](int frame) {
+        EXPECT_EQ(displayed(400, 300), success_colour);
+        if (frame < 500)
+            countdown_at_frame[frame] = game.success_countdown;
+        // A key held through the countdown, with a fresh press every ten frames.
+        key[KEY_A] = 1;
+        if (frame < 300 && frame % 10 == 0)
+            simulate_keypress(KEY_A << 8);
+        // After the countdown, a fresh press (a keyboard repeat, say) is what counts.
+        if (frame == 400)
+            simulate_keypress(KEY_A << 8);
+    };
+    run_success_screen();
+
+    EXPECT_EQ(frames_shown, 400 + 7);
+    EXPECT_EQ(countdown_at_frame[1], 5);
+    EXPECT_EQ(countdown_at_frame[60], 5);
+    EXPECT_EQ(countdown_at_frame[61], 4);
+    EXPECT_EQ(countdown_at_frame[301], 0);
+    EXPECT_EQ(countdown_at_frame[400], -1);
+    EXPECT_EQ(plays_of("successworld1muzak.ogg", PAN_CENTRE), 1);
+    EXPECT_EQ(plays_of("intromuzak.ogg"), 0);
+
+    // The countdown stops with the screen.
+    const int32_t left = game.success_countdown;
+    for (int tick = 0; tick < 180; ++tick)
+        advance_virtual_tick();
+    EXPECT_EQ(game.success_countdown, left);
+
+    // A second visit starts from five again.
+    frames_shown = 0;
+    on_frame = [](int frame) {
+        if (frame == 1) {
+            EXPECT_EQ(game.success_countdown, 5);
+        }
+        if (frame == 301)
+            press(KEY_A);
+    };
+    run_success_screen();
+    EXPECT_EQ(frames_shown, 308);
+}
+
+}  // namespace

@@ -15,9 +15,8 @@ using WalkTest = HeroTest;
 TEST_F(WalkTest, HeldWalkingKeyRampsFromOneToThreePixelsAFrame)
 {
     for (int scancode : {KEY_RIGHT, KEY_LEFT}) {
-        place_hero(2000, STANDING_Y);
         game.camera_x = 2000 - 368;
-        game.hero_x = 368;
+        place_hero(2000, STANDING_Y);
         const int32_t direction = scancode == KEY_RIGHT ? 1 : -1;
         const int32_t start = world_x();
         const int32_t anim = game.hero_anim_counter;

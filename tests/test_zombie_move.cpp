@@ -295,6 +295,13 @@ TEST_F(ZombieMoveTest, AParachutistSinksAPixelAFrameAndDigsDownWhileAboveTheHero
     EXPECT_EQ(zombie.fall_count, 10);
     EXPECT_EQ(dig_down_counter, 0);  // nothing below it to dig yet
 
+    // It digs from 4 pixels lower down: the ground is dug before it lands on it.
+    place_zombie(0, 3, 300, ON_GROUND_Y - 4, FACING_RIGHT);
+    run_night_frames(1, NOTHING_HAPPENS);
+    EXPECT_EQ(zombie.y, ON_GROUND_Y - 3);
+    EXPECT_EQ(dig_down_counter, 1);
+    dig_down_counter = 0;
+
     // Standing on the ground above the hero, it digs the cell below on every frame.
     place_zombie(0, 3, 300, ON_GROUND_Y, FACING_RIGHT);
     run_night_frames(8, NOTHING_HAPPENS);

@@ -117,15 +117,11 @@ void place_on_ground(Zombie& zombie)
 void give_type(Zombie& zombie, int32_t type)
 {
     const ZombieType& kind = zombie_types[type];
+    const bool fast = game_rand() % 100 > kind.fast_threshold;
     zombie.type = type;
-    set_zombie_frames(zombie, kind.first_frame);
-    zombie.speed = kind.speed;
-    zombie.step_divisor = kind.step_divisor;
-    if (game_rand() % 100 > kind.fast_threshold) {
-        set_zombie_frames(zombie, kind.first_frame + FAST_FRAME_OFFSET);
-        zombie.speed = kind.speed + FAST_EXTRA_SPEED;
-        zombie.step_divisor = kind.fast_step_divisor;
-    }
+    set_zombie_frames(zombie, kind.first_frame + (fast ? FAST_FRAME_OFFSET : 0));
+    zombie.speed = kind.speed + (fast ? FAST_EXTRA_SPEED : 0);
+    zombie.step_divisor = fast ? kind.fast_step_divisor : kind.step_divisor;
 }
 
 // Somewhere above the view and a few frame widths to either side of the hero;

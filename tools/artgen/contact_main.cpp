@@ -99,7 +99,7 @@ void write_sheet(const std::string& title, const std::vector<Item>& items, const
 // A small stretch of world built from the tiles the way the game builds its
 // layers (backdrops behind terrain, decorations, scenery and the cabin 4 px
 // lower), with figures standing on it, to judge how the pieces fit.
-BITMAP* preview_scene(BITMAP* tiles, BITMAP* hero, BITMAP* zombie, BITMAP* mountains, BITMAP* sun) {
+BITMAP* preview_scene(BITMAP* tiles, BITMAP* hero, BITMAP* zombie, BITMAP* tall, BITMAP* mountains, BITMAP* sun) {
     // One character per cell: tile codes as in the level table, plus
     // d = decoration, o/O = dig stages of earth/grass, b/h = bomb/chilli, P = cabin.
     static const char* const MAP[] = {
@@ -150,6 +150,16 @@ BITMAP* preview_scene(BITMAP* tiles, BITMAP* hero, BITMAP* zombie, BITMAP* mount
     masked_blit(zombie, scene, 32 * 3, 0, 12 * 32 + 8, 4 * 32, 32, 32);
     masked_blit(hero, scene, 8 * 32, 0, 19 * 32, 1 * 32, 32, 32);  // flying, flame below
     masked_blit(hero, scene, 10 * 32, 0, 19 * 32, 2 * 32, 32, 32);
+    // A parachutist coming down, one that has landed, and a flying jetpacker
+    // with the hero's flame below it, placed as the game places them.
+    auto zombie_with_overlay = [&](int frame, int overlay, int sx, int sy) {
+        masked_blit(zombie, scene, frame * 32, 0, sx, sy, 32, 32);
+        masked_blit(tall, scene, overlay * 64, 0, sx - 14, sy - 76, 64, 128);
+    };
+    zombie_with_overlay(21, 0, 16 * 32, 96);
+    zombie_with_overlay(22, 4, 9 * 32 - 8, 128);
+    masked_blit(zombie, scene, 14 * 32, 0, 3 * 32, 1 * 32, 32, 32);
+    masked_blit(hero, scene, 9 * 32, 0, 3 * 32, 2 * 32, 32, 32);
     return scene;
 }
 
@@ -184,7 +194,7 @@ int main(int argc, char** argv) {
         BITMAP* mountains = load_or_throw(data + "mountain_bg.bmp");
         BITMAP* sun = load_or_throw(data + "sun.bmp");
         write_sheet("preview: tiles, figures and sky put together",
-                    {{"scene x2", preview_scene(tiles, hero, zombie, mountains, sun), 2}}, out + "sheet_scene.png");
+                    {{"scene x2", preview_scene(tiles, hero, zombie, tall, mountains, sun), 2}}, out + "sheet_scene.png");
 
         std::vector<Item> small, large;
         for (const char* name : {"cloud1", "cloud2", "cloud3", "star1", "star2", "star3", "sun", "moon", "on", "off",

@@ -106,7 +106,6 @@ void Mask::subtract(const Mask& other) {
             if (other.at(i, j)) set(i, j, false);
 }
 
-bool Mask::empty() const { return std::find(bits_.begin(), bits_.end(), true) == bits_.end(); }
 
 void paint(Canvas& canvas, const Mask& shape, const Material& material, bool light_rim) {
     for (int y = 0; y < shape.height(); ++y)
@@ -151,22 +150,17 @@ Colour legend(char ch) {
 
 }  // namespace
 
-void stamp(Canvas& canvas, int x, int y, std::initializer_list<const char*> rows, bool mirror) {
+void stamp(Canvas& canvas, int x, int y, std::initializer_list<const char*> rows) {
     int j = 0;
     for (const char* row : rows) {
         int len = static_cast<int>(std::strlen(row));
         for (int i = 0; i < len; ++i) {
             if (row[i] == '.') continue;
-            int px = mirror ? x + len - 1 - i : x + i;
-            canvas.set(px, y + j, legend(row[i]));
+            canvas.set(x + i, y + j, legend(row[i]));
         }
         ++j;
     }
 }
-
-}  // namespace art
-
-namespace art {
 
 Canvas scaled(const Canvas& src, int factor) {
     Canvas out(src.width() * factor, src.height() * factor);

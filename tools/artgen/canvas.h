@@ -60,7 +60,6 @@ public:
     void polygon(std::initializer_list<double> xy_pairs, bool on = true);
     void unite(const Mask& other);
     void subtract(const Mask& other);
-    bool empty() const;
 
 private:
     int width_, height_;
@@ -84,11 +83,9 @@ void outline(Canvas& canvas, Colour ink = INK);
 //   B BLOOD  r RED  n ORANGE  y GOLD  c CREAM
 //   N NAVY  u BLUE  i SKY  I ICE  F SKIN_DARK  f SKIN
 //   P PLUM  v VIOLET  D DUSK  m MOSS
-void stamp(Canvas& canvas, int x, int y, std::initializer_list<const char*> rows, bool mirror = false);
+void stamp(Canvas& canvas, int x, int y, std::initializer_list<const char*> rows);
 
-}  // namespace art
-
-namespace art {
 // Every pixel becomes a factor by factor block (for big figures on screens).
 Canvas scaled(const Canvas& src, int factor);
+
 }  // namespace art

@@ -25,7 +25,6 @@ public:
     double unit() { return (next() >> 8) * (1.0 / 16777216.0); }
     // Real number in [-1, 1).
     double signed_unit() { return unit() * 2.0 - 1.0; }
-    bool chance(double p) { return unit() < p; }
 
 private:
     std::uint32_t state_;

@@ -83,8 +83,6 @@ void panel(Canvas& c, int x, int y, int w, int h) {
     c.set(x + w - 1, y + h - 1, corners[3]);
 }
 
-Canvas big(const Canvas& sprite, int factor) { return scaled(sprite, factor); }
-
 Canvas banner(const std::vector<std::string>& words, const TextStyle& s, const std::string& note) {
     Canvas c(400, 300);
     int total = static_cast<int>(words.size()) * (text_height(s) + 6);
@@ -102,7 +100,7 @@ Canvas banner(const std::vector<std::string>& words, const TextStyle& s, const s
 Canvas title_screen() {
     Canvas c(SCREEN_W, SCREEN_H);
     sky_bands(c, 0, 420, {DUSK, NAVY, PLUM, VIOLET, RED, ORANGE, GOLD});
-    Canvas sun = big(sun_picture(), 2);
+    Canvas sun = scaled(sun_picture(), 2);
     c.draw(sun, 250, 150);
     mountains(c, 300, 30);
     ground(c, 448);
@@ -110,10 +108,10 @@ Canvas title_screen() {
     c.draw(cabin.crop(0, 0, 256, 124), 548, 448 - 124 + 4 + 4);
 
     // The digger on the left, the dead coming for him from the right.
-    c.draw(big(hero_frames()[0].mirrored(), 4), 40, 448 - 124);
-    c.draw(big(zombie_frame(0, 0, false), 4), 300, 448 - 124);
-    c.draw(big(zombie_frame(2, 1, false), 3), 420, 448 - 92);
-    c.draw(big(zombie_frame(1, 0, true), 3), 180, 448 - 92 + 2);
+    c.draw(scaled(hero_frames()[0].mirrored(), 4), 40, 448 - 124);
+    c.draw(scaled(zombie_frame(0, 0, false), 4), 300, 448 - 124);
+    c.draw(scaled(zombie_frame(2, 1, false), 3), 420, 448 - 92);
+    c.draw(scaled(zombie_frame(1, 0, true), 3), 180, 448 - 92 + 2);
 
     draw_text(c, 24, 36, "DUSK DIGGER", style(8, GOLD, ORANGE, 3, 5));
     draw_text(c, 32, 120, "DIG BY DAY.  SURVIVE THE NIGHT.", style(2, BONE, ICE, 1, 2));
@@ -229,11 +227,11 @@ Canvas story_screen() {
            "FIRST ZOMBIE THAT STEPS ON IT. A CHILLI", "TURNS MOST OF THEM BACK."},
           BODY);
     // Pictures down the right of the panel.
-    c.draw(big(hero_frames()[8], 3), 600, 104);
-    c.draw(big(tile_picture(97), 2), 580, 210);
-    c.draw(big(tile_picture(98), 2), 660, 210);
-    c.draw(big(hero_frames()[24], 3), 610, 290);
-    c.draw(big(zombie_frame(0, 0, false), 3), 600, 390);
+    c.draw(scaled(hero_frames()[8], 3), 600, 104);
+    c.draw(scaled(tile_picture(97), 2), 580, 210);
+    c.draw(scaled(tile_picture(98), 2), 660, 210);
+    c.draw(scaled(hero_frames()[24], 3), 610, 290);
+    c.draw(scaled(zombie_frame(0, 0, false), 3), 600, 390);
     lines(c, 48, 440, 24,
           {"HOME IS THE CABIN AT THE FAR RIGHT END,", "ON TOP OF THE LAST CLIFF. EACH NIGHT", "BRINGS MORE OF THEM."},
           style(2, GOLD, ORANGE, 1, 1));
@@ -244,13 +242,13 @@ Canvas story_screen() {
 Canvas success_screen() {
     Canvas c(SCREEN_W, SCREEN_H);
     sky_bands(c, 0, 440, {SKY, SKY, ICE, CREAM, GOLD});
-    Canvas sun = big(sun_picture(), 2);
+    Canvas sun = scaled(sun_picture(), 2);
     c.draw(sun, 100, 250);
     mountains(c, 700, -20);
     ground(c, 480);
-    Canvas cabin = big(cabin_picture(), 2);
+    Canvas cabin = scaled(cabin_picture(), 2);
     c.draw(cabin.crop(0, 0, 512, 248), 260, 480 - 248 + 8 + 8);
-    c.draw(big(hero_frames()[0], 3), 320, 480 - 92);
+    c.draw(scaled(hero_frames()[0], 3), 320, 480 - 92);
     draw_text_centred(c, 400, 24, "HOME AT LAST!", style(8, GOLD, ORANGE, 3, 5));
     draw_text_centred(c, 400, 110, "YOU CROSSED THE VALLEY OF THE DEAD", style(3, BONE, ICE, 2, 2));
     draw_text_centred(c, 400, 548, "PRESS A KEY", style(3, BONE, GOLD, 2, 2));

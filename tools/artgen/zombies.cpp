@@ -108,14 +108,14 @@ Stance stance_of(Kind kind, Frame frame, bool fast) {
 }
 
 // Eyes and mouth at the front of the head; the fast variants glow red.
-void face(Canvas& c, const Anchors& a, bool fast, Colour eye_colour = INK) {
+void face(Canvas& c, const Anchors& a, bool fast) {
     if (fast) {
         c.set(a.eye.x, a.eye.y, RED);
         c.set(a.eye.x + 1, a.eye.y, ORANGE);
         c.set(a.eye.x + 3, a.eye.y, RED);
     } else {
-        c.set(a.eye.x, a.eye.y, eye_colour);
-        c.set(a.eye.x + 3, a.eye.y, eye_colour);
+        c.set(a.eye.x, a.eye.y, INK);
+        c.set(a.eye.x + 3, a.eye.y, INK);
     }
     c.set(a.eye.x, a.eye.y + 3, BLOOD);
     c.set(a.eye.x + 1, a.eye.y + 3, INK);

@@ -243,8 +243,8 @@ Canvas success_screen() {
     Canvas c(SCREEN_W, SCREEN_H);
     sky_bands(c, 0, 440, {SKY, SKY, ICE, CREAM, GOLD});
     Canvas sun = scaled(sun_picture(), 2);
-    c.draw(sun, 100, 250);
-    mountains(c, 700, -20);
+    c.draw(sun, 70, 150);
+    mountains(c, 700, 50);
     ground(c, 480);
     Canvas cabin = scaled(cabin_picture(), 2);
     c.draw(cabin.crop(0, 0, 512, 248), 260, 480 - 248 + 8 + 8);

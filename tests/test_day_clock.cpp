@@ -8,7 +8,9 @@
 #include "media/images.h"
 #include "media/sounds.h"
 #include "sky/day_clock.h"
+#include "world/world_layers.h"
 #include "support/game_fixture.h"
+#include "support/picture_swaps.h"
 
 namespace {
 
@@ -84,42 +86,36 @@ TEST_F(GameTest, AClockPushedPastEitherEndIsBroughtBackToIt)
 // by empty ones, so each test sees only what it painted.
 class SkyTest : public GameTest {
 protected:
-    struct Swap {
-        BITMAP** slot;
-        BITMAP* saved;
-    };
-    Swap swaps[16];
-    int swap_count = 0;
+    PictureSwaps pictures;
 
-    BITMAP* replace(BITMAP*& slot, int width, int height, int colour)
+    // The big pictures are drawn by blocks: after painting markers into them,
+    // their block masks are made anew, as the game's own drawing does.
+    static void describe_big_pictures()
     {
-        BITMAP* marker = create_bitmap(width, height);
-        clear_to_color(marker, colour);
-        swaps[swap_count++] = {&slot, slot};
-        slot = marker;
-        return marker;
+        classify_blocks(mountain_blocks, mountain_image);
+        classify_blocks(backdrop_blocks, backdrop_layer);
+        classify_blocks(level_blocks, level_layer);
     }
+    static void paint() { describe_big_pictures(); paint_sky(); }
+    static void draw() { describe_big_pictures(); draw_sky(); }
 
     void SetUp() override
     {
         GameTest::SetUp();
         for (BITMAP** slot : {&star1_image, &star2_image, &star3_image, &sun_image, &moon_image, &cloud1_image,
                               &cloud2_image, &cloud3_image})
-            replace(*slot, 4, 4, MASK_COLOUR);
-        replace(mountain_image, 1600, 600, MASK_COLOUR);
-        replace(backdrop_layer, 1600, 1200, MASK_COLOUR);
-        replace(level_layer, 1600, 1200, MASK_COLOUR);
+            pictures.replace(*slot, 4, 4, MASK_COLOUR);
+        pictures.replace(mountain_image, 1600, 600, MASK_COLOUR);
+        pictures.replace(backdrop_layer, 1600, 1200, MASK_COLOUR);
+        pictures.replace(level_layer, 1600, 1200, MASK_COLOUR);
         game.camera_x = 0;
         game.camera_y = 0;
     }
 
     void TearDown() override
     {
-        while (swap_count > 0) {
-            const Swap& swap = swaps[--swap_count];
-            destroy_bitmap(*swap.slot);
-            *swap.slot = swap.saved;
-        }
+        pictures.restore_all();
+        describe_big_pictures();
     }
 
     static bool shows(int x, int y, int colour) { return getpixel(back_buffer, x, y) == colour; }
@@ -151,7 +147,7 @@ TEST_F(SkyTest, BandsDarkenWithTheClockAndEachBoundaryRowKeepsTheLowerBand)
     for (const Case& c : cases) {
         game.day_clock = c.clock;
         game.is_night = c.night;
-        paint_sky();
+        paint();
         const int pixel = getpixel(back_buffer, 700, c.row);
         EXPECT_EQ(getr(pixel), c.grey) << "clock " << c.clock << " row " << c.row;
         EXPECT_EQ(getg(pixel), c.grey) << "clock " << c.clock << " row " << c.row;
@@ -187,7 +183,7 @@ TEST_F(SkyTest, StarsComeOutAt6096AndTheLastThreeAt6502ByDayAndByNight)
     for (const Case& c : cases) {
         game.day_clock = c.clock_before;
         game.is_night = c.night;
-        draw_sky();
+        draw();
         for (const Star& star : first) {
             EXPECT_EQ(shows(star.x, star.y, star.colour), c.first_shown) << "clock " << game.day_clock;
             EXPECT_EQ(shows(star.x + 3, star.y + 3, star.colour), c.first_shown) << "clock " << game.day_clock;
@@ -221,7 +217,7 @@ TEST_F(SkyTest, SunAndMoonRideTheSameArcAtX128)
     for (const Case& c : cases) {
         game.day_clock = c.clock;
         game.is_night = c.night;
-        paint_sky();
+        paint();
         const int body = c.night ? moon : sun;
         const int other = c.night ? sun : moon;
         EXPECT_EQ(top_of(body, 140), c.top) << "clock " << c.clock << " night " << c.night;
@@ -235,11 +231,11 @@ TEST_F(SkyTest, SunAndMoonRideTheSameArcAtX128)
     // Through the frame's own step: the clock moves first, then the sun is drawn.
     game.day_clock = 2900;
     game.is_night = FLAG_CLEAR;
-    draw_sky();
+    draw();
     EXPECT_EQ(top_of(sun, 140), 64);
     // Nightfall's frame already shows the moon at the start of its arc.
     game.day_clock = 8124;
-    draw_sky();
+    draw();
     EXPECT_EQ(top_of(moon, 140), 256);
     EXPECT_EQ(top_of(sun, 140), -1);
 }
@@ -255,14 +251,14 @@ TEST_F(SkyTest, MountainsScrollAtATenthOfTheCamera)
 
     for (int32_t camera_x : {7392, 7399}) {
         game.camera_x = camera_x;
-        paint_sky();
+        paint();
         EXPECT_TRUE(shows(0, 0, column_739)) << camera_x;
         EXPECT_TRUE(shows(0, 599, column_739)) << camera_x;
         EXPECT_TRUE(shows(1, 300, column_740)) << camera_x;
         EXPECT_EQ(top_of(column_738, 0), -1);
     }
     game.camera_x = 7389;
-    paint_sky();
+    paint();
     EXPECT_TRUE(shows(0, 300, column_738));
     EXPECT_TRUE(shows(1, 300, column_739));
 }
@@ -278,7 +274,7 @@ TEST_F(SkyTest, MountainsHideTheFarCloudsAndTheSunButNotTheNearClouds)
     clear_to_color(cloud2_image, cloud2);
     clear_to_color(cloud3_image, cloud3);
     game.day_clock = 2904;
-    paint_sky();
+    paint();
 
     EXPECT_TRUE(shows(129, 65, mountain));   // sun
     EXPECT_TRUE(shows(129, 101, mountain));  // cloud1 at (128, 100)
@@ -300,7 +296,7 @@ TEST_F(SkyTest, TheWorldLayersAreLaidOverTheSkyThroughTheCamera)
     rectfill(level_layer, 310, 220, 319, 229, terrain);
     rectfill(level_layer, 299, 199, 299, 199, terrain);  // just outside the view
     game.day_clock = 0;
-    paint_sky();
+    paint();
 
     EXPECT_TRUE(shows(10, 20, terrain));
     EXPECT_TRUE(shows(19, 29, terrain));

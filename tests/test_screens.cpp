@@ -8,6 +8,7 @@
 #include "media/sounds.h"
 #include "media/title.h"
 #include "support/game_fixture.h"
+#include "support/picture_swaps.h"
 
 namespace {
 
@@ -71,21 +72,7 @@ void make_marker_colours()
 // The screens' pictures replaced by marker pictures.
 class ScreenTest : public GameTest {
 protected:
-    struct Swap {
-        BITMAP** slot;
-        BITMAP* saved;
-    };
-    Swap swaps[8];
-    int swap_count = 0;
-
-    BITMAP* replace(BITMAP*& slot, int width, int height, int colour)
-    {
-        BITMAP* marker = create_bitmap(width, height);
-        clear_to_color(marker, colour);
-        swaps[swap_count++] = {&slot, slot};
-        slot = marker;
-        return marker;
-    }
+    PictureSwaps pictures;
 
     // A band image whose column x is makecol(x % 256, x / 256, 77).
     BITMAP* saved_band = nullptr;
@@ -105,13 +92,13 @@ protected:
         frames_shown = 0;
         on_frame = nullptr;
         virtual_tick_hook = screen_hook;
-        replace(title_image, 800, 600, title_colour);
-        replace(title_keys_image, 300, 140, keys_colour);
-        replace(story_on_image, 32, 32, on_colour);
-        replace(story_off_image, 32, 32, off_colour);
-        replace(version_image, 32, 16, version_colour);
-        replace(story_image, 800, 600, story_colour);
-        replace(success_image, 800, 600, success_colour);
+        pictures.replace(title_image, 800, 600, title_colour);
+        pictures.replace(title_keys_image, 300, 140, keys_colour);
+        pictures.replace(story_on_image, 32, 32, on_colour);
+        pictures.replace(story_off_image, 32, 32, off_colour);
+        pictures.replace(version_image, 32, 16, version_colour);
+        pictures.replace(story_image, 800, 600, story_colour);
+        pictures.replace(success_image, 800, 600, success_colour);
         saved_band = title_scroll_image;
         use_band(1000);
     }
@@ -121,11 +108,7 @@ protected:
         virtual_tick_hook = nullptr;
         destroy_bitmap(title_scroll_image);
         title_scroll_image = saved_band;
-        while (swap_count > 0) {
-            const Swap& swap = swaps[--swap_count];
-            destroy_bitmap(*swap.slot);
-            *swap.slot = swap.saved;
-        }
+        pictures.restore_all();
         release_all_keys();
     }
 };

@@ -8,6 +8,7 @@
 #include "media/images.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
+#include "world/world_layers.h"
 
 int32_t inventory[INVENTORY_SLOTS];
 int32_t panel_blink_counter = 0;
@@ -45,10 +46,6 @@ void play_centred(const Sound& sound)
 {
     play_sound(sound, PAN_CENTRE);
 }
-
-// The world position of a cell's top-left corner on level_layer.
-int32_t cell_left(int32_t cell) { return cell % MAP_COLUMNS * TILE_SIZE; }
-int32_t cell_top(int32_t cell) { return cell / MAP_COLUMNS * TILE_SIZE; }
 
 int32_t first_free_slot()
 {
@@ -98,8 +95,7 @@ void close_menu_and_drop()
     }
     // Whatever lay there, an item left behind by a full inventory too, is replaced.
     const int32_t code = ITEM_CODE_BASE + item;
-    tile_map[cell] = code;
-    masked_blit(tile_images[code], level_layer, 0, 0, cell_left(cell), cell_top(cell), TILE_SIZE, TILE_SIZE);
+    change_cell(cell, code, true);
     remove_selected_item();
     game.last_drop_cell = cell;
     play_centred(drop_sound);
@@ -147,8 +143,7 @@ void check_pickup()
     if (slot == INVENTORY_SLOTS)
         return;  // full: the item stays where it lies
     inventory[slot] = tile_map[cell] - ITEM_CODE_BASE;
-    tile_map[cell] = CODE_EMPTY;
-    blit(tile_images[CODE_EMPTY], level_layer, 0, 0, cell_left(cell), cell_top(cell), TILE_SIZE, TILE_SIZE);
+    change_cell(cell, CODE_EMPTY, false);
     play_centred(pickup_sound);
 }
 

@@ -22,6 +22,7 @@ BITMAP* late_warning_banner;
 BITMAP* morning_banner;
 BITMAP* getting_late_banner;
 BITMAP* mountain_image;
+BlockMask mountain_blocks;
 BITMAP* title_image;
 BITMAP* title_keys_image;
 BITMAP* story_image;
@@ -138,6 +139,7 @@ void load_images()
     sky_canvas = create_bitmap(800, 600);
 
     mountain_image = load_picture("mountain_bg.bmp", 1539, 600);
+    classify_blocks(mountain_blocks, mountain_image);
 
     backdrop_layer = create_transparent(WORLD_PIXELS_WIDE, WORLD_PIXELS_HIGH);
     back_buffer = create_bitmap(800, 600);

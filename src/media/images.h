@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include "media/block_mask.h"
+
 // Magenta: transparent in every masked draw. A macro because the pixel value
 // depends on the colour depth chosen at start-up.
 #define MASK_COLOUR makecol(255, 0, 255)
@@ -38,6 +40,7 @@ extern BITMAP* late_warning_banner;   // top-left 400x300 shown
 extern BITMAP* morning_banner;
 extern BITMAP* getting_late_banner;
 extern BITMAP* mountain_image;        // at least 1539x600, scrolled at a tenth of the camera
+extern BlockMask mountain_blocks;     // the mountains' transparent sky and solid foot, for fast drawing
 extern BITMAP* title_image;           // 800x600; its size sizes every whole-screen copy
 extern BITMAP* title_keys_image;      // top-left 256x128 shown
 extern BITMAP* story_image;

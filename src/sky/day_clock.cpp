@@ -7,6 +7,7 @@
 #include "frame/game_state.h"
 #include "media/images.h"
 #include "media/sounds.h"
+#include "world/world_layers.h"
 #include "zombies/zombie.h"
 
 namespace {
@@ -109,8 +110,7 @@ void paint_sun_or_moon()
 
 void paint_world_through_camera()
 {
-    masked_blit(backdrop_layer, back_buffer, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    masked_blit(level_layer, back_buffer, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    draw_world_layers();
 }
 
 }  // namespace
@@ -141,7 +141,8 @@ void paint_sky()
     paint_stars();
     paint_sun_or_moon();
     draw_sprites(clouds_behind);
-    masked_blit(mountain_image, sky_canvas, game.camera_x / MOUNTAIN_PARALLAX, 0, 0, 0, sky_canvas->w, sky_canvas->h);
+    masked_blit_blocks(mountain_blocks, sky_canvas, game.camera_x / MOUNTAIN_PARALLAX, 0, 0, 0, sky_canvas->w,
+                       sky_canvas->h);
     draw_sprites(clouds_in_front);
     blit(sky_canvas, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     paint_world_through_camera();

@@ -8,6 +8,7 @@
 #include "media/images.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
+#include "world/world_layers.h"
 
 Blast blasts[MAX_BLASTS];
 int32_t blast_pacing_counter = 0;
@@ -35,11 +36,9 @@ void end_blast(Blast& blast)
 {
     const int32_t x = (blast.cell % MAP_COLUMNS) * TILE_SIZE;
     const int32_t y = (blast.cell / MAP_COLUMNS) * TILE_SIZE;
-    tile_map[blast.cell] = CODE_EMPTY;
-    blit(tile_images[CODE_EMPTY], level_layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
+    change_cell(blast.cell, CODE_EMPTY, false);
     if ((game_rand() & CRATER_CHANCE_MASK) == 0)
-        blit(crater_images[game_rand() % CRATER_IMAGE_COUNT], level_layer, 0, 0, x, y + CRATER_DROP, TILE_SIZE,
-             TILE_SIZE);
+        paint_on_level_layer(crater_images[game_rand() % CRATER_IMAGE_COUNT], x, y + CRATER_DROP);
     blast.active = FLAG_CLEAR;
     blast.cell = 0;
 }

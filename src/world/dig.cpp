@@ -7,6 +7,7 @@
 #include "media/images.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
+#include "world/world_layers.h"
 
 int32_t dig_left_counter = 0;
 int32_t dig_right_counter = 0;
@@ -68,10 +69,8 @@ bool dig(const DigDirection& direction, int32_t x, int32_t y)
     const int32_t stage = next_stage(tile_map[cell]);
     if (stage == NO_STAGE)
         return true;
-    tile_map[cell] = stage;
     // A plain copy: the stage picture's transparent pixels open the cell onto the backdrop.
-    blit(tile_images[stage], level_layer, 0, 0, (cell % MAP_COLUMNS) * TILE_SIZE, (cell / MAP_COLUMNS) * TILE_SIZE,
-         TILE_SIZE, TILE_SIZE);
+    change_cell(cell, stage, false);
     return true;
 }
 

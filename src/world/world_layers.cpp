@@ -5,9 +5,13 @@
 #include <allegro.h>
 #include <cstring>
 
+#include "frame/game_state.h"
 #include "frame/random.h"
 #include "media/images.h"
 #include "world/tile_map.h"
+
+BlockMask level_blocks;
+BlockMask backdrop_blocks;
 
 namespace {
 
@@ -94,10 +98,36 @@ void build_world_layers()
         choose_decoration(cell);
         draw_cell(cell);
     }
+    classify_blocks(level_blocks, level_layer);
+    classify_blocks(backdrop_blocks, backdrop_layer);
 }
 
 void restore_world()
 {
     std::memcpy(tile_map, tile_map_backup, sizeof tile_map);
     build_world_layers();
+}
+
+void change_cell(int32_t cell, int32_t code, bool masked)
+{
+    tile_map[cell] = code;
+    const int32_t x = (cell % MAP_COLUMNS) * TILE_SIZE;
+    const int32_t y = (cell / MAP_COLUMNS) * TILE_SIZE;
+    if (masked)
+        masked_blit(tile_images[code], level_layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
+    else
+        blit(tile_images[code], level_layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
+    reclassify_blocks(level_blocks, x, y, TILE_SIZE, TILE_SIZE);
+}
+
+void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y)
+{
+    blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);
+    reclassify_blocks(level_blocks, x, y, picture->w, picture->h);
+}
+
+void draw_world_layers()
+{
+    masked_blit_blocks(backdrop_blocks, back_buffer, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    masked_blit_blocks(level_blocks, back_buffer, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
 }

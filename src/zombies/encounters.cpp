@@ -9,6 +9,7 @@
 #include "media/sounds.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
+#include "world/world_layers.h"
 #include "zombies/zombie.h"
 
 namespace {
@@ -42,18 +43,11 @@ int32_t item_probe_y(const Zombie& zombie)
     return zombie.y + ZOMBIE_SIZE - 1;
 }
 
-void clear_cell(int32_t cell)
-{
-    tile_map[cell] = CODE_EMPTY;
-    blit(tile_images[CODE_EMPTY], level_layer, 0, 0, (cell % MAP_COLUMNS) * TILE_SIZE, (cell / MAP_COLUMNS) * TILE_SIZE,
-         TILE_SIZE, TILE_SIZE);
-}
-
 // Mostly the zombie recoils and turns back at once; one time in eight it eats the chilli.
 void meet_chilli(Zombie& zombie, int32_t cell)
 {
     if ((game_rand() & CHILLI_EATEN_MASK) == 0) {
-        clear_cell(cell);
+        change_cell(cell, CODE_EMPTY, false);
         play_sound(zombie_chilli_yum_sound, PAN_CENTRE);
         return;
     }

@@ -31,6 +31,7 @@
 #include "media/sounds.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
+#include "world/world_layers.h"
 #include "zombies/zombie.h"
 
 namespace {
@@ -149,11 +150,9 @@ void start_up()
 // level layer: cleared, then its picture laid over.
 void set_tile(int column, int row, int code)
 {
-    tile_map[row * MAP_COLUMNS + column] = code;
-    const int x = column * TILE_SIZE;
-    const int y = row * TILE_SIZE;
-    blit(tile_images[0], level_layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
-    masked_blit(tile_images[code], level_layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
+    const int cell = row * MAP_COLUMNS + column;
+    change_cell(cell, CODE_EMPTY, false);
+    change_cell(cell, code, true);
 }
 
 void press_keys(const bool* held, bool* was_held)

@@ -1,0 +1,122 @@
+// Block masks: fast masked drawing of big pictures that are mostly all-transparent or all-opaque.
+#include "media/block_mask.h"
+
+#include "media/images.h"
+
+namespace {
+
+int min_of(int a, int b)
+{
+    return a < b ? a : b;
+}
+
+int max_of(int a, int b)
+{
+    return a > b ? a : b;
+}
+
+// Whether each row of a block holds the mask colour and whether it holds any
+// other; 32-bit pictures are read straight from their rows.
+template <typename ReadPixel>
+BlockKind scan_block(int left, int top, int right, int bottom, int mask_colour, ReadPixel read)
+{
+    bool seen_mask = false;
+    bool seen_colour = false;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (read(x, y) == mask_colour)
+                seen_mask = true;
+            else
+                seen_colour = true;
+        }
+        if (seen_mask && seen_colour)
+            return BLOCK_MIXED;
+    }
+    return seen_colour ? BLOCK_SOLID : BLOCK_EMPTY;
+}
+
+BlockKind kind_of_block(BITMAP* picture, int column, int row)
+{
+    const int mask_colour = bitmap_mask_color(picture);
+    const int left = column * BLOCK_SIZE;
+    const int top = row * BLOCK_SIZE;
+    const int right = min_of(left + BLOCK_SIZE, picture->w);
+    const int bottom = min_of(top + BLOCK_SIZE, picture->h);
+    if (bitmap_color_depth(picture) == 32)
+        return scan_block(left, top, right, bottom, mask_colour, [picture](int x, int y) {
+            return static_cast<int>(reinterpret_cast<const uint32_t*>(picture->line[y])[x]);
+        });
+    return scan_block(left, top, right, bottom, mask_colour, [picture](int x, int y) { return getpixel(picture, x, y); });
+}
+
+// One plain or masked copy for a run of blocks of the same kind in a block
+// row, clipped to the region asked for.
+void draw_run(const BlockMask& mask, BlockKind kind, BITMAP* target, int source_left, int source_right,
+              int source_top, int source_bottom, int shift_x, int shift_y)
+{
+    const int width = source_right - source_left;
+    const int height = source_bottom - source_top;
+    if (kind == BLOCK_SOLID)
+        blit(mask.picture, target, source_left, source_top, source_left + shift_x, source_top + shift_y, width, height);
+    else if (kind == BLOCK_MIXED)
+        masked_blit(mask.picture, target, source_left, source_top, source_left + shift_x, source_top + shift_y, width,
+                    height);
+}
+
+}  // namespace
+
+void classify_blocks(BlockMask& mask, BITMAP* picture)
+{
+    mask.picture = picture;
+    mask.columns = (picture->w + BLOCK_SIZE - 1) / BLOCK_SIZE;
+    mask.rows = (picture->h + BLOCK_SIZE - 1) / BLOCK_SIZE;
+    mask.classified = mask.columns * mask.rows <= MAX_BLOCKS;
+    reclassify_blocks(mask, 0, 0, picture->w, picture->h);
+}
+
+void reclassify_blocks(BlockMask& mask, int x, int y, int width, int height)
+{
+    if (!mask.classified)
+        return;
+    const int first_column = max_of(x, 0) / BLOCK_SIZE;
+    const int first_row = max_of(y, 0) / BLOCK_SIZE;
+    const int last_column = min_of(x + width - 1, mask.picture->w - 1) / BLOCK_SIZE;
+    const int last_row = min_of(y + height - 1, mask.picture->h - 1) / BLOCK_SIZE;
+    for (int row = first_row; row <= last_row; ++row)
+        for (int column = first_column; column <= last_column; ++column)
+            mask.kinds[row * mask.columns + column] = kind_of_block(mask.picture, column, row);
+}
+
+void masked_blit_blocks(const BlockMask& mask, BITMAP* target, int source_x, int source_y, int target_x,
+                        int target_y, int width, int height)
+{
+    if (!mask.classified) {
+        masked_blit(mask.picture, target, source_x, source_y, target_x, target_y, width, height);
+        return;
+    }
+    // The region inside the picture; the library clips the target side.
+    const int left = max_of(source_x, 0);
+    const int top = max_of(source_y, 0);
+    const int right = min_of(source_x + width, mask.picture->w);
+    const int bottom = min_of(source_y + height, mask.picture->h);
+    if (left >= right || top >= bottom)
+        return;
+    const int shift_x = target_x - source_x;
+    const int shift_y = target_y - source_y;
+    for (int row = top / BLOCK_SIZE; row * BLOCK_SIZE < bottom; ++row) {
+        const int row_top = max_of(row * BLOCK_SIZE, top);
+        const int row_bottom = min_of((row + 1) * BLOCK_SIZE, bottom);
+        const uint8_t* kinds = mask.kinds + row * mask.columns;
+        int run_start = left;
+        BlockKind run_kind = static_cast<BlockKind>(kinds[left / BLOCK_SIZE]);
+        for (int column = left / BLOCK_SIZE + 1; column * BLOCK_SIZE < right; ++column) {
+            const BlockKind kind = static_cast<BlockKind>(kinds[column]);
+            if (kind == run_kind)
+                continue;
+            draw_run(mask, run_kind, target, run_start, column * BLOCK_SIZE, row_top, row_bottom, shift_x, shift_y);
+            run_start = column * BLOCK_SIZE;
+            run_kind = kind;
+        }
+        draw_run(mask, run_kind, target, run_start, right, row_top, row_bottom, shift_x, shift_y);
+    }
+}

@@ -1,0 +1,35 @@
+// Test support: pictures of the game swapped for plain marker pictures, and put back.
+#pragma once
+
+#include <allegro.h>
+
+class PictureSwaps {
+public:
+    // Puts a width x height picture of one colour in `slot`; returns it.
+    BITMAP* replace(BITMAP*& slot, int width, int height, int colour)
+    {
+        BITMAP* marker = create_bitmap(width, height);
+        clear_to_color(marker, colour);
+        swaps_[count_++] = {&slot, slot};
+        slot = marker;
+        return marker;
+    }
+
+    // Destroys the markers and puts every original picture back.
+    void restore_all()
+    {
+        while (count_ > 0) {
+            const Swap& swap = swaps_[--count_];
+            destroy_bitmap(*swap.slot);
+            *swap.slot = swap.saved;
+        }
+    }
+
+private:
+    struct Swap {
+        BITMAP** slot;  // where the game keeps the picture
+        BITMAP* saved;  // the picture that was there
+    };
+    Swap swaps_[16];
+    int count_ = 0;
+};

@@ -1,0 +1,48 @@
+#!/bin/bash
+# Builds the .deb, unpacks it into a scratch root, checks the menu entry and
+# the package, and plays the installed launcher end to end under Xvfb.
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR
+set -u
+build_dir=$(readlink -f "$1")
+source_dir=$(readlink -f "$2")
+work=$(mktemp -d /tmp/duskdigger-install.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package" > "$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log"; fail "cpack could not build the package"; }
+deb=$(ls "$work"/package/duskdigger_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no .deb was made"
+echo "== built $(basename "$deb")"
+dpkg-deb --field "$deb" Depends | grep -q 'liballegro4.4' || fail "the package does not depend on the Allegro runtime"
+dpkg-deb --field "$deb" Depends | grep -q 'liblogg4.4' || fail "the package does not depend on the logg runtime"
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"
+for file in usr/games/duskdigger usr/lib/games/duskdigger/duskdigger usr/share/games/duskdigger/intro.bmp \
+            usr/share/games/duskdigger/muzak.ogg usr/share/applications/duskdigger.desktop \
+            usr/share/icons/hicolor/48x48/apps/duskdigger.png usr/share/icons/hicolor/256x256/apps/duskdigger.png \
+            usr/share/man/man6/duskdigger.6.gz usr/share/doc/duskdigger/copyright; do
+    [ -e "$root/$file" ] || fail "the package has no /$file"
+done
+echo "== unpacked: program, launcher, data, menu entry, icons, man page"
+
+desktop-file-validate "$root/usr/share/applications/duskdigger.desktop" || fail "the menu entry is not valid"
+echo "== desktop-file-validate passed"
+
+if command -v lintian > /dev/null; then
+    lintian --allow-root "$deb" > "$work/lintian.txt" 2>&1
+    cat "$work/lintian.txt"
+    grep -q '^E:' "$work/lintian.txt" && fail "lintian reports errors"
+    echo "== lintian: no errors"
+fi
+
+# The installed launcher, started from elsewhere, finds its data and plays.
+cd "$work" || fail "no scratch folder"
+"$source_dir/tests/e2e/e2e.sh" "$root/usr/games/duskdigger" "$root/usr/share/games/duskdigger" \
+    || fail "the installed game did not play end to end"
+echo "PASS"

@@ -1,6 +1,8 @@
 // Block masks: fast masked drawing of big pictures that are mostly all-transparent or all-opaque.
 #include "media/block_mask.h"
 
+#include <cstring>
+
 #include "media/images.h"
 
 namespace {
@@ -15,38 +17,49 @@ int max_of(int a, int b)
     return a > b ? a : b;
 }
 
-// Whether each row of a block holds the mask colour and whether it holds any
-// other; 32-bit pictures are read straight from their rows.
-template <typename ReadPixel>
-BlockKind scan_block(int left, int top, int right, int bottom, int mask_colour, ReadPixel read)
+// Four 32-bit pixels at once, compared lane by lane.
+typedef uint32_t FourPixels __attribute__((vector_size(16)));
+
+bool any_lane(FourPixels lanes)
 {
-    bool seen_mask = false;
-    bool seen_colour = false;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            if (read(x, y) == mask_colour)
-                seen_mask = true;
-            else
-                seen_colour = true;
-        }
-        if (seen_mask && seen_colour)
-            return BLOCK_MIXED;
-    }
-    return seen_colour ? BLOCK_SOLID : BLOCK_EMPTY;
+    return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
 }
 
+// Whether a block holds the mask colour and whether it holds any other, row
+// by row, stopping once it holds both. Whole layers are classified at every
+// game start, so 32-bit rows are compared four pixels at a time.
 BlockKind kind_of_block(BITMAP* picture, int column, int row)
 {
-    const int mask_colour = bitmap_mask_color(picture);
+    const uint32_t mask_colour = static_cast<uint32_t>(bitmap_mask_color(picture));
     const int left = column * BLOCK_SIZE;
     const int top = row * BLOCK_SIZE;
-    const int right = min_of(left + BLOCK_SIZE, picture->w);
+    const int width = min_of(left + BLOCK_SIZE, picture->w) - left;
     const int bottom = min_of(top + BLOCK_SIZE, picture->h);
-    if (bitmap_color_depth(picture) == 32)
-        return scan_block(left, top, right, bottom, mask_colour, [picture](int x, int y) {
-            return static_cast<int>(reinterpret_cast<const uint32_t*>(picture->line[y])[x]);
-        });
-    return scan_block(left, top, right, bottom, mask_colour, [picture](int x, int y) { return getpixel(picture, x, y); });
+    const bool direct = bitmap_color_depth(picture) == 32;
+    const FourPixels mask_lanes = {mask_colour, mask_colour, mask_colour, mask_colour};
+    FourPixels mask_seen = {0, 0, 0, 0};
+    FourPixels colour_seen = {0, 0, 0, 0};
+    for (int y = top; y < bottom; ++y) {
+        int x = 0;
+        if (direct) {
+            const uint32_t* pixels = reinterpret_cast<const uint32_t*>(picture->line[y]) + left;
+            for (; x + 4 <= width; x += 4) {
+                FourPixels four;
+                std::memcpy(&four, pixels + x, sizeof four);
+                const FourPixels is_mask = four == mask_lanes;
+                mask_seen |= is_mask;
+                colour_seen |= ~is_mask;
+            }
+        }
+        for (; x < width; ++x) {
+            const uint32_t pixel = static_cast<uint32_t>(getpixel(picture, left + x, y));
+            mask_seen[0] |= pixel == mask_colour;
+            colour_seen[0] |= pixel != mask_colour;
+        }
+        if (any_lane(mask_seen) && any_lane(colour_seen))
+            return BLOCK_MIXED;
+    }
+    return any_lane(colour_seen) ? BLOCK_SOLID : BLOCK_EMPTY;
 }
 
 // One plain or masked copy for a run of blocks of the same kind in a block

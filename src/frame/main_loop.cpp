@@ -5,6 +5,7 @@
 
 #include "frame/frame.h"
 #include "frame/game_state.h"
+#include "hero/hero_position.h"
 #include "frame/system.h"
 #include "hero/inventory.h"
 #include "hero/jump.h"
@@ -125,7 +126,7 @@ bool play_pass()
     apply_gravity();
     if (game.hero_pose == POSE_DEAD && ++death_frames > DEATH_DELAY_FRAMES)
         end_the_game(END_DEATH);
-    if (game.camera_x + game.hero_x > WINNING_LINE_X) {
+    if (hero_world_x() > WINNING_LINE_X) {
         if (win_screen)
             win_screen();
         end_the_game(END_WIN);

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "frame/game_state.h"
+#include "hero/hero_position.h"
 #include "frame/random.h"
 #include "media/images.h"
 #include "media/sounds.h"
@@ -118,8 +119,8 @@ void check_hero_caught()
 {
     if (game.hero_pose == POSE_DEAD)
         return;
-    const int32_t hero_x = game.camera_x + game.hero_x;
-    const int32_t hero_y = game.camera_y + game.hero_y;
+    const int32_t hero_x = hero_world_x();
+    const int32_t hero_y = hero_world_y();
     constexpr int32_t reach = ZOMBIE_SIZE / 2;
     for (int i = 0; i < game.zombie_count && i < MAX_ZOMBIES; ++i) {
         const Zombie& zombie = zombies[i];

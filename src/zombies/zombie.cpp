@@ -2,6 +2,7 @@
 #include "zombies/zombie.h"
 
 #include "frame/game_state.h"
+#include "hero/hero_position.h"
 #include "frame/random.h"
 #include "media/images.h"
 #include "media/sounds.h"
@@ -130,10 +131,10 @@ void give_type(Zombie& zombie, int32_t type)
 void drop_near_hero(Zombie& zombie)
 {
     zombie.y = game.camera_y > 0 ? game_rand() % game.camera_y : 0;
-    const int32_t hero_world_x = game.camera_x + game.hero_x;
+    const int32_t hero_x = hero_world_x();
     const int32_t distance = ZOMBIE_SIZE * (game_rand() % DROP_STEPS + 1);
     const int32_t offset = game_rand() % 2 != 0 ? distance : -distance;
-    zombie.x = hero_world_x + offset + game_rand() % DROP_JITTER - DROP_JITTER / 2;
+    zombie.x = hero_x + offset + game_rand() % DROP_JITTER - DROP_JITTER / 2;
 }
 
 }  // namespace

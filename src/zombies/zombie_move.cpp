@@ -2,6 +2,7 @@
 #include "zombies/zombie_move.h"
 
 #include "frame/game_state.h"
+#include "hero/hero_position.h"
 #include "frame/random.h"
 #include "world/dig.h"
 #include "world/tile_map.h"
@@ -59,16 +60,6 @@ bool wall_ahead(const Zombie& zombie)
 bool head_free(const Zombie& zombie)
 {
     return !solid_at(zombie.x + PROBE_CENTRE, zombie.y) && zombie.y > 0;
-}
-
-int32_t hero_world_x()
-{
-    return game.camera_x + game.hero_x;
-}
-
-int32_t hero_world_y()
-{
-    return game.camera_y + game.hero_y;
 }
 
 // Step 1: a zombie held on a wall or standing on something does not fall.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "frame/game_state.h"
+#include "hero/hero_position.h"
 #include "frame/main_loop.h"
 #include "frame/system.h"
 #include "hero/inventory.h"
@@ -182,7 +183,7 @@ void print_frame(std::ostream& out, int frame, bool with_zombies)
     out << ",\"menu_key_counters\":[";
     for (int k = 0; k < MENU_KEY_COUNT; ++k)
         out << (k ? "," : "") << game.menu_key_counters[k];
-    out << "],\"world_x\":" << game.camera_x + game.hero_x << ",\"world_y\":" << game.camera_y + game.hero_y;
+    out << "],\"world_x\":" << hero_world_x() << ",\"world_y\":" << hero_world_y();
     out << ",\"inventory\":[";
     for (int s = 0; s < INVENTORY_SLOTS; ++s)
         out << (s ? "," : "") << inventory[s];

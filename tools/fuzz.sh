@@ -11,4 +11,4 @@ cmake --build build-fuzz -j"$(nproc)" --target duskdigger-fuzz
 mkdir -p build-fuzz/corpus
 cd data
 ASAN_OPTIONS=detect_leaks=0 ../build-fuzz/tools/duskdigger-fuzz -max_total_time="$seconds" -rss_limit_mb=4096 \
-    -max_len=4096 -print_final_stats=1 ../build-fuzz/corpus
+    -max_len=1024 -len_control=20 -print_final_stats=1 ../build-fuzz/corpus

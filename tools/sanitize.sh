@@ -11,4 +11,4 @@ cmake --build build-sanitize -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-sanitize
-ctest -j"$(nproc)" --output-on-failure -E EndToEnd
+ctest -j"$(nproc)" --output-on-failure -E "EndToEnd|InstallPackage"

@@ -5,8 +5,8 @@
 
 #include "frame/frame.h"
 #include "frame/game_state.h"
-#include "hero/hero_position.h"
 #include "frame/system.h"
+#include "hero/hero_position.h"
 #include "hero/inventory.h"
 #include "hero/jump.h"
 #include "hero/walk.h"

@@ -4,8 +4,8 @@
 #include <allegro.h>
 
 #include "frame/game_state.h"
-#include "hero/hero_position.h"
 #include "frame/random.h"
+#include "hero/hero_position.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "world/blasts.h"

@@ -2,8 +2,8 @@
 #include "zombies/zombie.h"
 
 #include "frame/game_state.h"
-#include "hero/hero_position.h"
 #include "frame/random.h"
+#include "hero/hero_position.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"

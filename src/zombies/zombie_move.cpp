@@ -2,8 +2,8 @@
 #include "zombies/zombie_move.h"
 
 #include "frame/game_state.h"
-#include "hero/hero_position.h"
 #include "frame/random.h"
+#include "hero/hero_position.h"
 #include "world/dig.h"
 #include "world/tile_map.h"
 #include "zombies/encounters.h"

@@ -23,13 +23,13 @@
 #include <vector>
 
 #include "frame/game_state.h"
-#include "hero/hero_position.h"
 #include "frame/main_loop.h"
 #include "frame/system.h"
+#include "hero/hero_position.h"
 #include "hero/inventory.h"
 #include "media/images.h"
-#include "replay/program_state.h"
 #include "media/sounds.h"
+#include "replay/program_state.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"

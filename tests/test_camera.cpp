@@ -3,7 +3,7 @@
 
 #include "frame/game_state.h"
 #include "hero/camera.h"
-#include "hero_fixture.h"
+#include "support/hero_fixture.h"
 #include "media/images.h"
 
 namespace {

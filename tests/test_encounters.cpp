@@ -12,7 +12,7 @@
 #include "support/game_fixture.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
-#include "zombie_scene.h"
+#include "support/zombie_scene.h"
 #include "zombies/encounters.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_move.h"

@@ -6,7 +6,7 @@
 #include "frame/game_state.h"
 #include "frame/random.h"
 #include "hero/hero_draw.h"
-#include "hero_fixture.h"
+#include "support/hero_fixture.h"
 #include "media/images.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "frame/game_state.h"
 #include "hero/inventory.h"
-#include "hero_fixture.h"
+#include "support/hero_fixture.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"

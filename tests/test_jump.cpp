@@ -6,7 +6,7 @@
 
 #include "frame/game_state.h"
 #include "hero/jump.h"
-#include "hero_fixture.h"
+#include "support/hero_fixture.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
 

@@ -4,7 +4,7 @@
 #include "frame/game_state.h"
 #include "hero/inventory.h"
 #include "hero/walk.h"
-#include "hero_fixture.h"
+#include "support/hero_fixture.h"
 #include "world/dig.h"
 #include "world/tile_map.h"
 

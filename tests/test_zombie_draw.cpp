@@ -4,7 +4,7 @@
 #include "frame/game_state.h"
 #include "media/images.h"
 #include "support/game_fixture.h"
-#include "zombie_scene.h"
+#include "support/zombie_scene.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_draw.h"
 

@@ -8,7 +8,7 @@
 #include "support/game_fixture.h"
 #include "world/dig.h"
 #include "world/tile_map.h"
-#include "zombie_scene.h"
+#include "support/zombie_scene.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_move.h"
 

@@ -6,7 +6,7 @@
 #include "media/images.h"
 #include "support/game_fixture.h"
 #include "world/tile_map.h"
-#include "zombie_scene.h"
+#include "support/zombie_scene.h"
 #include "zombies/zombie.h"
 
 namespace {

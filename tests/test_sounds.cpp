@@ -1,5 +1,6 @@
 // Tests of the sound rules: the music's stop order, free voices and the music upkeep.
 #include <allegro.h>
+#include <logg.h>
 
 #include <cstring>
 
@@ -100,6 +101,25 @@ TEST_F(GameTest, AVoiceBelowZeroIsFreeAndAMissingSoundIsNeverPlayed)
     Sound missing = {"nothing.ogg", nullptr};
     EXPECT_EQ(play_sound(missing, PAN_CENTRE), -1);
     EXPECT_EQ(plays_of("nothing.ogg"), 1);  // asked for, though nothing could sound
+}
+
+// Two threads share the decoding: each sample must still be its own file's.
+TEST_F(GameTest, EverySoundIsDecodedIntoItsOwnCatalogueEntry)
+{
+    load_sounds();
+    for (const Sound* sound : sound_catalogue) {
+        SAMPLE* alone = logg_load(sound->file);
+        ASSERT_EQ(sound->sample == nullptr, alone == nullptr) << sound->file;
+        if (!alone)
+            continue;
+        EXPECT_EQ(sound->sample->len, alone->len) << sound->file;
+        EXPECT_EQ(sound->sample->freq, alone->freq) << sound->file;
+        EXPECT_EQ(sound->sample->bits, alone->bits) << sound->file;
+        EXPECT_EQ(sound->sample->stereo, alone->stereo) << sound->file;
+        const size_t bytes = static_cast<size_t>(alone->len) * (alone->bits / 8) * (alone->stereo ? 2 : 1);
+        EXPECT_EQ(std::memcmp(sound->sample->data, alone->data, bytes), 0) << sound->file;
+        destroy_sample(alone);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <allegro.h>
 #include <logg.h>
 
+#include <atomic>
+#include <thread>
+
 #include "frame/system.h"
 
 Sound day_music = {"muzak.ogg", nullptr};
@@ -97,10 +100,18 @@ void stop_sound(const Sound& sound)
 
 }  // namespace
 
+// Decoding is most of the start-up, so two threads share it, each taking the
+// next file of the catalogue; every sample lands in its own catalogue entry.
 void load_sounds()
 {
-    for (Sound* sound : sound_catalogue)
-        sound->sample = logg_load(sound->file);
+    std::atomic<int> next{0};
+    const auto decode = [&next] {
+        for (int index = next++; index < SOUND_COUNT; index = next++)
+            sound_catalogue[index]->sample = logg_load(sound_catalogue[index]->file);
+    };
+    std::thread helper(decode);
+    decode();
+    helper.join();
 }
 
 void stop_all_music()

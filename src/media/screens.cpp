@@ -34,12 +34,17 @@ void leave_screen()
 
 }  // namespace
 
+void enter_screen(const Sound& music)
+{
+    stop_all_music();
+    play_sound(music, PAN_CENTRE);
+    clear_keybuf();
+}
+
 // Any key leaves, ESC and the function keys included.
 void run_story_screen()
 {
-    stop_all_music();
-    play_sound(intro_music, PAN_CENTRE);
-    clear_keybuf();
+    enter_screen(intro_music);
 
     int32_t key_hold_frames = 0;
     for (;;) {
@@ -56,9 +61,7 @@ void run_story_screen()
 // busy with the game's keys does not skip the screen.
 void run_success_screen()
 {
-    stop_all_music();
-    play_sound(success_music, PAN_CENTRE);
-    clear_keybuf();
+    enter_screen(success_music);
     game.success_countdown = SUCCESS_REFUSE_SECONDS;
     install_countdown();
 

@@ -7,6 +7,7 @@
 #include "frame/game_state.h"
 #include "frame/system.h"
 #include "media/images.h"
+#include "media/screens.h"
 #include "media/sounds.h"
 
 int32_t title_scroll_x = 0;
@@ -59,9 +60,7 @@ void draw_title_scroll()
 // and the screen leaves eight frames later even if the key was let go.
 void run_title_screen()
 {
-    stop_all_music();
-    play_sound(intro_music, PAN_CENTRE);
-    clear_keybuf();
+    enter_screen(intro_music);
 
     int32_t key_hold_frames = 0;
     for (;;) {

@@ -46,6 +46,17 @@ TEST(Replay, EscHeldEndsTheGameWithAnEvent)
     EXPECT_EQ(run.lines.back(), "{\"event\":\"game_over\",\"frame\":9,\"cause\":\"esc\"}");
 }
 
+TEST(Replay, PassingTheRightEndOfTheWorldIsAWinWithoutTheSuccessScreen)
+{
+    const ReplayRun run = run_replay("set camera_x 7392\nset hero_x 690\nhold 60 RIGHT\n");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    ASSERT_GE(run.lines.size(), 2u);
+    const std::string& last = run.lines.back();
+    EXPECT_NE(last.find("\"cause\":\"win\""), std::string::npos) << last;
+    EXPECT_GT(json_number(run.lines[run.lines.size() - 2], "world_x"), 8096);
+    EXPECT_LT(run.lines.size(), 61u);
+}
+
 TEST(Replay, SetTileAndSlotCommandsTakeEffectBeforeTheNextFrame)
 {
     const ReplayRun run = run_replay("set kills 12\nset story_enabled 0\nslot 3 2\ntile 37 23 97\nwait 1\n");

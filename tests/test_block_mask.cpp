@@ -69,28 +69,18 @@ TEST_F(GameTest, DrawingByBlocksGivesTheSamePixelsAsOneMaskedBlit)
     destroy_bitmap(picture);
 }
 
-bool masks_agree(const BlockMask& kept, BITMAP* picture)
-{
-    static BlockMask fresh;
-    classify_blocks(fresh, picture);
-    for (int block = 0; block < fresh.columns * fresh.rows; ++block)
-        if (kept.kinds[block] != fresh.kinds[block])
-            return false;
-    return true;
-}
-
 TEST_F(GameTest, TheLayersBlockMasksFollowEveryChangeToTheWorld)
 {
     start_game();
-    ASSERT_TRUE(masks_agree(level_blocks, level_layer));
-    ASSERT_TRUE(masks_agree(backdrop_blocks, backdrop_layer));
+    ASSERT_TRUE(blocks_up_to_date(level_blocks));
+    ASSERT_TRUE(blocks_up_to_date(backdrop_blocks));
     // A dig stage, a cleared cell, an item dropped over a dug cell, a crater off the grid.
     const int32_t earth = 25 * MAP_COLUMNS + 40;
     change_cell(earth, 17, false);
     change_cell(earth - 1, CODE_EMPTY, false);
     change_cell(earth - MAP_COLUMNS, CODE_BOMB, true);
     paint_on_level_layer(crater_images[3], 41 * TILE_SIZE, 24 * TILE_SIZE + 1);
-    EXPECT_TRUE(masks_agree(level_blocks, level_layer));
+    EXPECT_TRUE(blocks_up_to_date(level_blocks));
 
     // The frame drawn by blocks is the frame one masked_blit per layer would give.
     BITMAP* expected = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);

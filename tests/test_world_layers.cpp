@@ -39,14 +39,11 @@ protected:
     int32_t initial[MAP_CELLS];
 };
 
-int32_t cell_x(int32_t cell) { return (cell % MAP_COLUMNS) * TILE_SIZE; }
-int32_t cell_y(int32_t cell) { return (cell / MAP_COLUMNS) * TILE_SIZE; }
-
 // The backdrop picture (48..95) drawn 4 pixels low for a cell, or 0: it covers
 // the lower part of the cell on the backdrop, which nothing else draws over.
 int32_t backdrop_picture_of(int32_t cell)
 {
-    const int colour = getpixel(backdrop_layer, cell_x(cell) + 16, cell_y(cell) + 20);
+    const int colour = getpixel(backdrop_layer, cell_left(cell) + 16, cell_top(cell) + 20);
     for (int32_t code = 48; code <= 95; ++code)
         if (colour == marker(code))
             return code;
@@ -96,9 +93,9 @@ TEST_F(WorldLayersTest, DecorationsGrowOnlyWhereTheRulesAllow)
         EXPECT_TRUE(initial[i + 1] == CODE_EMPTY || (initial[i + 1] >= 57 && initial[i + 1] <= 92));
         EXPECT_EQ(tile_map[i], CODE_EMPTY);
         // Drawn 4 pixels lower, into the top of the grass cell below.
-        EXPECT_TRUE(pixel_is(backdrop_layer, cell_x(i), cell_y(i) + 4, marker(code)));
-        EXPECT_TRUE(pixel_is(backdrop_layer, cell_x(i) + 31, cell_y(i) + 35, marker(code)));
-        EXPECT_FALSE(pixel_is(backdrop_layer, cell_x(i), cell_y(i) + 36, marker(code)));
+        EXPECT_TRUE(pixel_is(backdrop_layer, cell_left(i), cell_top(i) + 4, marker(code)));
+        EXPECT_TRUE(pixel_is(backdrop_layer, cell_left(i) + 31, cell_top(i) + 35, marker(code)));
+        EXPECT_FALSE(pixel_is(backdrop_layer, cell_left(i), cell_top(i) + 36, marker(code)));
     }
     EXPECT_GT(decorations, 5);
     for (bool seen : kinds_seen)
@@ -168,7 +165,7 @@ TEST_F(WorldLayersTest, PicturesLandOnTheirLayers)
     for (const Expect& e : cells) {
         SCOPED_TRACE(testing::Message() << "row " << e.row << " column " << e.column);
         const int32_t cell = e.row * MAP_COLUMNS + e.column;
-        const int x = cell_x(cell) + 16, y = cell_y(cell) + 16;
+        const int x = cell_left(cell) + 16, y = cell_top(cell) + 16;
         int level = e.level;
         if (initial[cell] == 5)
             level = marker(tile_map[cell]);

@@ -133,3 +133,13 @@ void masked_blit_blocks(const BlockMask& mask, BITMAP* target, int source_x, int
         draw_run(mask, run_kind, target, run_start, right, row_top, row_bottom, shift_x, shift_y);
     }
 }
+
+bool blocks_up_to_date(const BlockMask& mask)
+{
+    static BlockMask fresh;
+    classify_blocks(fresh, mask.picture);
+    for (int block = 0; block < fresh.columns * fresh.rows; ++block)
+        if (fresh.kinds[block] != mask.kinds[block])
+            return false;
+    return true;
+}

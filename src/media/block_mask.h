@@ -29,6 +29,10 @@ void classify_blocks(BlockMask& mask, BITMAP* picture);
 // Describes again the blocks that the rectangle (x, y, width, height) of the picture touches.
 void reclassify_blocks(BlockMask& mask, int x, int y, int width, int height);
 
+// Whether the mask still describes its picture as a fresh look at every block
+// would: a check for tests and long runs, which reads the whole picture.
+bool blocks_up_to_date(const BlockMask& mask);
+
 // masked_blit(mask.picture, target, source_x, source_y, target_x, target_y, width, height), by blocks.
 void masked_blit_blocks(const BlockMask& mask, BITMAP* target, int source_x, int source_y, int target_x,
                         int target_y, int width, int height);

@@ -34,11 +34,10 @@ void draw_blast(const Blast& blast)
 // The bomb leaves the world, sometimes with a crater in its place.
 void end_blast(Blast& blast)
 {
-    const int32_t x = (blast.cell % MAP_COLUMNS) * TILE_SIZE;
-    const int32_t y = (blast.cell / MAP_COLUMNS) * TILE_SIZE;
     change_cell(blast.cell, CODE_EMPTY, false);
     if ((game_rand() & CRATER_CHANCE_MASK) == 0)
-        paint_on_level_layer(crater_images[game_rand() % CRATER_IMAGE_COUNT], x, y + CRATER_DROP);
+        paint_on_level_layer(crater_images[game_rand() % CRATER_IMAGE_COUNT], cell_left(blast.cell),
+                             cell_top(blast.cell) + CRATER_DROP);
     blast.active = FLAG_CLEAR;
     blast.cell = 0;
 }

@@ -11,6 +11,16 @@ int32_t cell_index(int32_t x, int32_t y)
     return (y / TILE_SIZE) * MAP_COLUMNS + x / TILE_SIZE;
 }
 
+int32_t cell_left(int32_t cell)
+{
+    return (cell % MAP_COLUMNS) * TILE_SIZE;
+}
+
+int32_t cell_top(int32_t cell)
+{
+    return (cell / MAP_COLUMNS) * TILE_SIZE;
+}
+
 bool cell_in_map(int32_t x, int32_t y)
 {
     const int32_t column = x / TILE_SIZE;

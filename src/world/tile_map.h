@@ -27,6 +27,10 @@ extern int32_t tile_map_backup[MAP_CELLS];
 // caller probing past an edge checks cell_in_map first.
 int32_t cell_index(int32_t x, int32_t y);
 
+// The world position of a cell's top-left corner.
+int32_t cell_left(int32_t cell);
+int32_t cell_top(int32_t cell);
+
 // Whether world point (x, y) lies in a cell of the map: column 0..255, row 0..31
 // after truncating division (so -31..-1 still counts as column or row 0).
 bool cell_in_map(int32_t x, int32_t y);

@@ -65,8 +65,8 @@ void choose_decoration(int32_t cell)
 
 void draw_cell(int32_t cell)
 {
-    const int32_t x = (cell % MAP_COLUMNS) * TILE_SIZE;
-    const int32_t y = (cell / MAP_COLUMNS) * TILE_SIZE;
+    const int32_t x = cell_left(cell);
+    const int32_t y = cell_top(cell);
     const int32_t code = tile_map[cell];
     // Decorations, scenery and the end picture belong to the backdrop; walkers pass through them.
     if (in_range(code, FIRST_BACKDROP_CODE, LAST_BACKDROP_CODE)) {
@@ -111,8 +111,8 @@ void restore_world()
 void change_cell(int32_t cell, int32_t code, bool masked)
 {
     tile_map[cell] = code;
-    const int32_t x = (cell % MAP_COLUMNS) * TILE_SIZE;
-    const int32_t y = (cell / MAP_COLUMNS) * TILE_SIZE;
+    const int32_t x = cell_left(cell);
+    const int32_t y = cell_top(cell);
     if (masked)
         masked_blit(tile_images[code], level_layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
     else

@@ -15,7 +15,6 @@
 
 #include "frame/game_state.h"
 #include "hero/inventory.h"
-#include "media/images.h"
 #include "replay/replay.h"
 #include "world/world_layers.h"
 
@@ -31,18 +30,6 @@ struct SoakFigures {
 SoakFigures figures;
 int32_t was_night = 0;
 constexpr int BLOCK_CHECK_EVERY = 1000;  // frames between checks of the layers' block masks
-
-// The level layer's block mask, kept up by every change during play, must
-// describe the layer as a fresh look at it does.
-bool level_blocks_current()
-{
-    static BlockMask fresh;
-    classify_blocks(fresh, level_layer);
-    for (int block = 0; block < fresh.columns * fresh.rows; ++block)
-        if (fresh.kinds[block] != level_blocks.kinds[block])
-            return false;
-    return true;
-}
 
 void fail(int frame, const char* what, long value)
 {
@@ -74,7 +61,7 @@ void check_invariants(int frame)
             fail(frame, "an occupied inventory slot after an empty one", slot);
         empty_seen = empty_seen || item == 0;
     }
-    if (frame % BLOCK_CHECK_EVERY == 0 && !level_blocks_current())
+    if (frame % BLOCK_CHECK_EVERY == 0 && !blocks_up_to_date(level_blocks))
         fail(frame, "the level layer's block mask is out of date", frame);
     if (game.is_night && !was_night)
         ++figures.nights;

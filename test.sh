@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/packages.sh build-essential cmake pkg-config liballegro4-dev liblogg4-dev libpng-dev googletest libgtest-dev \
-    libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils alsa-utils sox libsox-fmt-all dpkg-dev desktop-file-utils lintian
+    libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils alsa-utils sox libsox-fmt-all dpkg-dev desktop-file-utils lintian appstream
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 cd build

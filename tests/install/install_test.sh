@@ -1,6 +1,7 @@
 #!/bin/bash
-# Builds the .deb, unpacks it into a scratch root, checks the menu entry and
-# the package, and plays the installed launcher end to end under Xvfb.
+# Builds the .deb, unpacks it into a scratch root, checks the menu entry, the
+# software-centre entry and the package, and plays the installed launcher end
+# to end under Xvfb.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -u
 build_dir=$(readlink -f "$1")
@@ -26,13 +27,32 @@ dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"
 for file in usr/games/duskdigger usr/lib/games/duskdigger/duskdigger usr/share/games/duskdigger/intro.bmp \
             usr/share/games/duskdigger/muzak.ogg usr/share/applications/duskdigger.desktop \
             usr/share/icons/hicolor/48x48/apps/duskdigger.png usr/share/icons/hicolor/256x256/apps/duskdigger.png \
+            usr/share/metainfo/invalid.duskdigger.duskdigger.metainfo.xml \
             usr/share/man/man6/duskdigger.6.gz usr/share/doc/duskdigger/copyright; do
     [ -e "$root/$file" ] || fail "the package has no /$file"
 done
-echo "== unpacked: program, launcher, data, menu entry, icons, man page"
+echo "== unpacked: program, launcher, data, menu entry, software-centre entry, icons, man page"
 
 desktop-file-validate "$root/usr/share/applications/duskdigger.desktop" || fail "the menu entry is not valid"
 echo "== desktop-file-validate passed"
+
+# The software-centre entry validates without reaching anything outside this
+# machine (--no-net) and launches the menu entry the package installs.
+metainfo=$root/usr/share/metainfo/invalid.duskdigger.duskdigger.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || fail "the software-centre entry is not valid"
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+[ -n "$launchable" ] && [ -e "$root/usr/share/applications/$launchable" ] \
+    || fail "the software-centre entry launches '$launchable', which the package does not install"
+# Its newest release must be the packaged version, on the day the changelog gives.
+release=$(grep -o -m 1 '<release [^>]*>' "$metainfo")
+upstream_version=$(dpkg-deb --field "$deb" Version | sed 's/-[^-]*$//')
+changelog_day=$(date -u -d "$(zcat "$root/usr/share/doc/duskdigger/changelog.Debian.gz" \
+    | sed -n 's/^ -- .*>  //p' | head -n 1)" +%Y-%m-%d)
+[[ $release == *"version=\"$upstream_version\""* ]] \
+    || fail "the newest release of the software-centre entry is not $upstream_version: $release"
+[[ $release == *"date=\"$changelog_day\""* ]] \
+    || fail "the newest release of the software-centre entry is not dated $changelog_day: $release"
+echo "== appstreamcli validate passed; launches $launchable; release $upstream_version of $changelog_day"
 
 if command -v lintian > /dev/null; then
     lintian --allow-root "$deb" > "$work/lintian.txt" 2>&1

@@ -85,6 +85,7 @@ const ImageCase IMAGES[] = {
     {"star1.bmp", 3, 3, Look::SPRITE},            {"star2.bmp", 3, 3, Look::SPRITE},
     {"star3.bmp", 3, 3, Look::SPRITE},            {"qelt.bmp", 400, 300, Look::BANNER},
     {"morning.bmp", 400, 300, Look::BANNER},      {"gettinglate.bmp", 400, 300, Look::BANNER},
+    {"paused.bmp", 400, 300, Look::BANNER},
     {"mountain_bg.bmp", 1539, 600, Look::MOUNTAINS}, {"intro.bmp", 800, 600, Look::SCREEN},
     {"intro_keys.bmp", 256, 128, Look::SPRITE},   {"introtext.bmp", 800, 600, Look::SCREEN},
     {"successworld1.bmp", 800, 600, Look::SCREEN}, {"score.bmp", 780, 50, Look::SPRITE},

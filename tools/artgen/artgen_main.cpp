@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
         save(art::last_warning_banner(), "qelt.bmp");
         save(art::morning_banner(), "morning.bmp");
         save(art::getting_late_banner(), "gettinglate.bmp");
+        save(art::paused_banner(), "paused.bmp");
         save(art::title_screen(), "intro.bmp");
         save(art::key_legend(), "intro_keys.bmp");
         save(art::story_screen(), "introtext.bmp");

@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
                                  "version", "intro_keys", "score"})
             small.push_back({name, load_or_throw(data + name + ".bmp"), 2});
         write_sheet("small single images (x2)", small, out + "sheet_small.png");
-        for (const char* name : {"qelt", "morning", "gettinglate"})
+        for (const char* name : {"qelt", "morning", "gettinglate", "paused"})
             large.push_back({name, load_or_throw(data + name + ".bmp"), 1});
         write_sheet("banners", large, out + "sheet_banners.png");
         for (const char* name : {"intro", "introtext", "successworld1", "mountain_bg", "introscrolly"}) {

@@ -122,19 +122,26 @@ Canvas title_screen() {
 Canvas key_legend() {
     Canvas c(256, 128);
     panel(c, 0, 0, 256, 128);
+    // A row holds one key, or two short ones side by side.
     struct Row {
         const char* keys;
         const char* action;
+        const char* second_keys;
+        const char* second_action;
     };
     // F3 is the last row: the story indicator is drawn at its right end.
-    static const Row ROWS[] = {{"<>~", "WALK, DIG"}, {"^", "JETPACK"}, {"SPACE", "ITEMS"},
-                               {"F1", "FULLSCREEN"}, {"ESC", "QUIT"},    {"F3", "STORY"}};
+    static const Row ROWS[] = {{"<>~", "WALK, DIG", "", ""}, {"^", "JETPACK", "", ""},
+                               {"SPACE", "ITEMS", "", ""},  {"P", "PAUSE", "M", "SOUND"},
+                               {"F1", "FULLSCREEN", "", ""}, {"ESC", "QUIT", "", ""},
+                               {"F3", "STORY", "", ""}};
     const TextStyle key_style = style(2, GOLD, ORANGE, 1, 1);
     int y = 4;
     for (const Row& row : ROWS) {
         draw_text(c, 10, y, row.keys, key_style);
         draw_text(c, 86, y, row.action, BODY);
-        y += 20;
+        draw_text(c, 160, y, row.second_keys, key_style);
+        draw_text(c, 182, y, row.second_action, BODY);
+        y += 17;
     }
     return c;
 }
@@ -210,6 +217,10 @@ Canvas last_warning_banner() {
     Canvas c = banner({"NIGHT", "FALLS!"}, style(9, ORANGE, RED, 3, 4), "DROP YOUR BOMBS NOW");
     c.draw(moon_picture(), 320, 4);
     return c;
+}
+
+Canvas paused_banner() {
+    return banner({"PAUSED"}, style(9, CREAM, GOLD, 3, 4), "PRESS P TO PLAY ON");
 }
 
 Canvas story_screen() {

@@ -16,5 +16,6 @@ Canvas score_panel();             // score.bmp, under the score numbers
 Canvas morning_banner();          // the banners: top-left 400 by 300 is shown
 Canvas getting_late_banner();
 Canvas last_warning_banner();
+Canvas paused_banner();           // paused.bmp, over the frame that stands still
 
 }  // namespace art

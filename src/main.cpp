@@ -2,9 +2,10 @@
 #include <allegro.h>
 
 #include "frame/main_loop.h"
+#include "frame/quit.h"
 
 int main()
 {
-    game_main();
+    return finish_program(game_main());
 }
 END_OF_MAIN()

@@ -36,8 +36,7 @@ protected:
     {
         game.inventory_open = FLAG_SET;
         game.menu_key_counters[MENU_KEY_SPACE] = HOLD_FRAMES_LIMIT;
-        release_all_keys();
-        key[KEY_SPACE] = 1;
+        hold_now({KEY_SPACE});
         handle_inventory_menu_input();
         release_all_keys();
     }
@@ -234,8 +233,7 @@ TEST_F(InventoryTest, SpaceFiringWithAnArrowDropsFromTheSlotTheArrowMovedTo)
     game.inventory_open = FLAG_SET;
     game.menu_key_counters[MENU_KEY_DOWN] = HOLD_FRAMES_LIMIT;
     game.menu_key_counters[MENU_KEY_SPACE] = HOLD_FRAMES_LIMIT;
-    key[KEY_DOWN] = 1;
-    key[KEY_SPACE] = 1;
+    hold_now({KEY_DOWN, KEY_SPACE});
     handle_inventory_menu_input();
     EXPECT_EQ(game.inventory_cursor, 4);
     EXPECT_EQ(tile_map[HERO_CELL], CODE_CHILLI);

@@ -2,6 +2,7 @@
 #include <allegro.h>
 
 #include "frame/game_state.h"
+#include "frame/quit.h"
 #include "frame/system.h"
 #include "media/images.h"
 #include "media/screens.h"
@@ -150,7 +151,10 @@ TEST_F(ScreenTest, TitleWithEscHeldOnTheEighthFrameQuitsWithCodeZero)
         if (frame == 1)
             press(KEY_ESC);
     };
-    EXPECT_EXIT(run_title_screen(), ::testing::ExitedWithCode(0), "");
+    run_title_screen();
+    EXPECT_EQ(frames_shown, 8);
+    EXPECT_TRUE(quit_requested());
+    EXPECT_EQ(quit_exit_code(), 0);
 }
 
 TEST_F(ScreenTest, TitleWithEscTappedStartsAGame)
@@ -163,6 +167,7 @@ TEST_F(ScreenTest, TitleWithEscTappedStartsAGame)
     };
     run_title_screen();
     EXPECT_EQ(frames_shown, 8);
+    EXPECT_FALSE(quit_requested());
 }
 
 TEST_F(ScreenTest, TitleF3FlipsTheIndicatorAtOnceAndStartsTheCountAgain)

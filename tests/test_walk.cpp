@@ -113,7 +113,7 @@ TEST_F(WalkTest, ItemsAndAirAboveTheMapNeverBlockTheWay)
     game.camera_y = 0;
     place_hero(START_X, -200);
     game.hero_x = 368;
-    key[KEY_LEFT] = 1;
+    hold_now({KEY_LEFT});
     handle_walk_keys();
     EXPECT_EQ(world_x(), 1167);
     EXPECT_EQ(game.hero_pose, POSE_LEFT);
@@ -139,17 +139,16 @@ TEST_F(WalkTest, ScreenLimitsDifferLeftPushesAsAgainstAWallRightOnlyClamps)
 {
     // Left: at or past the limit, clamped and pushing, whatever lies ahead.
     game.hero_x = -2;
-    key[KEY_LEFT] = 1;
+    hold_now({KEY_LEFT});
     handle_walk_keys();
     EXPECT_EQ(game.hero_x, 0);
     EXPECT_EQ(game.hero_pose, POSE_DIG_LEFT);
 
     // Right: clamped to 768, then he walks on if nothing is in the way.
-    release_all_keys();
     game.camera_x = 7392;
     game.hero_x = 770;
     game.walk_speed_right = 2.5f;
-    key[KEY_RIGHT] = 1;
+    hold_now({KEY_RIGHT});
     handle_walk_keys();
     EXPECT_EQ(game.hero_x, 768 + 2);
     EXPECT_EQ(game.hero_pose, POSE_RIGHT);

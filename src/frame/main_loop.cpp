@@ -5,6 +5,9 @@
 
 #include "frame/frame.h"
 #include "frame/game_state.h"
+#include "frame/input.h"
+#include "frame/pause.h"
+#include "frame/quit.h"
 #include "frame/system.h"
 #include "hero/hero_position.h"
 #include "hero/inventory.h"
@@ -38,24 +41,40 @@ void clear_back_buffer()
 }
 
 // ESC acts on its eighth counted frame: it closes an open menu, otherwise it
-// ends the game. The hero's keys still run in the frame in which it acts.
+// ends the game. True in the frame in which it acts.
+bool escape_step()
+{
+    if (!key_down(INPUT_ESC) || ++game.esc_hold_count <= HOLD_FRAMES_LIMIT)
+        return false;
+    game.esc_hold_count = 0;
+    if (game.inventory_open == FLAG_SET)
+        game.inventory_open = FLAG_CLEAR;
+    else
+        end_the_game(END_ESC);
+    return true;
+}
+
+// The hero's keys still run in the frame in which ESC acts.
 void input_step()
 {
-    if (key[KEY_ESC]) {
-        if (++game.esc_hold_count > HOLD_FRAMES_LIMIT) {
-            game.esc_hold_count = 0;
-            if (game.inventory_open == FLAG_SET)
-                game.inventory_open = FLAG_CLEAR;
-            else
-                end_the_game(END_ESC);
-            hero_input();
-            return;
-        }
-    }
-    if (game.inventory_open == FLAG_SET)
+    if (escape_step())
+        hero_input();
+    else if (game.inventory_open == FLAG_SET)
         handle_inventory_menu_input();
     else
         hero_input();
+}
+
+// While paused only the display switch and ESC work.
+void paused_pass()
+{
+    if (key_down(INPUT_F1)) {
+        toggle_display_mode();
+        redraw_paused_frame();
+    }
+    escape_step();
+    if (game_paused())
+        show_paused_frame();
 }
 
 }  // namespace
@@ -67,7 +86,7 @@ void hero_input()
     try_open_inventory();
     handle_walk_keys();
     handle_jump_key();
-    if (key[KEY_F2])
+    if (key_down(INPUT_F2))
         game.show_framerate = game.show_framerate == 0 ? 1 : 0;
 }
 
@@ -113,13 +132,21 @@ void start_game()
     game.kills = 0;
     death_frames = 0;
     game_end_cause = END_NONE;
+    end_pause();
 }
 
 bool play_pass()
 {
     frame_start_tick = game.tick_count;
+    read_input();
+    if (key_pressed(INPUT_M))
+        toggle_mute();
+    if (update_pause()) {
+        paused_pass();
+        return game.game_running != FLAG_CLEAR;
+    }
     update_music();
-    if (key[KEY_F1])
+    if (key_down(INPUT_F1))
         toggle_display_mode();
     input_step();
     check_pickup();
@@ -144,30 +171,38 @@ void play_game()
     bool running;
     do {
         running = play_pass();
-        wait_for_tick_after(frame_start_tick, false);
-    } while (running);
+        wait_for_tick_after(frame_start_tick);
+    } while (running && !quit_requested());
 }
 
 void end_game()
 {
     stop_all_music();
-    rest(1000);
+    wait_ticks(END_OF_GAME_TICKS);
 }
 
-void game_main()
+int game_main()
 {
     load_initial_level();
-    init_system();
+    if (!init_system())
+        return quit_exit_code();
     load_images();
     build_world_layers();
     load_sounds();
     play_sound(intro_speech, PAN_CENTRE);
     for (;;) {
         run_title_screen();
+        if (quit_requested())
+            break;
         if (game.story_enabled == FLAG_SET)
             run_story_screen();
+        if (quit_requested())
+            break;
         start_game();
         play_game();
         end_game();
+        if (quit_requested())
+            break;
     }
+    return quit_exit_code();
 }

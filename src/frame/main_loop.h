@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-// The program's main function: start-up, then title, story and games for ever.
-[[noreturn]] void game_main();
+// The program's main function: start-up, then title, story and games until
+// the player quits. Returns the exit code.
+int game_main();
 
 void start_game();
 // Runs passes, one per 60 Hz tick, until the game is over.
@@ -29,4 +30,5 @@ extern GameEndCause game_end_cause;
 extern void (*win_screen)();
 
 constexpr int32_t DEATH_DELAY_FRAMES = 180;
+constexpr int32_t END_OF_GAME_TICKS = 60;  // the last picture of a game stays a second
 constexpr int32_t WINNING_LINE_X = 8096;

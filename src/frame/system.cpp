@@ -2,12 +2,23 @@
 #include "frame/system.h"
 
 #include <allegro.h>
-#include <cerrno>
-#include <cstdlib>
+#include <semaphore.h>
 
+#include <cerrno>
+#include <cstdio>
+
+#include "frame/background.h"
 #include "frame/game_state.h"
+#include "frame/pause.h"
+#include "frame/quit.h"
 #include "media/images.h"
 #include "media/sounds.h"
+
+#include "frame/window_icon.xpm"
+
+// The X11 window icon, as XPM data, taken when the window is made. The
+// library documents it but declares it in no installed header.
+extern "C" void* allegro_icon;
 
 void (*virtual_tick_hook)() = nullptr;
 
@@ -17,11 +28,42 @@ BITMAP* headless_display = nullptr;
 bool countdown_installed = false;
 int32_t virtual_countdown_ticks = 0;
 constexpr int32_t TICKS_PER_SECOND = 60;
+constexpr char WINDOW_TITLE[] = "Dusk Digger";
+
+// Posted by every tick (and by a quit request), waited on between frames.
+struct TickSemaphore {
+    sem_t posted;
+    TickSemaphore() { sem_init(&posted, 0, 0); }
+} tick;
+
+// What the library forgets with a new mode, given again after each one.
+void dress_window()
+{
+    set_window_title(WINDOW_TITLE);
+    set_display_switch_mode(SWITCH_BACKGROUND);
+    remove_display_switch_callback(pause_on_focus_loss);
+    set_display_switch_callback(SWITCH_OUT, pause_on_focus_loss);
 }
+
+bool set_display_mode(int card)
+{
+    if (set_gfx_mode(card, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) != 0)
+        return false;
+    dress_window();
+    return true;
+}
+
+int card_for(int32_t windowed_mode)
+{
+    return windowed_mode == 1 ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT;
+}
+
+}  // namespace
 
 void tick_callback()
 {
     game.tick_count += 1;
+    sem_post(&tick.posted);
 }
 
 void framerate_callback()
@@ -35,32 +77,42 @@ void countdown_callback()
     game.success_countdown -= 1;
 }
 
-void init_system()
+bool init_system()
 {
+    allegro_icon = const_cast<char**>(window_icon);
+    replace_library_background_thread();
     // Without a display or console the library cannot start, and any further
     // call would crash: leave quietly, as a failed display mode does.
     if (allegro_init() != 0)
-        std::exit(0);
+        return false;
     install_timer();
     install_int_ex(tick_callback, BPS_TO_TIMER(60));
     install_int(framerate_callback, 1000);
     install_keyboard();
     if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) != 0) {
         allegro_message("Error initialising sound system\n%s\n", allegro_error);
-        std::exit(1);
+        request_quit(1);
+        return false;
     }
     set_color_depth(desktop_color_depth());
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) != 0)
-        std::exit(0);
-    set_display_switch_mode(SWITCH_BACKGROUND);
+    if (!set_display_mode(GFX_AUTODETECT_WINDOWED))
+        return false;
+    install_quit_handlers();
+    return true;
 }
 
+// A mode that cannot be set leaves the game in the one it came from; only
+// when neither can be set is there nothing left to play in.
 void toggle_display_mode()
 {
-    const int card = game.windowed_mode == 1 ? GFX_AUTODETECT : GFX_AUTODETECT_WINDOWED;
-    if (set_gfx_mode(card, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) != 0)
-        std::exit(0);
-    game.windowed_mode = game.windowed_mode == 0 ? 1 : 0;
+    if (set_display_mode(card_for(game.windowed_mode == 1 ? 0 : 1))) {
+        game.windowed_mode = game.windowed_mode == 0 ? 1 : 0;
+        return;
+    }
+    if (set_display_mode(card_for(game.windowed_mode)))
+        return;
+    std::fprintf(stderr, "duskdigger: cannot set a display mode: %s\n", allegro_error);
+    request_quit(1);
 }
 
 void install_countdown()
@@ -110,19 +162,35 @@ BITMAP* display_bitmap()
     return headless ? headless_display : screen;
 }
 
+// Nothing is shown once the program is leaving: the display may be gone.
 void present_back_buffer(int width, int height)
 {
+    if (quit_requested() || !display_bitmap())
+        return;
     blit(back_buffer, display_bitmap(), 0, 0, 0, 0, width, height);
 }
 
-void wait_for_tick_after(int32_t frame_tick, bool yield)
+void wake_tick_waiters()
+{
+    sem_post(&tick.posted);
+}
+
+void wait_for_tick_after(int32_t frame_tick)
 {
     if (headless) {
         while (game.tick_count <= frame_tick)
             advance_virtual_tick();
         return;
     }
-    while (game.tick_count <= frame_tick)
-        if (yield)
-            rest(0);
+    while (game.tick_count <= frame_tick && !quit_requested())
+        sem_wait(&tick.posted);
+}
+
+void wait_ticks(int32_t ticks)
+{
+    if (headless)
+        return;
+    const int32_t until = game.tick_count + ticks;
+    while (game.tick_count < until && !quit_requested())
+        sem_wait(&tick.posted);
 }

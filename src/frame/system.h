@@ -5,9 +5,10 @@
 
 struct BITMAP;
 
-// Brings up the library, the timers, keyboard, sound and the 800x600 window,
-// or ends the program (exit code 1 for a sound failure, 0 otherwise).
-void init_system();
+// Brings up the library, the timers, keyboard, sound and the 800x600 window
+// with its title, icon and handlers. False when the program cannot go on: it
+// then ends with quit_exit_code() (1 for a sound failure, 0 otherwise).
+bool init_system();
 
 // F1: switches between the window and the library's own choice of mode.
 void toggle_display_mode();
@@ -38,6 +39,10 @@ BITMAP* display_bitmap();
 // Copies the top-left width x height of back_buffer to the display.
 void present_back_buffer(int width, int height);
 
-// Waits until tick_count is greater than frame_tick; the screens yield with
-// rest(0) while they wait, the play loop spins.
-void wait_for_tick_after(int32_t frame_tick, bool yield);
+// Waits, asleep, until tick_count is greater than frame_tick, or until the
+// program is asked to quit.
+void wait_for_tick_after(int32_t frame_tick);
+// Sleeps for `ticks` ticks, or until the program is asked to quit; headless, returns at once.
+void wait_ticks(int32_t ticks);
+// Wakes every wait at once; safe in a signal handler.
+void wake_tick_waiters();

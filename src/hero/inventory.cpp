@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "frame/game_state.h"
+#include "frame/input.h"
 #include "hero/hero_position.h"
 #include "media/images.h"
 #include "media/sounds.h"
@@ -103,18 +104,18 @@ void close_menu_and_drop()
 }
 
 // A held key counts its frames, across presses too, and fires on the eighth.
-bool key_fires(int scancode, int32_t& counter)
+bool key_fires(InputKey which, int32_t& counter)
 {
-    if (!key[scancode] || ++counter <= HOLD_FRAMES_LIMIT)
+    if (!key_down(which) || ++counter <= HOLD_FRAMES_LIMIT)
         return false;
     counter = 0;
     return true;
 }
 
 // An arrow that fires always clicks; the cursor moves only inside the grid.
-bool arrow_fires(int scancode, MenuKey which)
+bool arrow_fires(InputKey arrow, MenuKey which)
 {
-    if (!key_fires(scancode, game.menu_key_counters[which]))
+    if (!key_fires(arrow, game.menu_key_counters[which]))
         return false;
     play_centred(click_sound);
     return true;
@@ -149,7 +150,7 @@ void check_pickup()
 
 void try_open_inventory()
 {
-    if (!key_fires(KEY_SPACE, game.inventory_open_repeat))
+    if (!key_fires(INPUT_SPACE, game.inventory_open_repeat))
         return;
     game.inventory_open = FLAG_SET;
     clear_keybuf();
@@ -157,23 +158,23 @@ void try_open_inventory()
 
 void handle_inventory_menu_input()
 {
-    if (arrow_fires(KEY_RIGHT, MENU_KEY_RIGHT) && game.inventory_cursor_x + SLOT_STEP < CURSOR_RIGHT_BOUND) {
+    if (arrow_fires(INPUT_RIGHT, MENU_KEY_RIGHT) && game.inventory_cursor_x + SLOT_STEP < CURSOR_RIGHT_BOUND) {
         game.inventory_cursor_x += SLOT_STEP;
         game.inventory_cursor += 1;
     }
-    if (arrow_fires(KEY_LEFT, MENU_KEY_LEFT) && game.inventory_cursor_x - SLOT_STEP > CURSOR_LEFT_BOUND) {
+    if (arrow_fires(INPUT_LEFT, MENU_KEY_LEFT) && game.inventory_cursor_x - SLOT_STEP > CURSOR_LEFT_BOUND) {
         game.inventory_cursor_x -= SLOT_STEP;
         game.inventory_cursor -= 1;
     }
-    if (arrow_fires(KEY_UP, MENU_KEY_UP) && game.inventory_cursor_y - SLOT_STEP > CURSOR_TOP_BOUND) {
+    if (arrow_fires(INPUT_UP, MENU_KEY_UP) && game.inventory_cursor_y - SLOT_STEP > CURSOR_TOP_BOUND) {
         game.inventory_cursor_y -= SLOT_STEP;
         game.inventory_cursor -= GRID_COLUMNS;
     }
-    if (arrow_fires(KEY_DOWN, MENU_KEY_DOWN) && game.inventory_cursor_y + SLOT_STEP <= CURSOR_BOTTOM_BOUND) {
+    if (arrow_fires(INPUT_DOWN, MENU_KEY_DOWN) && game.inventory_cursor_y + SLOT_STEP <= CURSOR_BOTTOM_BOUND) {
         game.inventory_cursor_y += SLOT_STEP;
         game.inventory_cursor += GRID_COLUMNS;
     }
-    if (key_fires(KEY_SPACE, game.menu_key_counters[MENU_KEY_SPACE]))
+    if (key_fires(INPUT_SPACE, game.menu_key_counters[MENU_KEY_SPACE]))
         close_menu_and_drop();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "frame/game_state.h"
+#include "frame/input.h"
 #include "hero/hero_position.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
@@ -72,7 +73,7 @@ bool try_jump()
 // from 1 to 2 pixels a frame; just after a landing it starts from the fall's value.
 void handle_jump_key()
 {
-    if (!key[KEY_UP] || !try_jump())
+    if (!key_down(INPUT_UP) || !try_jump())
         return;
     game.jump_frames = JUMP_LENGTH;
     if (game.fall_counter == 0) {

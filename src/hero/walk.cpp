@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "frame/game_state.h"
+#include "frame/input.h"
 #include "hero/hero_position.h"
 #include "world/dig.h"
 #include "world/tile_map.h"
@@ -51,7 +52,7 @@ int32_t next_step(float& speed)
 
 void handle_left_key()
 {
-    if (!key[KEY_LEFT]) {
+    if (!key_down(INPUT_LEFT)) {
         game.walk_speed_left = RESTING_SPEED;
         return;
     }
@@ -74,7 +75,7 @@ void handle_left_key()
 
 void handle_right_key()
 {
-    if (!key[KEY_RIGHT]) {
+    if (!key_down(INPUT_RIGHT)) {
         game.walk_speed_right = RESTING_SPEED;
         return;
     }
@@ -95,7 +96,7 @@ void handle_right_key()
 // dig_down sets the dig-down pose itself on a stroke by day.
 void handle_down_key()
 {
-    if (!key[KEY_DOWN])
+    if (!key_down(INPUT_DOWN))
         return;
     const int32_t x = hero_world_x();
     if (dig_down(x, hero_world_y()))

@@ -21,6 +21,7 @@ BITMAP* star3_image;
 BITMAP* late_warning_banner;
 BITMAP* morning_banner;
 BITMAP* getting_late_banner;
+BITMAP* paused_banner;
 BITMAP* mountain_image;
 BlockMask mountain_blocks;
 BITMAP* title_image;
@@ -134,6 +135,7 @@ void load_images()
     late_warning_banner = load_picture("qelt.bmp", 400, 300);
     morning_banner = load_picture("morning.bmp", 400, 300);
     getting_late_banner = load_picture("gettinglate.bmp", 400, 300);
+    paused_banner = load_picture("paused.bmp", 400, 300);
 
     level_layer = create_transparent(WORLD_PIXELS_WIDE, WORLD_PIXELS_HIGH);
     sky_canvas = create_bitmap(800, 600);

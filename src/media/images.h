@@ -39,6 +39,7 @@ extern BITMAP* star3_image;
 extern BITMAP* late_warning_banner;   // top-left 400x300 shown
 extern BITMAP* morning_banner;
 extern BITMAP* getting_late_banner;
+extern BITMAP* paused_banner;         // top-left 400x300 shown over the frame that stands still
 extern BITMAP* mountain_image;        // at least 1539x600, scrolled at a tenth of the camera
 extern BlockMask mountain_blocks;     // the mountains' transparent sky and solid foot, for fast drawing
 extern BITMAP* title_image;           // 800x600; its size sizes every whole-screen copy

@@ -4,6 +4,8 @@
 #include <allegro.h>
 
 #include "frame/game_state.h"
+#include "frame/input.h"
+#include "frame/quit.h"
 #include "frame/system.h"
 #include "media/images.h"
 #include "media/sounds.h"
@@ -11,7 +13,7 @@
 namespace {
 
 constexpr int32_t SUCCESS_REFUSE_SECONDS = 5;  // the success screen ignores keys this long
-constexpr int LEAVE_PAUSE_MS = 10;
+constexpr int32_t LEAVE_PAUSE_TICKS = 1;
 
 // Every whole-screen copy is the size of the title picture.
 void show_picture(BITMAP* picture)
@@ -22,17 +24,27 @@ void show_picture(BITMAP* picture)
 void present_and_wait(int32_t frame_tick)
 {
     present_back_buffer(title_image->w, title_image->h);
-    wait_for_tick_after(frame_tick, true);
+    wait_for_tick_after(frame_tick);
 }
+
+// M switches the sound and is not the key that leaves a screen.
+void take_mute_key()
+{
+    read_input();
+    if (key_pressed(INPUT_M))
+        toggle_mute();
+    if (key_down(INPUT_M))
+        clear_keybuf();
+}
+
+}  // namespace
 
 void leave_screen()
 {
     stop_all_music();
-    rest(LEAVE_PAUSE_MS);
+    wait_ticks(LEAVE_PAUSE_TICKS);
     clear_keybuf();
 }
-
-}  // namespace
 
 void enter_screen(const Sound& music)
 {
@@ -47,9 +59,10 @@ void run_story_screen()
     enter_screen(intro_music);
 
     int32_t key_hold_frames = 0;
-    for (;;) {
+    while (!quit_requested()) {
         const int32_t frame_tick = game.tick_count;
         show_picture(story_image);
+        take_mute_key();
         if (keypressed() && ++key_hold_frames > HOLD_FRAMES_LIMIT)
             break;
         present_and_wait(frame_tick);
@@ -66,9 +79,10 @@ void run_success_screen()
     install_countdown();
 
     int32_t key_hold_frames = 0;
-    for (;;) {
+    while (!quit_requested()) {
         const int32_t frame_tick = game.tick_count;
         show_picture(success_image);
+        take_mute_key();
         if (keypressed() && game.success_countdown <= 0) {
             if (++key_hold_frames > HOLD_FRAMES_LIMIT)
                 break;

@@ -7,6 +7,10 @@ struct Sound;
 // beginning and no key waiting.
 void enter_screen(const Sound& music);
 
+// Every screen ends with the music stopped and the key buffer emptied after
+// a moment, so the key that left does not act again.
+void leave_screen();
+
 void run_story_screen();
 
 // Refuses keys for its first five seconds.

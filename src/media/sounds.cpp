@@ -60,6 +60,15 @@ struct VirtualVoice {
 };
 constexpr int VIRTUAL_VOICE_COUNT = 64;
 VirtualVoice virtual_voices[VIRTUAL_VOICE_COUNT];
+bool virtual_voices_held = false;
+
+// The voices a pause stopped, to start again when it ends, out of the
+// library's 256 voice numbers.
+constexpr int LIBRARY_VOICES = 256;
+int held_voices[LIBRARY_VOICES];
+int held_voice_count = 0;
+
+bool muted = false;
 
 void record(const Sound& sound, bool stop, int pan)
 {
@@ -148,7 +157,44 @@ void clear_sound_log()
 
 void advance_virtual_voices()
 {
+    if (virtual_voices_held)
+        return;
     for (VirtualVoice& voice : virtual_voices)
         if (voice.sample && --voice.ticks_left <= 0)
             voice = {nullptr, 0};
+}
+
+void hold_all_sounds()
+{
+    if (running_headless()) {
+        virtual_voices_held = true;
+        return;
+    }
+    held_voice_count = 0;
+    for (int voice = 0; voice < LIBRARY_VOICES; ++voice) {
+        if (voice_check(voice) && voice_get_position(voice) >= 0) {
+            voice_stop(voice);
+            held_voices[held_voice_count++] = voice;
+        }
+    }
+}
+
+void release_all_sounds()
+{
+    virtual_voices_held = false;
+    for (int held = 0; held < held_voice_count; ++held)
+        voice_start(held_voices[held]);
+    held_voice_count = 0;
+}
+
+void toggle_mute()
+{
+    muted = !muted;
+    if (!running_headless())
+        set_volume(muted ? 0 : FULL_VOLUME, -1);
+}
+
+bool sound_muted()
+{
+    return muted;
 }

@@ -51,6 +51,15 @@ int play_sound(const Sound& sound, int pan);
 // A voice is free when it is below 0 or the library has no sample on it any more.
 bool voice_free(int voice);
 
+// Pause: every voice that is playing stops where it is, and goes on from
+// there when released. Headless, the simulated voices stand still.
+void hold_all_sounds();
+void release_all_sounds();
+
+// M: all sound off or on again; what plays meanwhile goes on unheard.
+void toggle_mute();
+bool sound_muted();
+
 // Every play and stop is recorded here, so tests and the replay driver can see
 // the sound the game makes without a sound device. Once the log is full,
 // further events are not kept until it is cleared.

@@ -2,9 +2,10 @@
 #include "media/title.h"
 
 #include <allegro.h>
-#include <cstdlib>
 
 #include "frame/game_state.h"
+#include "frame/input.h"
+#include "frame/quit.h"
 #include "frame/system.h"
 #include "media/images.h"
 #include "media/screens.h"
@@ -26,8 +27,7 @@ constexpr int BAND_Y = 528;          // the scrolling band's top
 constexpr int BAND_WIDTH = 800;      // the band's shown width
 constexpr int BAND_STEP = 2;         // pixels the band moves per frame
 
-constexpr int SWITCH_PAUSE_MS = 100; // after F1 or F3, so one press switches once
-constexpr int LEAVE_PAUSE_MS = 10;
+constexpr int32_t SWITCH_PAUSE_TICKS = 6;  // after F1, F3 or M, so one press switches once
 
 void draw_title_picture()
 {
@@ -38,11 +38,11 @@ void draw_title_picture()
     draw_sprite(back_buffer, version_image, VERSION_X, VERSION_Y);
 }
 
-// F1 and F3 act once per press: the buffer is emptied around a short pause.
+// F1, F3 and M act once per press: the buffer is emptied around a short pause.
 void pause_after_switch()
 {
     clear_keybuf();
-    rest(SWITCH_PAUSE_MS);
+    wait_ticks(SWITCH_PAUSE_TICKS);
     clear_keybuf();
 }
 
@@ -63,15 +63,18 @@ void run_title_screen()
     enter_screen(intro_music);
 
     int32_t key_hold_frames = 0;
-    for (;;) {
+    while (!quit_requested()) {
         const int32_t frame_tick = game.tick_count;
         draw_title_picture();
+        read_input();
         if (keypressed()) {
-            if (key[KEY_F1] || key[KEY_F3]) {
-                if (key[KEY_F1])
+            if (key_down(INPUT_F1) || key[KEY_F3] || key_down(INPUT_M)) {
+                if (key_down(INPUT_F1))
                     toggle_display_mode();
-                else
+                else if (key[KEY_F3])
                     game.story_enabled = game.story_enabled == FLAG_CLEAR ? FLAG_SET : FLAG_CLEAR;
+                else
+                    toggle_mute();
                 key_hold_frames = 0;
                 pause_after_switch();
                 continue;
@@ -81,12 +84,10 @@ void run_title_screen()
         }
         draw_title_scroll();
         present_back_buffer(title_image->w, title_image->h);
-        wait_for_tick_after(frame_tick, true);
+        wait_for_tick_after(frame_tick);
     }
 
-    stop_all_music();
-    if (key[KEY_ESC])
-        std::exit(0);
-    rest(LEAVE_PAUSE_MS);
-    clear_keybuf();
+    leave_screen();
+    if (key_down(INPUT_ESC))
+        request_quit(0);
 }

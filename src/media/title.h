@@ -6,7 +6,7 @@
 // Source x of the scrolling band; it carries on between visits.
 extern int32_t title_scroll_x;
 
-// Returns when the player starts a game; ends the program on ESC.
+// Returns when the player starts a game, or asks to quit (ESC).
 void run_title_screen();
 
 // Draws the band and moves it on by one step.

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "frame/game_state.h"
+#include "frame/input.h"
 #include "frame/main_loop.h"
 #include "frame/system.h"
 #include "support/game_fixture.h"
@@ -39,6 +40,16 @@ inline void place_hero(int32_t x, int32_t y)
 {
     game.hero_x = x - game.camera_x;
     game.hero_y = y - game.camera_y;
+}
+
+// Holds `keys` and no others, as the pass about to run will see them; for
+// tests that call a handler directly rather than through a pass.
+inline void hold_now(std::initializer_list<int> keys)
+{
+    release_all_keys();
+    for (int scancode : keys)
+        key[scancode] = 1;
+    read_input();
 }
 
 // Runs `frames` passes of play with `keys` held in each of them.

@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "frame/game_state.h"
+#include "frame/input.h"
 #include "frame/main_loop.h"
+#include "frame/pause.h"
+#include "frame/quit.h"
 #include "frame/random.h"
 #include "frame/system.h"
 #include "hero/hero_draw.h"
@@ -41,6 +44,7 @@ void release_all_keys()
     for (int k = 0; k < KEY_MAX; ++k)
         key[k] = 0;
     clear_keybuf();
+    clear_input();
 }
 
 void reset_program_state()
@@ -61,6 +65,8 @@ void reset_program_state()
     game_end_cause = END_NONE;
     win_screen = nullptr;
     virtual_tick_hook = nullptr;
+    end_pause();
+    clear_quit_request();
     script_rand(nullptr, 0);
     stop_all_music();
     release_all_keys();

@@ -3,7 +3,7 @@
 //
 // Script, one command per line (blank lines and lines starting with # ignored):
 //   wait N                 N frames with no key down
-//   hold N KEY...          N frames with the keys down (LEFT RIGHT UP DOWN SPACE ESC F2)
+//   hold N KEY...          N frames with the keys down (LEFT RIGHT UP DOWN SPACE ESC F2 P M)
 //   set FIELD VALUE        set a GameState field before the next frame
 //   tile COLUMN ROW CODE   set a cell of the map and redraw it
 //   slot INDEX ITEM        set an inventory slot
@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "frame/game_state.h"
+#include "frame/input.h"
 #include "frame/main_loop.h"
+#include "frame/pause.h"
 #include "frame/system.h"
 #include "hero/hero_position.h"
 #include "hero/inventory.h"
@@ -37,23 +39,19 @@
 
 namespace {
 
-struct ReplayKey {
-    const char* name;
-    int scancode;
-    int ascii;  // what the key puts in the keyboard buffer besides its scancode
-};
-const ReplayKey replay_keys[] = {
-    {"LEFT", KEY_LEFT, 0}, {"RIGHT", KEY_RIGHT, 0}, {"UP", KEY_UP, 0},  {"DOWN", KEY_DOWN, 0},
-    {"SPACE", KEY_SPACE, ' '}, {"ESC", KEY_ESC, 27}, {"F2", KEY_F2, 0},
-};
-constexpr int REPLAY_KEY_COUNT = sizeof replay_keys / sizeof replay_keys[0];
+// Every key of a pass but F1: headless there is no display mode to switch.
+bool replayable(int key)
+{
+    return key != INPUT_F1;
+}
+constexpr char REPLAY_KEY_LIST[] = "LEFT RIGHT UP DOWN SPACE ESC F2 P M";
 
 enum CommandKind { CMD_FRAMES, CMD_SET, CMD_TILE, CMD_SLOT, CMD_DUMP };
 
 struct Command {
     CommandKind kind;
     int frames = 0;                       // CMD_FRAMES: how many
-    bool keys[REPLAY_KEY_COUNT] = {};     // CMD_FRAMES: held keys
+    bool keys[INPUT_KEY_COUNT] = {};      // CMD_FRAMES: held keys
     const GameStateField* field = nullptr;  // CMD_SET
     double value = 0;                     // CMD_SET
     int a = 0, b = 0, c = 0;              // CMD_TILE column, row, code; CMD_SLOT index, item
@@ -98,11 +96,11 @@ std::string parse_line(const std::string& line, std::vector<Command>& commands)
             return "hold needs at least one key";
         for (size_t w = 2; w < words.size(); ++w) {
             int found = -1;
-            for (int k = 0; k < REPLAY_KEY_COUNT; ++k)
-                if (words[w] == replay_keys[k].name)
+            for (int k = 0; k < INPUT_KEY_COUNT; ++k)
+                if (replayable(k) && words[w] == input_key_names[k].name)
                     found = k;
             if (found < 0)
-                return "unknown key '" + words[w] + "' (keys: LEFT RIGHT UP DOWN SPACE ESC F2)";
+                return "unknown key '" + words[w] + "' (keys: " + REPLAY_KEY_LIST + ")";
             command.keys[found] = true;
         }
         command.kind = CMD_FRAMES;
@@ -158,10 +156,11 @@ void set_tile(int column, int row, int code)
 
 void press_keys(const bool* held, bool* was_held)
 {
-    for (int k = 0; k < REPLAY_KEY_COUNT; ++k) {
-        key[replay_keys[k].scancode] = held[k] ? 1 : 0;
+    for (int k = 0; k < INPUT_KEY_COUNT; ++k) {
+        const InputKeyName& name = input_key_names[k];
+        key[name.scancode] = held[k] ? 1 : 0;
         if (held[k] && !was_held[k])
-            simulate_keypress((replay_keys[k].scancode << 8) | replay_keys[k].ascii);
+            simulate_keypress((name.scancode << 8) | name.ascii);
         was_held[k] = held[k];
     }
 }
@@ -191,7 +190,7 @@ void print_frame(std::ostream& out, int frame, bool with_zombies)
     for (const Blast& blast : blasts)
         if (blast.active)
             ++active;
-    out << "],\"blasts_active\":" << active << ",\"sounds\":[";
+    out << "],\"blasts_active\":" << active << ",\"paused\":" << (game_paused() ? 1 : 0) << ",\"sounds\":[";
     bool first = true;
     for (int e = 0; e < sound_log_count; ++e) {
         if (sound_log[e].stop)
@@ -243,7 +242,7 @@ int run_replay_script(std::istream& script, const char* name, const ReplayOption
     }
 
     start_up();
-    bool was_held[REPLAY_KEY_COUNT] = {};
+    bool was_held[INPUT_KEY_COUNT] = {};
     int frame = 0;
     for (const Command& command : commands) {
         switch (command.kind) {

@@ -1,0 +1,92 @@
+// Pause: P, or the window losing the input focus, stops every game rule until P is pressed again.
+#include "frame/pause.h"
+
+#include <allegro.h>
+
+#include <atomic>
+
+#include "frame/input.h"
+#include "frame/quit.h"
+#include "frame/system.h"
+#include "media/images.h"
+#include "media/sounds.h"
+
+namespace {
+
+// The banner's place: the middle of the frame, where the day's banners go.
+constexpr int BANNER_X = 200;
+constexpr int BANNER_Y = 150;
+constexpr int BANNER_WIDTH = 400;
+constexpr int BANNER_HEIGHT = 300;
+
+bool paused = false;
+bool paused_frame_shown = false;
+std::atomic<bool> focus_lost{false};
+
+void start_pause()
+{
+    paused = true;
+    paused_frame_shown = false;
+    hold_all_sounds();
+}
+
+void stop_pause()
+{
+    paused = false;
+    release_all_sounds();
+    present_back_buffer(back_buffer->w, back_buffer->h);
+}
+
+}  // namespace
+
+bool update_pause()
+{
+    const bool lost = focus_lost.exchange(false);
+    if (key_pressed(INPUT_P)) {
+        if (paused)
+            stop_pause();
+        else
+            start_pause();
+        return true;
+    }
+    if (lost && !paused) {
+        start_pause();
+        return true;
+    }
+    return paused;
+}
+
+bool game_paused()
+{
+    return paused;
+}
+
+// back_buffer still holds the picture the next pass would have shown; it
+// stays untouched for the pass after the pause, and the banner goes straight
+// onto the display.
+void show_paused_frame()
+{
+    if (paused_frame_shown || quit_requested() || !display_bitmap())
+        return;
+    present_back_buffer(back_buffer->w, back_buffer->h);
+    masked_blit(paused_banner, display_bitmap(), 0, 0, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
+    paused_frame_shown = true;
+}
+
+void redraw_paused_frame()
+{
+    paused_frame_shown = false;
+}
+
+void pause_on_focus_loss()
+{
+    focus_lost.store(true);
+}
+
+void end_pause()
+{
+    if (paused)
+        release_all_sounds();
+    paused = false;
+    focus_lost.store(false);
+}

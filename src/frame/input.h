@@ -19,7 +19,6 @@ enum InputKey {
 struct InputKeyName {
     const char* name;  // its name in replay scripts and recordings
     int scancode;      // the library's scancode
-    int ascii;         // what the key puts in the keyboard buffer besides its scancode
 };
 extern const InputKeyName input_key_names[INPUT_KEY_COUNT];
 
@@ -32,8 +31,13 @@ struct Input {
 };
 extern Input input;
 
-// Takes this pass's copy of the keys from the keyboard.
+// Takes this pass's copy of the keys: from the keyboard, or from a script.
 void read_input();
+
+// While `keys` is set, passes take their keys from it (indexed by InputKey):
+// the keyboard no longer steers, and gives only F1, F2 and M, which change
+// the display and the sound but not the game. Null gives the keyboard back.
+void drive_input_from(const bool* keys);
 
 inline bool key_down(InputKey which)
 {

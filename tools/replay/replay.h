@@ -13,10 +13,12 @@ struct ReplayOptions {
 
 // Parses the whole script first (a bad line: a message on `errors` naming the
 // line, and 2 is returned before any frame runs), then does the headless
-// start-up, starts a game and runs the script. Returns 0.
+// start-up, starts a game and runs the script. Returns 0, or 3 for a `game`
+// while a game is still running.
 int run_replay_script(std::istream& script, const char* name, const ReplayOptions& options, std::ostream& errors);
 
 // The whole program: `duskdigger-replay [--zombies] [--every N] SCRIPT`.
 // Returns the exit code: 0 after the script or the game ended, 2 for a bad
-// script line or bad arguments, 1 when the script cannot be read.
+// script line or bad arguments, 1 when the script cannot be read, 3 for a
+// `game` while a game is still running.
 int replay_main(int argc, char** argv);

@@ -3,11 +3,14 @@
 
 #include <allegro.h>
 
+#include "frame/command_line.h"
 #include "frame/frame.h"
 #include "frame/game_state.h"
 #include "frame/input.h"
 #include "frame/pause.h"
 #include "frame/quit.h"
+#include "frame/recording.h"
+#include "frame/watch.h"
 #include "frame/system.h"
 #include "hero/hero_position.h"
 #include "hero/inventory.h"
@@ -133,6 +136,7 @@ void start_game()
     death_frames = 0;
     game_end_cause = END_NONE;
     end_pause();
+    record_game_start();
 }
 
 bool play_pass()
@@ -141,7 +145,9 @@ bool play_pass()
     read_input();
     if (key_pressed(INPUT_M))
         toggle_mute();
-    if (update_pause()) {
+    const bool rules_stand_still = update_pause();
+    record_pass();
+    if (rules_stand_still) {
         paused_pass();
         return game.game_running != FLAG_CLEAR;
     }
@@ -181,7 +187,7 @@ void end_game()
     wait_ticks(END_OF_GAME_TICKS);
 }
 
-int game_main()
+int game_main(const ProgramOptions& options)
 {
     load_initial_level();
     if (!init_system())
@@ -190,6 +196,8 @@ int game_main()
     build_world_layers();
     load_sounds();
     play_sound(intro_speech, PAN_CENTRE);
+    if (options.watching)
+        return watch_script(options.watched, options.watched_path, options.first_shown_game);
     for (;;) {
         run_title_screen();
         if (quit_requested())
@@ -200,6 +208,7 @@ int game_main()
             break;
         start_game();
         play_game();
+        record_game_end();
         end_game();
         if (quit_requested())
             break;

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+struct ProgramOptions;
+
 // The program's main function: start-up, then title, story and games until
-// the player quits. Returns the exit code.
-int game_main();
+// the player quits, or the watched script. Returns the exit code.
+int game_main(const ProgramOptions& options);
 
 void start_game();
 // Runs passes, one per 60 Hz tick, until the game is over.

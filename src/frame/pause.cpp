@@ -39,21 +39,19 @@ void stop_pause()
 
 }  // namespace
 
+// Losing the focus presses P for the game, so that a recording of the keys
+// pauses there too.
 bool update_pause()
 {
-    const bool lost = focus_lost.exchange(false);
-    if (key_pressed(INPUT_P)) {
-        if (paused)
-            stop_pause();
-        else
-            start_pause();
-        return true;
-    }
-    if (lost && !paused) {
+    if (focus_lost.exchange(false) && !paused)
+        input.down[INPUT_P] = input.newly_down[INPUT_P] = true;
+    if (!key_pressed(INPUT_P))
+        return paused;
+    if (paused)
+        stop_pause();
+    else
         start_pause();
-        return true;
-    }
-    return paused;
+    return true;
 }
 
 bool game_paused()
@@ -66,7 +64,7 @@ bool game_paused()
 // onto the display.
 void show_paused_frame()
 {
-    if (paused_frame_shown || quit_requested() || !display_bitmap())
+    if (paused_frame_shown || !display_shown())
         return;
     present_back_buffer(back_buffer->w, back_buffer->h);
     masked_blit(paused_banner, display_bitmap(), 0, 0, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <initializer_list>
 
+#include "frame/recording.h"
 #include "frame/system.h"
 
 namespace {
@@ -62,6 +63,7 @@ void on_shutdown_overdue(int)
 [[noreturn]] void leave_without_display()
 {
     if (!leaving.exchange(true)) {
+        finish_recording();
         const ssize_t written = write(STDERR_FILENO, DISPLAY_LOST_MESSAGE, sizeof DISPLAY_LOST_MESSAGE - 1);
         (void)written;
     }
@@ -124,6 +126,7 @@ void install_quit_handlers()
 
 int finish_program(int exit_code)
 {
+    finish_recording();
     if (running_headless())
         return exit_code;
     if (display_gone.load())

@@ -24,6 +24,7 @@ void (*virtual_tick_hook)() = nullptr;
 
 namespace {
 bool headless = false;
+bool display_hidden = false;
 BITMAP* headless_display = nullptr;
 bool countdown_installed = false;
 int32_t virtual_countdown_ticks = 0;
@@ -163,11 +164,20 @@ BITMAP* display_bitmap()
 }
 
 // Nothing is shown once the program is leaving: the display may be gone.
+bool display_shown()
+{
+    return !display_hidden && !quit_requested() && display_bitmap();
+}
+
+void hide_display(bool hidden)
+{
+    display_hidden = hidden;
+}
+
 void present_back_buffer(int width, int height)
 {
-    if (quit_requested() || !display_bitmap())
-        return;
-    blit(back_buffer, display_bitmap(), 0, 0, 0, 0, width, height);
+    if (display_shown())
+        blit(back_buffer, display_bitmap(), 0, 0, 0, 0, width, height);
 }
 
 void wake_tick_waiters()

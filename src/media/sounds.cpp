@@ -69,6 +69,13 @@ int held_voices[LIBRARY_VOICES];
 int held_voice_count = 0;
 
 bool muted = false;
+bool quiet = false;
+
+void apply_volume()
+{
+    if (!running_headless())
+        set_volume(muted || quiet ? 0 : FULL_VOLUME, -1);
+}
 
 void record(const Sound& sound, bool stop, int pan)
 {
@@ -190,11 +197,19 @@ void release_all_sounds()
 void toggle_mute()
 {
     muted = !muted;
-    if (!running_headless())
-        set_volume(muted ? 0 : FULL_VOLUME, -1);
+    apply_volume();
 }
 
 bool sound_muted()
 {
     return muted;
+}
+
+void keep_quiet(bool keep)
+{
+    quiet = keep;
+    if (!quiet)
+        for (Sound* sound : sound_catalogue)
+            stop_sound(*sound);
+    apply_volume();
 }

@@ -60,6 +60,10 @@ void release_all_sounds();
 void toggle_mute();
 bool sound_muted();
 
+// While a watched script's earlier games run unseen they are not heard
+// either; what they started stops when the quiet ends.
+void keep_quiet(bool quiet);
+
 // Every play and stop is recorded here, so tests and the replay driver can see
 // the sound the game makes without a sound device. Once the log is full,
 // further events are not kept until it is cleared.

@@ -6,7 +6,13 @@
 // stand with their last 4 rows on the grass top below them.
 #include "tiles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "rng.h"
 
@@ -39,22 +45,65 @@ constexpr int BLADES[TILE] = {1, 3, 2, 0, 0, 2, 4, 1, 0, 1, 0, 0, 3, 2, 0, 0,
 constexpr int DRIPS[TILE] = {1, 2, 2, 1, 0, 0, 1, 3, 2, 1, 0, 0, 0, 1, 1, 2,
                              3, 2, 0, 0, 1, 1, 0, 0, 2, 3, 1, 0, 0, 1, 2, 1};
 
-// Specks of the earth texture, placed so that the cell repeats seamlessly.
-void earth_texture(Canvas& c, Colour base, Colour light, Colour dark, std::uint32_t seed) {
-    c.fill_rect(0, 0, TILE, TILE, base);
-    Rng rng(seed);
-    for (int i = 0; i < 14; ++i) {
-        int x = rng.range(0, TILE - 1), y = rng.range(0, TILE - 1);
-        // A small lump: lit above and left, shaded below and right.
-        c.set(x, y, light);
-        c.set((x + 1) % TILE, y, base);
-        c.set(x, (y + 1) % TILE, dark);
-        c.set((x + 1) % TILE, (y + 1) % TILE, dark);
+// Smooth noise that repeats every TILE pixels both ways: random values on a
+// coarse lattice that wraps round, blended with a smoothstep. Drawn from it,
+// every earth cell meets its neighbours, whatever their variant, without a seam.
+class TileNoise {
+public:
+    static constexpr int SPACING = 8;  // lattice step in pixels; TILE is a multiple of it
+
+    explicit TileNoise(std::uint32_t seed) {
+        Rng rng(seed);
+        for (double& v : lattice_) v = rng.unit();
     }
-    for (int i = 0; i < 6; ++i) {
-        int x = rng.range(0, TILE - 1), y = rng.range(0, TILE - 1);
-        c.set(x, y, dark);
-        c.set((x + 1) % TILE, y, dark);
+    // 0..1 at a pixel; x and y may be any integers.
+    double at(int x, int y) const {
+        const int cx = wrap(x) / SPACING, cy = wrap(y) / SPACING;
+        const double fx = smooth((wrap(x) % SPACING + 0.5) / SPACING), fy = smooth((wrap(y) % SPACING + 0.5) / SPACING);
+        const double top = mix(node(cx, cy), node(cx + 1, cy), fx);
+        const double bottom = mix(node(cx, cy + 1), node(cx + 1, cy + 1), fx);
+        return mix(top, bottom, fy);
+    }
+
+private:
+    static constexpr int NODES = TILE / SPACING;
+    static int wrap(int v) { return (v % TILE + TILE) % TILE; }
+    static double smooth(double t) { return t * t * (3 - 2 * t); }
+    static double mix(double a, double b, double t) { return a + (b - a) * t; }
+    double node(int cx, int cy) const { return lattice_[(cy % NODES) * NODES + cx % NODES]; }
+
+    double lattice_[NODES * NODES];
+};
+
+// Soil grains spread evenly over the cell, closer than MIN_GAP nowhere (also
+// across the wrapped edges), so no clump marks where one cell repeats the
+// next. Where the noise is high a grain is a lit lump, where it is low a dark
+// fleck: a soft mottle instead of a pattern.
+void earth_texture(Canvas& c, Colour base, Colour light, Colour dark, std::uint32_t seed) {
+    constexpr int MIN_GAP = 4, TRIES = 400;
+    c.fill_rect(0, 0, TILE, TILE, base);
+    const TileNoise noise(seed);
+    Rng rng(seed + 1);
+    std::vector<std::pair<int, int>> grains;
+    auto wrapped_gap = [](int a, int b) { return std::min(std::abs(a - b), TILE - std::abs(a - b)); };
+    for (int i = 0; i < TRIES; ++i) {
+        const int x = rng.range(0, TILE - 1), y = rng.range(0, TILE - 1);
+        bool crowded = false;
+        for (auto [gx, gy] : grains) crowded = crowded || (wrapped_gap(x, gx) < MIN_GAP && wrapped_gap(y, gy) < MIN_GAP);
+        if (crowded) continue;
+        grains.emplace_back(x, y);
+        const double n = noise.at(x, y);
+        auto put = [&](int dx, int dy, Colour colour) { c.set((x + dx) % TILE, (y + dy) % TILE, colour); };
+        if (n > 0.55) {  // a lump: lit on top, shaded underneath
+            put(0, 0, light);
+            put(0, 1, dark);
+            if (rng.range(0, 1)) put(1, 1, dark);
+        } else if (n < 0.4) {
+            put(0, 0, dark);
+            if (rng.range(0, 2) == 0) put(1, 0, dark);
+        } else {
+            put(0, 0, rng.range(0, 1) ? light : dark);
+        }
     }
 }
 
@@ -117,29 +166,68 @@ Canvas grass_top(int end) {
     return c;
 }
 
-// Earth interior variants: pebbles, roots, a big stone, an old bone.
+// Lays an object into the earth: painted with rim light and outlined. Small
+// objects take a soil-coloured outline so that they sit in the ground instead
+// of dotting it.
+void bury(Canvas& c, const Mask& shape, const Material& material, Colour ink) {
+    Canvas object(TILE, TILE);
+    paint(object, shape, material);
+    outline(object, ink);
+    c.draw(object, 0, 0);
+}
+
+// A pebble, 0 small to 2 large, in the dim look of the small objects: a
+// dark stone with a soil-coloured rim.
+void pebble(Canvas& c, int x, int y, int size) {
+    switch (size) {
+    case 0: stamp(c, x, y, {".ee", "esd", ".ee"}); break;
+    case 1: stamp(c, x, y, {".eee.", "esdde", ".eee."}); break;
+    default: stamp(c, x, y, {"..ee..", ".esde.", "esddde", ".eeee."}); break;
+    }
+}
+
+// Earth interior variants: pebbles, a root, a stone, an old bone. A row of one
+// variant repeats its picture every cell, so each keeps its main object to its
+// own height and side, away from the centre lines, with a pebble at another
+// height, so that a row reads as scattered stones rather than a line of them.
 Canvas earth_variant(int which) {
     Canvas c = earth_interior();
     switch (which) {
-    case 0:
-        stamp(c, 5, 6, {".kk.", "klsk", "ksdk", ".kk."});
-        stamp(c, 19, 15, {".kkk.", "klssk", "ksssk", "ksddk", ".kkk."});
-        stamp(c, 9, 22, {".kk", "kls", "kdk"});
+    case 0:  // three pebbles at three heights
+        pebble(c, 20, 6, 1);
+        pebble(c, 6, 18, 2);
+        pebble(c, 17, 25, 0);
         break;
-    case 1:  // a tangle of old roots
-        stamp(c, 4, 8, {"..aa..........aa.....", ".aeea........aeea....", "ae..eaa....aae..ea...",
-                        "e.....eaaaaae.....eaa", "........eee.........e", ".......ae.ea.........",
-                        "......ae...ea........", ".....ae.....e........", ".....e..............."});
+    case 1:  // a root running down to the right, low in the cell, with hairs
+        stamp(c, 11, 16, {"ab...............", "eaab.............", ".eebab...........",
+                          "...eebaab..a.....", ".....eeebbab.....", "........ebeebb...",
+                          "........b...eebb.", "........e.....eab", "...............e."});
+        pebble(c, 24, 5, 0);
         break;
-    case 2:  // a buried boulder
-        stamp(c, 7, 9, {"..kkkkkk..", ".klllssskk", "kllsssssdk", "klssssssdk", "ksssssssdk",
-                        "kssssssddk", ".kdddddddk", "..kkkkkkk."});
-        break;
-    default:  // an old bone
-        stamp(c, 6, 14, {".kk...........kk.", "kwwk.........kwwk", "kwwwkkkkkkkkkwwwk", ".kwwwwwwwwwwwwwk.",
-                         "kwwlkkkkkkkkklwwk", "kwlk.........klwk", ".kk...........kk."});
+    case 2: {  // a stone, high on the left
+        Mask stone(TILE, TILE);
+        stone.polygon({4, 8, 6, 5, 9, 4, 13, 5, 14, 8, 12, 10, 6, 10});
+        bury(c, stone, METAL, INK);
+        pebble(c, 23, 22, 1);
         break;
     }
+    default: {  // an old bone, stained by the soil, on the right and tilted
+        Mask bone(TILE, TILE);
+        bone.line(19, 14, 26, 10, 2);
+        for (auto [x, y] : {std::pair{18.5, 13.5}, {19.5, 15.5}, {26.5, 9.0}, {27.5, 11.0}}) bone.disc(x, y, 1.2);
+        bury(c, bone, Material{BONE, SAND, SOIL_LIGHT}, SOIL_DARK);
+        pebble(c, 7, 24, 0);
+        break;
+    }
+    }
+    // Only the soil texture may meet the neighbouring cells: objects keep off
+    // the cell's rim, or a row would show where one cell ends.
+    constexpr int RIM = 2;
+    const Canvas plain = earth_interior();
+    for (int y = 0; y < TILE; ++y)
+        for (int x = 0; x < TILE; ++x)
+            if ((x < RIM || y < RIM || x >= TILE - RIM || y >= TILE - RIM) && c.at(x, y) != plain.at(x, y))
+                throw std::logic_error("earth variant " + std::to_string(which) + " reaches the cell's rim");
     return c;
 }
 

@@ -109,6 +109,12 @@ bool start_recording(const char* path, std::string& problem)
                   (errno == EEXIST ? "the file exists already" : std::strerror(errno));
         return false;
     }
+    buffered = 0;
+    passes = 0;
+    run_length = 0;
+    passes_since_write = 0;
+    game_in_progress = false;
+    games_started = 0;
     add_line("# Dusk Digger recording: a replay script, one line per run of passes with the same keys\n");
     return true;
 }
@@ -156,6 +162,7 @@ void record_game_end()
     add_line("# end frame %lld cause %s world_x %d world_y %d day_number %d kills %d\n", passes, cause_name(),
              hero_world_x(), hero_world_y(), game.day_number, game.kills);
     game_in_progress = false;
+    passes_since_write = 0;
     write_out();
 }
 

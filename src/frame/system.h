@@ -36,7 +36,13 @@ extern void (*virtual_tick_hook)();
 // The display the game presents to: the library's screen, or its headless stand-in.
 BITMAP* display_bitmap();
 
-// Copies the top-left width x height of back_buffer to the display.
+// Whether pictures reach the display: not while hidden, nor once the program
+// is leaving (the display may be gone).
+bool display_shown();
+// While hidden the game runs unseen: nothing is presented.
+void hide_display(bool hidden);
+
+// Copies the top-left width x height of back_buffer to the display, when shown.
 void present_back_buffer(int width, int height);
 
 // Waits, asleep, until tick_count is greater than frame_tick, or until the

@@ -6,11 +6,15 @@
 
 #include <atomic>
 #include <cstddef>
+#include <string>
 
 #include "frame/game_state.h"
 #include "frame/main_loop.h"
+#include "frame/pause.h"
+#include "frame/recording.h"
 #include "frame/system.h"
 #include "support/game_fixture.h"
+#include "support/replay_runner.h"
 
 extern "C" {
 void* __libc_malloc(size_t size);
@@ -69,23 +73,28 @@ void* aligned_alloc(size_t alignment, size_t size)
 namespace {
 
 // Holds a different set of keys every few frames, so walking, digging,
-// jumping, the menu and its drops all run.
+// jumping, the menu and its drops, pausing and muting all run.
 void press_for_frame(int frame)
 {
     release_all_keys();
-    const int pattern[][2] = {{KEY_RIGHT, 0}, {KEY_RIGHT, KEY_UP}, {KEY_DOWN, 0}, {KEY_LEFT, 0},
-                              {KEY_SPACE, 0}, {KEY_DOWN, KEY_SPACE}, {KEY_F2, 0}, {0, 0}};
-    const int* keys = pattern[(frame / 20) % 8];
+    const int pattern[][2] = {{KEY_RIGHT, 0}, {KEY_RIGHT, KEY_UP}, {KEY_DOWN, 0}, {KEY_LEFT, 0}, {KEY_SPACE, 0},
+                              {KEY_DOWN, KEY_SPACE}, {KEY_F2, 0}, {KEY_P, KEY_M}, {KEY_LEFT, 0}, {KEY_P, 0}, {0, 0}};
+    const int* keys = pattern[(frame / 20) % 11];
     for (int k = 0; k < 2; ++k)
         if (keys[k])
             key[keys[k]] = 1;
 }
 
+// Recording too: every pass's keys go into the recording's own buffer.
 TEST(Allocation, AThousandPassesByDayAndByNightAllocateNothing)
 {
     start_headless_once();
     load_sounds_once();
     reset_program_state();
+    int passes_paused = 0;
+    const std::string recording_path = make_temp_dir() + "/session.txt";
+    std::string problem;
+    ASSERT_TRUE(start_recording(recording_path.c_str(), problem)) << problem;
     start_game();
     game.day_clock = 7600;  // night falls early in the run, so zombies move and draw
     game.day_number = 30;   // a full wave of 128
@@ -94,12 +103,15 @@ TEST(Allocation, AThousandPassesByDayAndByNightAllocateNothing)
         counting = true;
         play_pass();
         counting = false;
+        passes_paused += game_paused() ? 1 : 0;
         advance_virtual_tick();
         if (game.game_running == FLAG_CLEAR)
             start_game();
     }
+    finish_recording();
     EXPECT_EQ(allocations.load(), 0);
     EXPECT_GT(game.tick_count, 999);
+    EXPECT_GE(passes_paused, 40) << "a whole pause, from one P to the next, should be among the passes";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ Input input;
 
 namespace {
 
-const bool* script_keys = nullptr;
+const HeldInput* script_input = nullptr;
 
 // Of the keyboard, a script leaves the keys that change the display and the sound.
 bool keyboard_keeps(int which)
@@ -24,21 +24,38 @@ bool keyboard_keeps(int which)
 
 void read_input()
 {
+    HeldInput held;
     for (int k = 0; k < INPUT_KEY_COUNT; ++k) {
         const bool on_keyboard = key[input_key_names[k].scancode] != 0;
-        const bool down = script_keys ? script_keys[k] || (on_keyboard && keyboard_keeps(k)) : on_keyboard;
-        input.newly_down[k] = down && !input.down[k];
-        input.down[k] = down;
+        held.keys[k] = script_input ? script_input->keys[k] || (on_keyboard && keyboard_keeps(k)) : on_keyboard;
     }
+    held.pad = script_input ? script_input->pad : read_pad_device();
+    take_input(held);
 }
 
-void drive_input_from(const bool* keys)
+void take_input(const HeldInput& held)
 {
-    script_keys = keys;
+    bool down[INPUT_KEY_COUNT];
+    for (int k = 0; k < INPUT_KEY_COUNT; ++k)
+        down[k] = held.keys[k];
+    add_pad_keys(held.pad, down);
+    for (int k = 0; k < INPUT_KEY_COUNT; ++k) {
+        input.newly_down[k] = down[k] && !input.down[k];
+        input.down[k] = down[k];
+    }
+    // The screens look only at whether a key came, not at which.
+    if (pad_press_began(input.pad, held.pad))
+        simulate_keypress(0);
+    input.pad = held.pad;
+}
+
+void drive_input_from(const HeldInput* held)
+{
+    script_input = held;
 }
 
 void clear_input()
 {
     input = Input{};
-    script_keys = nullptr;
+    script_input = nullptr;
 }

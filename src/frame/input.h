@@ -1,6 +1,8 @@
 // Player input: the keys a pass acts on, read once at the start of the pass.
 #pragma once
 
+#include "frame/pad.h"
+
 // Every key the game reacts to while a game runs.
 enum InputKey {
     INPUT_LEFT,
@@ -25,19 +27,32 @@ extern const InputKeyName input_key_names[INPUT_KEY_COUNT];
 // One pass's view of the keys. The keyboard thread may change key[] at any
 // moment; every handler of a pass reads this copy instead, so the pass acts on
 // one consistent set of keys and a recording of these copies replays exactly.
+// The pad's buttons count here as the keys they stand for.
 struct Input {
     bool down[INPUT_KEY_COUNT];        // held at the start of this pass
     bool newly_down[INPUT_KEY_COUNT];  // held now but not at the start of the previous read
+    PadState pad;                      // the first pad, as this pass read it
 };
 extern Input input;
 
-// Takes this pass's copy of the keys: from the keyboard, or from a script.
+// The keys and the pad as one source holds them, before they make a pass's input.
+struct HeldInput {
+    bool keys[INPUT_KEY_COUNT] = {};  // indexed by InputKey
+    PadState pad;                     // the buttons, d-pad and left stick
+};
+
+// Takes this pass's input: the keyboard and the first pad, or a script.
 void read_input();
 
-// While `keys` is set, passes take their keys from it (indexed by InputKey):
-// the keyboard no longer steers, and gives only F1, F2 and M, which change
-// the display and the sound but not the game. Null gives the keyboard back.
-void drive_input_from(const bool* keys);
+// Makes `held` this pass's input: every source (the devices, a script, a
+// test) comes in here. A button or d-pad direction newly held also goes into
+// the library's key buffer, where the screens that wait for any key look.
+void take_input(const HeldInput& held);
+
+// While `held` is set, passes take their keys and pad from it: the keyboard
+// and the pad no longer steer, the keyboard giving only F1, F2 and M, which
+// change the display and the sound but not the game. Null gives the devices back.
+void drive_input_from(const HeldInput* held);
 
 inline bool key_down(InputKey which)
 {

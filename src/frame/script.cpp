@@ -23,7 +23,18 @@ bool scriptable(int key)
 {
     return key != INPUT_F1;
 }
-constexpr char SCRIPT_KEY_LIST[] = "LEFT RIGHT UP DOWN SPACE ESC F2 P M";
+
+// The keys and pad controls a script can hold, for messages.
+std::string script_key_list()
+{
+    std::string list;
+    for (int k = 0; k < INPUT_KEY_COUNT; ++k)
+        if (scriptable(k))
+            list += std::string(list.empty() ? "" : " ") + input_key_names[k].name;
+    for (const PadControlInfo& control : pad_controls)
+        list += std::string(" ") + control.name;
+    return list;
+}
 
 bool parse_int(const std::string& word, long low, long high, int& out)
 {
@@ -43,16 +54,19 @@ bool parse_number(const std::string& word, double& out)
     return !word.empty() && *end == '\0';
 }
 
-std::string parse_keys(const std::vector<std::string>& words, ScriptCommand& command)
+// Holds the keys and pad controls named from words[first] on.
+std::string parse_keys(const std::vector<std::string>& words, size_t first, ScriptCommand& command)
 {
-    for (size_t w = 2; w < words.size(); ++w) {
-        int found = -1;
+    for (size_t w = first; w < words.size(); ++w) {
+        bool found = false;
         for (int k = 0; k < INPUT_KEY_COUNT; ++k)
             if (scriptable(k) && words[w] == input_key_names[k].name)
-                found = k;
-        if (found < 0)
-            return "unknown key '" + words[w] + "' (keys: " + SCRIPT_KEY_LIST + ")";
-        command.keys[found] = true;
+                found = command.held.keys[k] = true;
+        for (int c = 0; c < PAD_CONTROL_COUNT; ++c)
+            if (words[w] == pad_controls[c].name)
+                found = command.held.pad.held[c] = true;
+        if (!found)
+            return "unknown key '" + words[w] + "' (keys: " + script_key_list() + ")";
     }
     return "";
 }
@@ -76,7 +90,17 @@ std::string parse_line(const std::string& line, Script& script, int line_number)
             return "wait takes only a frame count";
         if (verb == "hold" && words.size() < 3)
             return "hold needs at least one key";
-        const std::string problem = parse_keys(words, command);
+        const std::string problem = parse_keys(words, 2, command);
+        if (!problem.empty())
+            return problem;
+        command.kind = SCRIPT_PASSES;
+    } else if (verb == "stick") {
+        if (words.size() < 2 || !parse_int(words[1], 0, MOST_PASSES, command.passes))
+            return "stick needs a frame count from 0";
+        if (words.size() < 4 || !parse_int(words[2], STICK_MIN, STICK_MAX, command.held.pad.stick_x) ||
+            !parse_int(words[3], STICK_MIN, STICK_MAX, command.held.pad.stick_y))
+            return "stick needs X and Y from -128 to 127";
+        const std::string problem = parse_keys(words, 4, command);
         if (!problem.empty())
             return problem;
         command.kind = SCRIPT_PASSES;
@@ -179,7 +203,7 @@ int run_script(const Script& script, const char* name, const ScriptRunHooks& hoo
                 hooks.game_started(++game_number);
             break;
         case SCRIPT_PASSES:
-            drive_input_from(command.keys);
+            drive_input_from(&command.held);
             for (int n = 0; n < command.passes && !game_ended; ++n) {
                 if (hooks.before_pass && !hooks.before_pass()) {
                     drive_input_from(nullptr);

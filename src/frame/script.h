@@ -3,6 +3,10 @@
 // One command per line; blank lines and lines starting with # are ignored:
 //   wait N                 N passes with no key down
 //   hold N KEY...          N passes with the keys down (LEFT RIGHT UP DOWN SPACE ESC F2 P M)
+//                          and the pad's buttons (PAD_LEFT PAD_RIGHT PAD_UP PAD_DOWN PAD_A
+//                          PAD_B PAD_X PAD_Y PAD_START PAD_BACK)
+//   stick N X Y [KEY...]   N passes with the pad's left stick at X, Y (each -128..127,
+//                          negative left and up), and the keys and buttons down
 //   set FIELD VALUE        set a GameState field before the next pass
 //   tile COLUMN ROW CODE   set a cell of the map and redraw it
 //   slot INDEX ITEM        set an inventory slot
@@ -24,7 +28,7 @@ struct ScriptCommand {
     ScriptCommandKind kind;
     int line = 0;                           // line number in the script, for messages
     int passes = 0;                         // SCRIPT_PASSES: how many
-    bool keys[INPUT_KEY_COUNT] = {};        // SCRIPT_PASSES: the keys held in each
+    HeldInput held;                         // SCRIPT_PASSES: the keys and the pad held in each
     const GameStateField* field = nullptr;  // SCRIPT_SET
     double value = 0;                       // SCRIPT_SET
     int a = 0, b = 0, c = 0;                // SCRIPT_TILE column, row, code; SCRIPT_SLOT index, item
@@ -56,8 +60,8 @@ struct ScriptRunHooks {
     bool restart_after_game_over = false;
 };
 
-// Runs the script from a game already started: each pass takes its keys from
-// the script, and the keyboard steers nothing. A game that ends stops the run
+// Runs the script from a game already started: each pass takes its keys and
+// pad from the script, and neither the keyboard nor the pad steers. A game that ends stops the run
 // unless a `game` command comes later in the script; what lies between is
 // skipped. Returns 0, or SCRIPT_GAME_STILL_RUNNING with a message on `errors`.
 int run_script(const Script& script, const char* name, const ScriptRunHooks& hooks, std::ostream& errors);

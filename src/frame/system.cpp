@@ -9,6 +9,7 @@
 
 #include "frame/background.h"
 #include "frame/game_state.h"
+#include "frame/pad.h"
 #include "frame/pause.h"
 #include "frame/quit.h"
 #include "media/images.h"
@@ -90,6 +91,7 @@ bool init_system()
     install_int_ex(tick_callback, BPS_TO_TIMER(60));
     install_int(framerate_callback, 1000);
     install_keyboard();
+    install_pad();
     if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) != 0) {
         allegro_message("Error initialising sound system\n%s\n", allegro_error);
         request_quit(1);

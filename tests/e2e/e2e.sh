@@ -1,6 +1,7 @@
 #!/bin/bash
 # End-to-end run of the real program in a real X window: title, F3, story,
-# a game, ESC back to the title, ESC to quit, and the sound it made.
+# a game, ESC back to the title, ESC to quit, the sound it made, and with no
+# pad plugged in, not a word about a joystick.
 # Usage: e2e.sh PATH/TO/duskdigger PATH/TO/data
 set -u
 
@@ -190,6 +191,12 @@ exit_code=$?
 game_pid=""
 [ "$exit_code" -eq 0 ] || fail "the program ended with exit code $exit_code"
 step "program ended with exit code 0"
+
+# --- No pad is plugged in here: the joystick driver found none, and the game said nothing of it.
+if grep -qiE "joystick|gamepad|/dev/(input/)?js" "$work/game.out"; then
+    fail "the program spoke of a joystick: $(head -c 300 "$work/game.out")"
+fi
+step "nothing said about a joystick"
 
 # --- Something was heard.
 [ -s "$capture" ] || fail "no sound was captured"

@@ -1,0 +1,57 @@
+/* Asks the window named "Dusk Digger" to close, as a window manager's close
+ * button does: a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW.
+ * Exit code 0 once sent, 1 when no such window exists, 2 without a display. */
+#include <X11/Xlib.h>
+#include <stdio.h>
+#include <string.h>
+
+static const char WINDOW_NAME[] = "Dusk Digger";
+
+/* Depth-first through the window tree: the first window with the name. */
+static Window find_named(Display *display, Window top)
+{
+    char *name = NULL;
+    if (XFetchName(display, top, &name) && name) {
+        const int match = strcmp(name, WINDOW_NAME) == 0;
+        XFree(name);
+        if (match)
+            return top;
+    }
+    Window root, parent, *children = NULL;
+    unsigned int count = 0;
+    Window found = None;
+    if (!XQueryTree(display, top, &root, &parent, &children, &count))
+        return None;
+    for (unsigned int i = 0; i < count && found == None; ++i)
+        found = find_named(display, children[i]);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+int main(void)
+{
+    Display *display = XOpenDisplay(NULL);
+    if (!display) {
+        fprintf(stderr, "close_window: cannot open the display\n");
+        return 2;
+    }
+    const Window window = find_named(display, DefaultRootWindow(display));
+    if (window == None) {
+        fprintf(stderr, "close_window: no window named \"%s\"\n", WINDOW_NAME);
+        XCloseDisplay(display);
+        return 1;
+    }
+    XEvent event;
+    memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return 0;
+}

@@ -1,0 +1,44 @@
+#!/bin/bash
+# Ending the program by a signal, as a session manager or a terminal does:
+# SIGTERM in a game, SIGINT and SIGHUP on the title each end it within 2 s, by
+# that signal (status 128 + N), with no core dump.
+# Usage: signals.sh GAME_BINARY DATA_DIR
+set -u
+if [ $# -ne 2 ]; then
+    echo "usage: $0 GAME_BINARY DATA_DIR" >&2
+    exit 2
+fi
+source "$(dirname "$0")/window_lib.sh"
+window_setup "$1" "$2"
+enable_core_dumps
+
+# Sends SIGNAL and checks the program ends by it, promptly and without a core.
+signal_and_expect_end() {
+    local signal=$1 status=$2 where=$3 since
+    since=$(moment)
+    kill -"$signal" "$game_pid"
+    wait_for_end "$since" 2 || fail "SIG$signal $where did not end the program within 2 s"
+    [ "$exit_code" -eq "$status" ] \
+        || fail "SIG$signal $where: exit status $exit_code, not $status (ended by SIG$signal)"
+    expect_no_core "SIG$signal $where"
+    [ -z "$(game_errors)" ] || fail "SIG$signal $where: the program complained: $(game_errors)"
+    step "SIG$signal $where: ended by it after $end_seconds s, no core"
+    stop_display
+}
+
+start_display
+start_game
+enter_play
+signal_and_expect_end TERM 143 "in a game"
+
+start_display
+start_game
+wait_for_title
+signal_and_expect_end INT 130 "on the title screen"
+
+start_display
+start_game
+wait_for_title
+signal_and_expect_end HUP 129 "on the title screen"
+
+echo "PASS"

@@ -1,0 +1,234 @@
+# The game in a real X window, for the desktop tests and the window benchmark:
+# a private X server per trial, the program started in a folder of its own,
+# held keys, screenshots, and how and when the program ended.
+# Sourced; the sourcing script calls window_setup GAME_BINARY DATA_DIR first.
+
+game_pid=""
+game_env=()  # VARIABLE=VALUE words the program starts with, besides its private HOME
+xvfb_pid=""
+game_window=""
+exit_code=""
+end_seconds=""
+trial=0
+
+# The screen the game's 800x600 window sits in, at the top-left corner.
+readonly SCREEN_GEOMETRY=1024x768x24
+readonly WINDOW_CROP=800x600+0+0
+readonly START_SECONDS=30  # from starting the program to its title, on a loaded machine
+readonly SCREEN_SECONDS=15  # for one screen to follow another after a key
+readonly SIMILAR_PIXELS=2400  # one per cent of the window: a screen shown, give or take its animations
+readonly HELD_SECONDS=1
+readonly MOVED_PIXELS=1000  # far fewer than a second of play changes, RIGHT held or not
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "screenshots and logs kept in $work" >&2
+    keep_work=1
+    exit 1
+}
+
+step() {
+    echo "== $*"
+}
+
+window_cleanup() {
+    stop_game
+    stop_display KILL
+    [ -n "${keep_work:-}" ] || rm -rf "$work"
+}
+
+# Checks the program and the data, and makes the scratch folder, with a HOME
+# whose ALSA device records to a file instead of looking for a sound card.
+window_setup() {
+    game_binary=$(readlink -f "$1")
+    data_dir=$(readlink -f "$2")
+    [ -x "$game_binary" ] || { echo "$game_binary is not a program" >&2; exit 2; }
+    [ -f "$data_dir/intro.bmp" ] || { echo "$data_dir holds no data files" >&2; exit 2; }
+    work=$(mktemp -d /tmp/duskdigger-window.XXXXXX)
+    trap window_cleanup EXIT
+    mkdir -p "$work/home"
+    cat > "$work/home/.asoundrc" <<EOF
+pcm.!default { type plug; slave { pcm "capfile"; format S16_LE; rate 44100; channels 2 } }
+pcm.capfile { type file; slave.pcm "null"; file "$work/capture.wav"; format "wav" }
+EOF
+}
+
+# A private X server on the first free display number; DISPLAY points at it.
+start_display() {
+    trial=$((trial + 1))
+    local number_file="$work/display$trial"
+    Xvfb -displayfd 1 -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp > "$number_file" 2> "$work/xvfb$trial.log" &
+    xvfb_pid=$!
+    local deadline=$((SECONDS + START_SECONDS))
+    # The server writes its display number once it accepts clients.
+    until grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; do
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server did not start (see $work/xvfb$trial.log)"
+        [ $SECONDS -le $deadline ] || fail "the X server did not start within $START_SECONDS s"
+        sleep 0.05
+    done
+    export DISPLAY=":$(cat "$number_file")"
+}
+
+# Ends the X server with the given signal (TERM by default) and waits for it.
+stop_display() {
+    local signal=${1:-TERM}
+    [ -n "$xvfb_pid" ] || return 0
+    kill -"$signal" "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+}
+
+# Starts the program with the given arguments in a fresh folder holding the
+# data files (where a core file would land), and waits for its window.
+start_game() {
+    run_dir="$work/run$trial"
+    mkdir -p "$run_dir"
+    ln -sf "$data_dir"/*.bmp "$data_dir"/*.ogg "$run_dir"/
+    game_out="$work/game$trial.out"
+    game_err="$work/game$trial.err"
+    (cd "$run_dir" && exec env HOME="$work/home" "${game_env[@]}" "$game_binary" "$@") > "$game_out" 2> "$game_err" &
+    game_pid=$!
+    local deadline=$((SECONDS + START_SECONDS))
+    game_window=""
+    while [ -z "$game_window" ]; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the program ended before its window appeared: $(cat "$game_err")"
+        [ $SECONDS -le $deadline ] || fail "no window named \"Dusk Digger\" appeared within $START_SECONDS s"
+        sleep 0.1
+        game_window=$(xdotool search --name '^Dusk Digger$' 2>/dev/null | head -n 1)
+    done
+    # Without a window manager the keys go to the window under the pointer.
+    xdotool mousemove 400 300
+}
+
+# Ends the program if it still runs.
+stop_game() {
+    [ -n "$game_pid" ] || return 0
+    kill -KILL "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+    game_pid=""
+}
+
+# Now, in microseconds.
+moment() {
+    echo "${EPOCHREALTIME//[!0-9]/}"
+}
+
+# Waits up to SECONDS for the program to end. Sets exit_code, and end_seconds to
+# the time it took since SINCE (a moment); false if it still runs. The shell's
+# own note on how the program ended would only repeat exit_code: it is dropped.
+wait_for_end() {
+    local since=$1 seconds=$2
+    local limit=$((since + seconds * 1000000)) took
+    {
+        while kill -0 "$game_pid"; do
+            [ "$(moment)" -le "$limit" ] || return 1
+            sleep 0.02
+        done
+        took=$(($(moment) - since))
+        wait "$game_pid"
+        exit_code=$?
+    } 2>/dev/null
+    end_seconds=$(printf "%d.%02d" $((took / 1000000)) $((took % 1000000 / 10000)))
+    game_pid=""
+}
+
+# Core dumps on, so that a crash on the way out leaves a core file next to the program.
+enable_core_dumps() {
+    ulimit -c unlimited || fail "core dumps cannot be enabled"
+    local pattern
+    pattern=$(cat /proc/sys/kernel/core_pattern)
+    case $pattern in
+        '|'* | /*) step "this machine sends core dumps to $pattern: only the exit status can show one" ;;
+    esac
+}
+
+expect_no_core() {
+    local cores
+    cores=$(find "$run_dir" -maxdepth 1 -name 'core*' ! -type l)
+    [ -z "$cores" ] || fail "$1 left a core dump: $cores"
+}
+
+# What the program wrote on standard error, but the sound library's notes
+# about the mixer the capturing device does not have.
+game_errors() {
+    grep -v '^ALSA lib ' "$game_err"
+}
+
+# Holds a key long enough for the game's once-per-frame look at the keys.
+hold_key() {
+    xdotool keydown "$1"
+    sleep "$2"
+    xdotool keyup "$1"
+}
+
+shot_count=0
+# A screenshot of the game's window, uncompressed (quick to write and read),
+# named after LABEL; its file name goes to $shot.
+screenshot() {
+    shot_count=$((shot_count + 1))
+    shot="$work/shot$shot_count-$1.ppm"
+    import -window root -crop "$WINDOW_CROP" +repage "$shot" 2>/dev/null || fail "no screenshot could be taken"
+}
+
+# Two screenshots HELD_SECONDS apart, with KEY held down over both if one is
+# given; they go to $first and $second.
+two_shots() {
+    local label=$1 key=${2:-}
+    [ -z "$key" ] || xdotool keydown "$key"
+    sleep 0.2
+    screenshot "$label-first"
+    first=$shot
+    sleep "$HELD_SECONDS"
+    screenshot "$label-second"
+    second=$shot
+    [ -z "$key" ] || xdotool keyup "$key"
+}
+
+# The number of pixels that differ between two pictures, within GEOMETRY of both
+# (the whole window by default); FUZZ (a percentage) forgives small colour changes.
+differing_pixels() {
+    local first=$1 second=$2 geometry=${3:-$WINDOW_CROP} fuzz=${4:-0}
+    compare -metric AE -fuzz "$fuzz%" "$first[$geometry]" "$second[$geometry]" null: 2>&1 | cut -d' ' -f1
+}
+
+# Waits up to SECONDS until the window shows PICTURE within GEOMETRY, or fails
+# saying WHAT did not appear.
+wait_for_screen() {
+    local picture=$1 geometry=$2 seconds=$3 what=$4
+    local deadline=$((SECONDS + seconds)) count=""
+    while [ $SECONDS -le $deadline ]; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the program ended while waiting for $what"
+        screenshot "${what// /-}"
+        count=$(differing_pixels "$shot" "$picture" "$geometry" 3)
+        [ "$count" -le "$SIMILAR_PIXELS" ] 2>/dev/null && return 0
+        sleep 0.3
+    done
+    fail "$what did not appear ($count pixels differ from $(basename "$picture"))"
+}
+
+# The title's picture left of its key legend and above its scrolling band,
+# which nothing covers.
+wait_for_title() {
+    wait_for_screen "$data_dir/intro.bmp" 520x520+0+0 "$START_SECONDS" "the title screen"
+}
+
+wait_for_story() {
+    wait_for_screen "$data_dir/introtext.bmp" "$WINDOW_CROP" "$SCREEN_SECONDS" "the story screen"
+}
+
+# From the title through the story screen into a game, a second into it.
+enter_play() {
+    wait_for_title
+    hold_key Return 0.2
+    wait_for_story
+    hold_key Return 0.2
+    local deadline=$((SECONDS + SCREEN_SECONDS)) count=0
+    while [ "$count" -le "$SIMILAR_PIXELS" ] 2>/dev/null; do
+        [ $SECONDS -le $deadline ] || fail "no game started after the story screen"
+        kill -0 "$game_pid" 2>/dev/null || fail "the program ended instead of starting a game"
+        sleep 0.3
+        screenshot after-the-story
+        count=$(differing_pixels "$shot" "$data_dir/introtext.bmp" "$WINDOW_CROP" 3)
+    done
+    sleep 1
+}

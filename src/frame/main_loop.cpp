@@ -198,11 +198,9 @@ int game_main(const ProgramOptions& options)
     play_sound(intro_speech, PAN_CENTRE);
     if (options.watching)
         return watch_script(options.watched, options.watched_path, options.first_shown_game);
-    for (;;) {
+    while (!quit_requested()) {
         run_title_screen();
-        if (quit_requested())
-            break;
-        if (game.story_enabled == FLAG_SET)
+        if (!quit_requested() && game.story_enabled == FLAG_SET)
             run_story_screen();
         if (quit_requested())
             break;
@@ -210,8 +208,6 @@ int game_main(const ProgramOptions& options)
         play_game();
         record_game_end();
         end_game();
-        if (quit_requested())
-            break;
     }
     return quit_exit_code();
 }

@@ -1,0 +1,95 @@
+#!/bin/bash
+# A session recorded in the window and watched again: two games played with
+# keys under --record (the first ended by ESC held, the second by the close
+# button mid-game), the recording replayed headless to the same ends, then
+# shown by --watch, which ends by itself after about its length.
+# Usage: record_watch.sh GAME_BINARY DATA_DIR CLOSE_WINDOW REPLAY_BINARY
+set -u
+if [ $# -ne 4 ]; then
+    echo "usage: $0 GAME_BINARY DATA_DIR CLOSE_WINDOW REPLAY_BINARY" >&2
+    exit 2
+fi
+source "$(dirname "$0")/window_lib.sh"
+window_setup "$1" "$2"
+close_window=$(readlink -f "$3")
+replay_binary=$(readlink -f "$4")
+recording="$work/session.txt"
+
+readonly PASSES_PER_SECOND=60
+readonly WATCH_SLACK_SECONDS=5  # start-up and the last passes' wait, on a loaded machine
+
+# A field of a JSON line: "name":value.
+field() {
+    grep -o "\"$2\":[^,}]*" <<< "$1" | head -n 1 | cut -d: -f2 | tr -d '"'
+}
+
+# A word of a "# end" line: the one after NAME.
+end_word() {
+    awk -v name="$2" '{ for (i = 1; i < NF; ++i) if ($i == name) print $(i + 1) }' <<< "$1"
+}
+
+# The replay's line for the frame of an end, and the end itself, agree on the state.
+expect_state_of() {
+    local end=$1 frame_line=$2 name
+    for name in world_x world_y day_number kills; do
+        [ "$(field "$frame_line" "$name")" = "$(end_word "$end" "$name")" ] ||
+            fail "replayed, $name is $(field "$frame_line" "$name"), recorded as $(end_word "$end" "$name"): $end"
+    done
+}
+
+step "recording a session of two games"
+start_display
+start_game --record "$recording"
+enter_play
+hold_key Right 1.0
+hold_key Down 0.6
+hold_key Up 0.4
+hold_key Left 0.4
+hold_key Escape 0.5
+wait_for_title
+hold_key Return 0.2
+wait_for_story
+hold_key Return 0.2
+sleep 1.5
+hold_key Right 0.8
+hold_key Up 0.3
+since=$(moment)
+"$close_window" || fail "the close request could not be sent"
+wait_for_end "$since" 2 || fail "the close button did not end the recording session within 2 s"
+[ "$exit_code" -eq 0 ] || fail "the recording session ended with exit code $exit_code"
+stop_display
+
+mapfile -t ends < <(grep '^# end ' "$recording")
+[ ${#ends[@]} -eq 2 ] || fail "the recording holds ${#ends[@]} end lines, not 2: $(cat "$recording")"
+grep -qx 'game' "$recording" || fail "the recording has no line starting the second game"
+[ "$(end_word "${ends[0]}" cause)" = esc ] || fail "the first game's end is not esc: ${ends[0]}"
+[ "$(end_word "${ends[1]}" cause)" = quit ] || fail "the second game's end is not quit: ${ends[1]}"
+grep -q '^hold [0-9]* .*RIGHT' "$recording" || fail "the recording holds no RIGHT"
+step "recorded: ${ends[0]#\# end }; ${ends[1]#\# end }"
+
+step "replaying the recording headless"
+(cd "$data_dir" && "$replay_binary" "$recording") > "$work/replay.txt" 2> "$work/replay.err" ||
+    fail "the replay driver refused the recording: $(cat "$work/replay.err")"
+first_frame=$(end_word "${ends[0]}" frame)
+last_frame=$(end_word "${ends[1]}" frame)
+event=$(grep '"event"' "$work/replay.txt")
+[ "$event" = "{\"event\":\"game_over\",\"frame\":$first_frame,\"cause\":\"esc\"}" ] ||
+    fail "the first game replayed to '$event', recorded as ending on frame $first_frame by esc"
+expect_state_of "${ends[0]}" "$(grep "^{\"frame\":$first_frame," "$work/replay.txt")"
+final=$(grep '^{"frame"' "$work/replay.txt" | tail -n 1)
+[ "$(field "$final" frame)" = "$last_frame" ] ||
+    fail "the replay ran out on frame $(field "$final" frame), the recording on frame $last_frame"
+[ "$(field "$final" game_running)" = -1 ] || fail "the second game ended in the replay, not in the recording"
+expect_state_of "${ends[1]}" "$final"
+step "both games replay to their ends: frames $first_frame and $last_frame, with the recorded state"
+
+step "watching the recording"
+start_display
+since=$(moment)
+start_game --watch "$recording"
+length=$((last_frame / PASSES_PER_SECOND))
+wait_for_end "$since" $((length + WATCH_SLACK_SECONDS)) || fail "watching did not end within $length + $WATCH_SLACK_SECONDS s"
+[ "$exit_code" -eq 0 ] || fail "watching ended with exit code $exit_code: $(game_errors)"
+[ "${end_seconds%.*}" -ge $((length * 9 / 10)) ] || fail "watching $length s of play ended after $end_seconds s"
+step "watched $last_frame passes in $end_seconds s: exit code 0"
+echo "PASS"

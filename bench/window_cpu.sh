@@ -1,0 +1,112 @@
+#!/bin/bash
+# The game's share of one core in a real window under Xvfb, with the X server's
+# beside it, over 5 s on the title screen, in play by day and paused, against
+# their budgets; and the framerate the game shows in play, read from the window.
+# Usage: window_cpu.sh GAME_BINARY READ_FRAMERATE DATA_DIR
+set -u
+if [ $# -ne 3 ]; then
+    echo "usage: $0 GAME_BINARY READ_FRAMERATE DATA_DIR" >&2
+    exit 2
+fi
+bench_dir=$(dirname "$(readlink -f "$0")")
+"$bench_dir/../tools/packages.sh" xvfb xdotool imagemagick
+source "$bench_dir/../tests/e2e/window_lib.sh"
+window_setup "$1" "$3"
+read_framerate_tool=$(readlink -f "$2")
+
+readonly MEASURE_SECONDS=5
+readonly FRAMERATE_TRIES=20
+clock_ticks=$(getconf CLK_TCK)
+
+# User and system time of process PID so far, in clock ticks.
+cpu_ticks() {
+    local stat fields
+    stat=$(< "/proc/$1/stat")
+    # The fields after the command name, whose brackets may hold spaces.
+    read -r -a fields <<< "${stat##*) }"
+    echo $((fields[11] + fields[12]))
+}
+
+# The share of one core, in per cent with one decimal, that each PID uses over
+# the next SECONDS, all over the same interval; printed in order, space-separated.
+measure_cpu() {
+    local seconds=$1 start took i
+    shift
+    local pids=("$@") before=() shares=()
+    for ((i = 0; i < ${#pids[@]}; i++)); do
+        before[i]=$(cpu_ticks "${pids[i]}")
+    done
+    start=$(moment)
+    sleep "$seconds"
+    took=$(($(moment) - start))
+    for ((i = 0; i < ${#pids[@]}; i++)); do
+        shares[i]=$(awk -v ticks=$(($(cpu_ticks "${pids[i]}") - before[i])) -v hz="$clock_ticks" -v us="$took" \
+            'BEGIN { printf "%.1f", 100 * ticks / hz / (us / 1e6) }')
+    done
+    echo "${shares[*]}"
+}
+
+# The framerate the game shows in screenshot SHOT, or nothing when it shows none.
+read_framerate() {
+    convert "$1" "BMP3:$work/framerate.bmp"
+    "$read_framerate_tool" "$work/framerate.bmp" 2>/dev/null
+}
+
+# F2 switches the framerate text at every frame it is seen held: quick taps,
+# each seen by one frame or none, until the text shows.
+show_framerate() {
+    local try
+    for ((try = 1; try <= FRAMERATE_TRIES; try++)); do
+        xdotool key F2
+        sleep 0.3
+        screenshot framerate-on
+        [ -n "$(read_framerate "$shot")" ] && return 0
+    done
+    fail "F2 did not show the framerate text"
+}
+
+report_header() {
+    echo "Window CPU: share of one core over $MEASURE_SECONDS s (utime + stime from /proc), Xvfb $SCREEN_GEOMETRY"
+    printf "%-34s %8s %8s %9s %10s\n" scenario game budget "X server" framerate
+}
+
+# One row: SCENARIO, the game's and the X server's shares, its BUDGET, and the framerate if read.
+report_row() {
+    local scenario=$1 game_share=$2 x_share=$3 budget=$4 framerate=${5:--}
+    local verdict=""
+    awk -v s="$game_share" -v b="$budget" 'BEGIN { exit !(s > b) }' && verdict="  over budget"
+    printf "%-34s %7s%% %6s%% %8s%% %10s%s\n" "$scenario" "$game_share" "<= $budget" "$x_share" "$framerate" "$verdict"
+}
+
+# The title, then a game by day with the hero walking right and the framerate
+# shown, then the same game paused: one program, measured at each stage.
+title_play_and_pause() {
+    local shares framerate
+    start_display
+    start_game
+    wait_for_title
+    sleep 1
+    read -r -a shares <<< "$(measure_cpu "$MEASURE_SECONDS" "$game_pid" "$xvfb_pid")"
+    report_row "title screen" "${shares[0]}" "${shares[1]}" 5
+
+    enter_play
+    show_framerate
+    sleep 1.5  # a whole second counted with the text shown
+    xdotool keydown Right
+    read -r -a shares <<< "$(measure_cpu "$MEASURE_SECONDS" "$game_pid" "$xvfb_pid")"
+    screenshot walking
+    xdotool keyup Right
+    framerate=$(read_framerate "$shot")
+    report_row "play by day, walking right" "${shares[0]}" "${shares[1]}" 10 "${framerate:-unread}"
+
+    hold_key P 0.15
+    sleep 1
+    read -r -a shares <<< "$(measure_cpu "$MEASURE_SECONDS" "$game_pid" "$xvfb_pid")"
+    report_row "paused" "${shares[0]}" "${shares[1]}" 3
+
+    stop_game
+    stop_display
+}
+
+report_header
+title_play_and_pause

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The game's share of one core in a real window under Xvfb, with the X server's
-# beside it, over 5 s on the title screen, in play by day and paused, against
-# their budgets; and the framerate the game shows in play, read from the window.
+# beside it, over 5 s on the title screen, in play by day, paused and watching a
+# busy night, against their budgets; and the framerate the game shows, read
+# from the window.
 # Usage: window_cpu.sh GAME_BINARY READ_FRAMERATE DATA_DIR
 set -u
 if [ $# -ne 3 ]; then
@@ -108,5 +109,21 @@ title_play_and_pause() {
     stop_display
 }
 
+# A busy night watched from its script: day 30's full wave walking into rows of
+# bombs, blasts going off, the framerate text on from the script.
+watch_busy_night() {
+    local shares framerate
+    start_display
+    start_game --watch "$bench_dir/busy_night.txt"
+    sleep 2  # into the night, the wave out of the ground
+    read -r -a shares <<< "$(measure_cpu "$MEASURE_SECONDS" "$game_pid" "$xvfb_pid")"
+    screenshot busy-night
+    framerate=$(read_framerate "$shot")
+    report_row "watching a busy night" "${shares[0]}" "${shares[1]}" 12 "${framerate:-unread}"
+    stop_game
+    stop_display
+}
+
 report_header
 title_play_and_pause
+watch_busy_night

@@ -71,7 +71,7 @@ void input_step()
 // While paused only the display switch and ESC work.
 void paused_pass()
 {
-    if (key_down(INPUT_F1)) {
+    if (key_pressed(INPUT_F1)) {
         toggle_display_mode();
         redraw_paused_frame();
     }
@@ -152,7 +152,9 @@ bool play_pass()
         return game.game_running != FLAG_CLEAR;
     }
     update_music();
-    if (key_down(INPUT_F1))
+    // Once per press: a switch that fails falls back to the window, and a
+    // held F1 would then set the mode again at every pass.
+    if (key_pressed(INPUT_F1))
         toggle_display_mode();
     input_step();
     check_pickup();

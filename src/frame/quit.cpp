@@ -54,12 +54,6 @@ void on_quit_signal(int signal_number)
     raise_request(128 + signal_number);
 }
 
-void on_shutdown_overdue(int)
-{
-    const int code = requested_code.load();
-    _exit(code == NO_REQUEST ? 0 : code);
-}
-
 [[noreturn]] void leave_without_display()
 {
     if (!leaving.exchange(true)) {
@@ -68,6 +62,16 @@ void on_shutdown_overdue(int)
         (void)written;
     }
     _exit(DISPLAY_LOST_CODE);
+}
+
+// The library's shutdown waits for ever on a server that went away; a server
+// that is going away as it shuts down ends the program as a lost display.
+void on_shutdown_overdue(int)
+{
+    if (display_gone.load())
+        leave_without_display();
+    const int code = requested_code.load();
+    _exit(code == NO_REQUEST ? 0 : code);
 }
 
 // Xlib calls this when the server is gone and expects it not to return. On

@@ -3,7 +3,8 @@
 # title, a closed one in a game): exit code 1 within 2 s with one line on
 # standard error. Together with SIGTERM, as at a logout, in repeated trials on
 # the title and in games, either way first: the program ends within 2 s, by the
-# signal or with that line and code 1, and never hangs.
+# signal or with that line and code 1, and never hangs; also when the server
+# stops answering before it goes, so that the program's shutdown outlasts it.
 # Usage: lost_display.sh GAME_BINARY DATA_DIR
 set -u
 if [ $# -ne 2 ]; then
@@ -73,5 +74,20 @@ for ((logout = 1; logout <= LOGOUT_TRIALS; logout++)); do
     step "$what: exit status $exit_code after $end_seconds s"
     stop_display
 done
+
+# A server that stops answering, then dies while the program shuts down after
+# SIGTERM: the display is lost, and the program says so.
+start_display
+start_game
+wait_for_title
+since=$(moment)
+kill -STOP "$xvfb_pid"
+kill -TERM "$game_pid"
+sleep 0.3
+stop_display KILL
+wait_for_end "$since" 2 || fail "SIGTERM while the X server froze and died: the program still runs after 2 s"
+expect_display_lost_exit "SIGTERM while the X server froze and died"
+expect_no_core "SIGTERM while the X server froze and died"
+step "SIGTERM while the X server froze and died: exit code 1 and the message after $end_seconds s"
 
 echo "PASS"

@@ -182,6 +182,12 @@ void present_back_buffer(int width, int height)
         blit(back_buffer, display_bitmap(), 0, 0, 0, 0, width, height);
 }
 
+void present_back_buffer_rows(int top, int height)
+{
+    if (display_shown())
+        blit(back_buffer, display_bitmap(), 0, top, 0, top, back_buffer->w, height);
+}
+
 void wake_tick_waiters()
 {
     sem_post(&tick.posted);

@@ -44,6 +44,8 @@ void hide_display(bool hidden);
 
 // Copies the top-left width x height of back_buffer to the display, when shown.
 void present_back_buffer(int width, int height);
+// Copies `height` whole rows of back_buffer from `top` down, when shown.
+void present_back_buffer_rows(int top, int height);
 
 // Waits, asleep, until tick_count is greater than frame_tick, or until the
 // program is asked to quit.

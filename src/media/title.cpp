@@ -38,6 +38,13 @@ void draw_title_picture()
     draw_sprite(back_buffer, version_image, VERSION_X, VERSION_Y);
 }
 
+// Between switches only the band changes: its rows of the picture are laid
+// again under it, and only they go to the display.
+void restore_band_rows()
+{
+    blit(title_image, back_buffer, 0, BAND_Y, 0, BAND_Y, BAND_WIDTH, title_scroll_image->h);
+}
+
 // F1, F3 and M act once per press: the buffer is emptied around a short pause.
 void pause_after_switch()
 {
@@ -63,9 +70,13 @@ void run_title_screen()
     enter_screen(intro_music);
 
     int32_t key_hold_frames = 0;
+    bool whole_picture_due = true;
     while (!quit_requested()) {
         const int32_t frame_tick = game.tick_count;
-        draw_title_picture();
+        if (whole_picture_due)
+            draw_title_picture();
+        else
+            restore_band_rows();
         read_input();
         if (keypressed()) {
             if (key_down(INPUT_F1) || key[KEY_F3] || key_down(INPUT_M)) {
@@ -76,6 +87,7 @@ void run_title_screen()
                 else
                     toggle_mute();
                 key_hold_frames = 0;
+                whole_picture_due = true;
                 pause_after_switch();
                 continue;
             }
@@ -83,7 +95,11 @@ void run_title_screen()
                 break;
         }
         draw_title_scroll();
-        present_back_buffer(title_image->w, title_image->h);
+        if (whole_picture_due)
+            present_back_buffer(title_image->w, title_image->h);
+        else
+            present_back_buffer_rows(BAND_Y, title_scroll_image->h);
+        whole_picture_due = false;
         wait_for_tick_after(frame_tick);
     }
 

@@ -82,6 +82,15 @@ void paused_pass()
 
 }  // namespace
 
+const char* end_cause_name(GameEndCause cause)
+{
+    switch (cause) {
+    case END_DEATH: return "death";
+    case END_WIN: return "win";
+    default: return "esc";
+    }
+}
+
 void hero_input()
 {
     if (game.hero_pose == POSE_DEAD || game.is_night != FLAG_CLEAR)

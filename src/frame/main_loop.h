@@ -26,6 +26,8 @@ extern int32_t death_frames;      // passes counted with the hero dead
 // Why the last game ended.
 enum GameEndCause { END_NONE, END_ESC, END_DEATH, END_WIN };
 extern GameEndCause game_end_cause;
+// "esc", "death" or "win": as the replay driver and recordings name it.
+const char* end_cause_name(GameEndCause cause);
 
 // Shown when the hero reaches the right end of the world; the replay driver
 // and tests may set it to null to skip the screen.

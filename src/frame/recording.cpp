@@ -88,15 +88,10 @@ void end_run()
     run_length = 0;
 }
 
+// A game the program leaves in the middle ends as "quit".
 const char* cause_name()
 {
-    if (game.game_running != FLAG_CLEAR)
-        return "quit";
-    switch (game_end_cause) {
-    case END_DEATH: return "death";
-    case END_WIN: return "win";
-    default: return "esc";
-    }
+    return game.game_running != FLAG_CLEAR ? "quit" : end_cause_name(game_end_cause);
 }
 
 }  // namespace

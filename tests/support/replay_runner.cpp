@@ -17,14 +17,12 @@ std::string make_temp_dir()
     return made ? made : "/tmp";
 }
 
-namespace {
 std::string read_file(const std::string& path)
 {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
 }
 
 ReplayRun run_replay(const std::string& script, const std::string& arguments, const std::string& directory)

@@ -22,3 +22,6 @@ std::string json_value(const std::string& line, const std::string& key);
 
 // A fresh, empty temporary folder.
 std::string make_temp_dir();
+
+// A whole file's text; empty when it cannot be read.
+std::string read_file(const std::string& path);

@@ -80,15 +80,6 @@ void print_frame(std::ostream& out, int frame, bool with_zombies)
     out << "}\n";
 }
 
-const char* cause_name(GameEndCause cause)
-{
-    switch (cause) {
-    case END_DEATH: return "death";
-    case END_WIN: return "win";
-    default: return "esc";
-    }
-}
-
 // The hooks see the run's options here.
 const ReplayOptions* run_options = nullptr;
 
@@ -110,7 +101,7 @@ void after_pass(int frame)
 void game_over(int frame, GameEndCause cause)
 {
     if (run_options->out)
-        *run_options->out << "{\"event\":\"game_over\",\"frame\":" << frame << ",\"cause\":\"" << cause_name(cause)
+        *run_options->out << "{\"event\":\"game_over\",\"frame\":" << frame << ",\"cause\":\"" << end_cause_name(cause)
                           << "\"}\n";
 }
 

@@ -77,8 +77,8 @@ TEST(Sessions, AGameWithPausesEndsExactlyAsTheSameGameWithout)
     const ReplayRun plain = run_replay(without, "--zombies");
     ASSERT_EQ(paused.exit_code, 0) << paused.errors;
     ASSERT_EQ(plain.exit_code, 0) << plain.errors;
-    const std::string& end = frame_lines(paused).back();
-    const std::string& expected = frame_lines(plain).back();
+    const std::string end = frame_lines(paused).back();
+    const std::string expected = frame_lines(plain).back();
     EXPECT_EQ(json_number(end, "paused"), 1);
     EXPECT_GT(json_value(expected, "zombies").size(), 100u) << "the night should have begun";
     EXPECT_EQ(json_number(expected, "inventory_open"), 0) << "ESC should have closed the menu";

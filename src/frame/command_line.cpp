@@ -60,17 +60,6 @@ int read_watched_script(const char* path, ProgramOptions& options)
     return GO_ON;
 }
 
-bool parse_game_number(const char* word, int& out)
-{
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(word, &end, 10);
-    if (*word == '\0' || *end != '\0' || errno != 0 || value < 1 || value > 1000000)
-        return false;
-    out = static_cast<int>(value);
-    return true;
-}
-
 }  // namespace
 
 int read_command_line(int argc, char** argv, ProgramOptions& options)
@@ -97,7 +86,7 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
                 record_path = value;
             else if (arg == "--watch")
                 watch_path = value;
-            else if (!parse_game_number(value, options.first_shown_game))
+            else if (!parse_whole_number(value, 1, 1000000, options.first_shown_game))
                 return refuse(std::string("--game needs a game number from 1, not '") + value + "'");
             else
                 game_given = true;

@@ -17,6 +17,7 @@
 #include "frame/game_state.h"
 #include "frame/input.h"
 #include "frame/main_loop.h"
+#include "frame/script.h"
 #include "hero/hero_position.h"
 
 namespace {
@@ -35,11 +36,6 @@ int run_length = 0;
 int passes_since_write = 0;
 bool game_in_progress = false;   // a game has passes recorded and no end line yet
 int games_started = 0;
-
-bool recorded_key(int which)
-{
-    return which != INPUT_F1;  // the display mode is not part of the game
-}
 
 void write_out()
 {
@@ -127,11 +123,11 @@ void record_pass()
     ++passes;
     bool same = run_length > 0;
     for (int k = 0; k < INPUT_KEY_COUNT; ++k)
-        same = same && run_keys[k] == (recorded_key(k) && input.down[k]);
+        same = same && run_keys[k] == (script_holds_key(k) && input.down[k]);
     if (!same) {
         end_run();
         for (int k = 0; k < INPUT_KEY_COUNT; ++k)
-            run_keys[k] = recorded_key(k) && input.down[k];
+            run_keys[k] = script_holds_key(k) && input.down[k];
     }
     ++run_length;
     if (++passes_since_write >= PASSES_PER_WRITE) {

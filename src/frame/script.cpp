@@ -18,33 +18,16 @@ namespace {
 
 constexpr int MOST_PASSES = 100000000;
 
-// Every key of a pass but F1: a script drives the game, not the display.
-bool scriptable(int key)
-{
-    return key != INPUT_F1;
-}
-
 // The keys and pad controls a script can hold, for messages.
 std::string script_key_list()
 {
     std::string list;
     for (int k = 0; k < INPUT_KEY_COUNT; ++k)
-        if (scriptable(k))
+        if (script_holds_key(k))
             list += std::string(list.empty() ? "" : " ") + input_key_names[k].name;
     for (const PadControlInfo& control : pad_controls)
         list += std::string(" ") + control.name;
     return list;
-}
-
-bool parse_int(const std::string& word, long low, long high, int& out)
-{
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(word.c_str(), &end, 10);
-    if (word.empty() || *end != '\0' || errno != 0 || value < low || value > high)
-        return false;
-    out = static_cast<int>(value);
-    return true;
 }
 
 bool parse_number(const std::string& word, double& out)
@@ -60,7 +43,7 @@ std::string parse_keys(const std::vector<std::string>& words, size_t first, Scri
     for (size_t w = first; w < words.size(); ++w) {
         bool found = false;
         for (int k = 0; k < INPUT_KEY_COUNT; ++k)
-            if (scriptable(k) && words[w] == input_key_names[k].name)
+            if (script_holds_key(k) && words[w] == input_key_names[k].name)
                 found = command.held.keys[k] = true;
         for (int c = 0; c < PAD_CONTROL_COUNT; ++c)
             if (words[w] == pad_controls[c].name)
@@ -84,7 +67,7 @@ std::string parse_line(const std::string& line, Script& script, int line_number)
     ScriptCommand command;
     command.line = line_number;
     if (verb == "wait" || verb == "hold") {
-        if (words.size() < 2 || !parse_int(words[1], 0, MOST_PASSES, command.passes))
+        if (words.size() < 2 || !parse_whole_number(words[1], 0, MOST_PASSES, command.passes))
             return verb + " needs a frame count from 0";
         if (verb == "wait" && words.size() != 2)
             return "wait takes only a frame count";
@@ -95,10 +78,10 @@ std::string parse_line(const std::string& line, Script& script, int line_number)
             return problem;
         command.kind = SCRIPT_PASSES;
     } else if (verb == "stick") {
-        if (words.size() < 2 || !parse_int(words[1], 0, MOST_PASSES, command.passes))
+        if (words.size() < 2 || !parse_whole_number(words[1], 0, MOST_PASSES, command.passes))
             return "stick needs a frame count from 0";
-        if (words.size() < 4 || !parse_int(words[2], STICK_MIN, STICK_MAX, command.held.pad.stick_x) ||
-            !parse_int(words[3], STICK_MIN, STICK_MAX, command.held.pad.stick_y))
+        if (words.size() < 4 || !parse_whole_number(words[2], STICK_MIN, STICK_MAX, command.held.pad.stick_x) ||
+            !parse_whole_number(words[3], STICK_MIN, STICK_MAX, command.held.pad.stick_y))
             return "stick needs X and Y from -128 to 127";
         const std::string problem = parse_keys(words, 4, command);
         if (!problem.empty())
@@ -116,13 +99,13 @@ std::string parse_line(const std::string& line, Script& script, int line_number)
             return "field '" + words[1] + "' takes a whole number";
         command.kind = SCRIPT_SET;
     } else if (verb == "tile") {
-        if (words.size() != 4 || !parse_int(words[1], 0, MAP_COLUMNS - 1, command.a) ||
-            !parse_int(words[2], 0, MAP_ROWS - 1, command.b) || !parse_int(words[3], 0, 127, command.c))
+        if (words.size() != 4 || !parse_whole_number(words[1], 0, MAP_COLUMNS - 1, command.a) ||
+            !parse_whole_number(words[2], 0, MAP_ROWS - 1, command.b) || !parse_whole_number(words[3], 0, 127, command.c))
             return "tile needs a column 0..255, a row 0..31 and a code 0..127";
         command.kind = SCRIPT_TILE;
     } else if (verb == "slot") {
-        if (words.size() != 3 || !parse_int(words[1], 0, INVENTORY_SLOTS - 1, command.a) ||
-            !parse_int(words[2], 0, 31, command.b))
+        if (words.size() != 3 || !parse_whole_number(words[1], 0, INVENTORY_SLOTS - 1, command.a) ||
+            !parse_whole_number(words[2], 0, 31, command.b))
             return "slot needs an index 0..15 and an item number 0..31";
         command.kind = SCRIPT_SLOT;
     } else if (verb == "dump") {
@@ -160,6 +143,22 @@ size_t next_game(const Script& script, size_t from)
 }
 
 }  // namespace
+
+bool script_holds_key(int which)
+{
+    return which != INPUT_F1;
+}
+
+bool parse_whole_number(const std::string& word, long low, long high, int& out)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0' || errno != 0 || value < low || value > high)
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
 
 bool parse_script(std::istream& in, const char* name, Script& script, std::ostream& errors)
 {

@@ -6,7 +6,6 @@
 #include <allegro.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -105,16 +104,6 @@ void game_over(int frame, GameEndCause cause)
                           << "\"}\n";
 }
 
-bool parse_count(const char* word, int& out)
-{
-    char* end = nullptr;
-    const long value = std::strtol(word, &end, 10);
-    if (*word == '\0' || *end != '\0' || value < 1 || value > 1000000000)
-        return false;
-    out = static_cast<int>(value);
-    return true;
-}
-
 int usage()
 {
     std::cerr << "usage: duskdigger-replay [--zombies] [--every N] SCRIPT   (SCRIPT - reads standard input)\n";
@@ -147,7 +136,7 @@ int replay_main(int argc, char** argv)
         const std::string arg = argv[a];
         if (arg == "--zombies")
             options.with_zombies = true;
-        else if (arg == "--every" && a + 1 < argc && parse_count(argv[a + 1], options.every))
+        else if (arg == "--every" && a + 1 < argc && parse_whole_number(argv[a + 1], 1, 1000000000, options.every))
             ++a;
         else if (!script_name && (arg == "-" || arg[0] != '-'))
             script_name = argv[a];

@@ -1,5 +1,5 @@
 // Reads the framerate the game shows in a screenshot of its window: the number
-// whose "FRAMERATE %d" text, drawn with the library's font in the game's colour,
+// whose framerate text, drawn with the library's font in the game's colour,
 // has exactly the screenshot's pixels of that colour where the game puts it.
 // Usage: duskdigger-read-framerate SCREENSHOT.bmp (a BMP that load_bitmap reads)
 #include <allegro.h>
@@ -8,14 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frame/frame.h"
+
 namespace {
 
-// Where and how the game draws the text (frame.cpp).
-constexpr int TEXT_X = 320;
-constexpr int TEXT_Y = 330;
-constexpr int TEXT_RED = 255;
-constexpr int TEXT_GREEN = 255;
-constexpr int TEXT_BLUE = 192;
 // The longest text compared and one 8-pixel letter more, so a number cannot
 // match the start of a longer one.
 constexpr int LARGEST_FRAMERATE = 999;
@@ -25,14 +21,15 @@ constexpr int AREA_HEIGHT = 8;
 bool text_coloured(BITMAP* picture, int x, int y)
 {
     const int colour = getpixel(picture, x, y);
-    return colour >= 0 && getr(colour) == TEXT_RED && getg(colour) == TEXT_GREEN && getb(colour) == TEXT_BLUE;
+    return colour >= 0 && getr(colour) == FRAMERATE_TEXT_RED && getg(colour) == FRAMERATE_TEXT_GREEN &&
+           getb(colour) == FRAMERATE_TEXT_BLUE;
 }
 
 bool shows(BITMAP* shot, BITMAP* text)
 {
     for (int y = 0; y < AREA_HEIGHT; ++y)
         for (int x = 0; x < AREA_WIDTH; ++x)
-            if (text_coloured(text, x, y) != text_coloured(shot, TEXT_X + x, TEXT_Y + y))
+            if (text_coloured(text, x, y) != text_coloured(shot, FRAMERATE_TEXT_X + x, FRAMERATE_TEXT_Y + y))
                 return false;
     return true;
 }
@@ -55,7 +52,8 @@ int main(int argc, char** argv)
     BITMAP* text = create_bitmap(AREA_WIDTH, AREA_HEIGHT);
     for (int framerate = 0; framerate <= LARGEST_FRAMERATE; ++framerate) {
         clear_to_color(text, makecol(0, 0, 0));
-        textprintf_ex(text, font, 0, 0, makecol(TEXT_RED, TEXT_GREEN, TEXT_BLUE), -1, "FRAMERATE %d", framerate);
+        textprintf_ex(text, font, 0, 0, makecol(FRAMERATE_TEXT_RED, FRAMERATE_TEXT_GREEN, FRAMERATE_TEXT_BLUE), -1,
+                      FRAMERATE_TEXT_FORMAT, framerate);
         if (shows(shot, text)) {
             std::printf("%d\n", framerate);
             return 0;

@@ -23,7 +23,9 @@ void draw_framerate()
     if (game.show_framerate == 0)
         return;
     game.frame_count += 1;
-    print_value(back_buffer, 320, 330, makecol(255, 255, 192), "FRAMERATE %i", game.last_framerate);
+    print_value(back_buffer, FRAMERATE_TEXT_X, FRAMERATE_TEXT_Y,
+                makecol(FRAMERATE_TEXT_RED, FRAMERATE_TEXT_GREEN, FRAMERATE_TEXT_BLUE), FRAMERATE_TEXT_FORMAT,
+                game.last_framerate);
 }
 
 }  // namespace

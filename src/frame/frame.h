@@ -3,6 +3,15 @@
 
 void draw_frame();
 
+// The framerate text (F2): where it stands, its colour and its words; the
+// window benchmark reads it back from screenshots.
+constexpr int FRAMERATE_TEXT_X = 320;
+constexpr int FRAMERATE_TEXT_Y = 330;
+constexpr int FRAMERATE_TEXT_RED = 255;
+constexpr int FRAMERATE_TEXT_GREEN = 255;
+constexpr int FRAMERATE_TEXT_BLUE = 192;
+constexpr char FRAMERATE_TEXT_FORMAT[] = "FRAMERATE %i";
+
 struct BITMAP;
 
 // textprintf_ex with the built-in font and a transparent background, for one

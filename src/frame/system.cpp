@@ -60,6 +60,13 @@ int card_for(int32_t windowed_mode)
     return windowed_mode == 1 ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT;
 }
 
+// Real time: asleep until tick_count passes `last_tick`, or the program is asked to quit.
+void sleep_until_tick_after(int32_t last_tick)
+{
+    while (game.tick_count <= last_tick && !quit_requested())
+        sem_wait(&tick.posted);
+}
+
 }  // namespace
 
 void tick_callback()
@@ -108,8 +115,9 @@ bool init_system()
 // when neither can be set is there nothing left to play in.
 void toggle_display_mode()
 {
-    if (set_display_mode(card_for(game.windowed_mode == 1 ? 0 : 1))) {
-        game.windowed_mode = game.windowed_mode == 0 ? 1 : 0;
+    const int32_t other_mode = game.windowed_mode == 1 ? 0 : 1;
+    if (set_display_mode(card_for(other_mode))) {
+        game.windowed_mode = other_mode;
         return;
     }
     if (set_display_mode(card_for(game.windowed_mode)))
@@ -200,15 +208,11 @@ void wait_for_tick_after(int32_t frame_tick)
             advance_virtual_tick();
         return;
     }
-    while (game.tick_count <= frame_tick && !quit_requested())
-        sem_wait(&tick.posted);
+    sleep_until_tick_after(frame_tick);
 }
 
 void wait_ticks(int32_t ticks)
 {
-    if (headless)
-        return;
-    const int32_t until = game.tick_count + ticks;
-    while (game.tick_count < until && !quit_requested())
-        sem_wait(&tick.posted);
+    if (!headless)
+        sleep_until_tick_after(game.tick_count + ticks - 1);
 }

@@ -9,14 +9,15 @@
 #include <cstring>
 #include <vector>
 
-#include "frame/frame.h"
-#include "frame/game_state.h"
-#include "frame/main_loop.h"
-#include "frame/system.h"
+#include "core/game_state.h"
 #include "hero/inventory.h"
 #include "media/images.h"
 #include "media/sounds.h"
+#include "platform/headless.h"
+#include "play/frame.h"
+#include "play/play.h"
 #include "replay/program_state.h"
+#include "session/fresh_program.h"
 #include "world/blasts.h"
 #include "world/world_layers.h"
 #include "zombies/zombie.h"
@@ -33,7 +34,7 @@ Blast night_blasts[MAX_BLASTS];
 void quiet_morning()
 {
     start_headless_game_once(true);
-    reset_program_state();
+    reset_program();
     start_game();
     game.day_clock = 100;
 }

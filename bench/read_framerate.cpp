@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame/frame.h"
+#include "play/frame.h"
 
 namespace {
 

@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame/game_state.h"
-#include "frame/main_loop.h"
-#include "frame/system.h"
+#include "core/game_state.h"
 #include "media/images.h"
 #include "media/sounds.h"
-#include "media/title.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "play/play.h"
+#include "session/title.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
 
@@ -57,7 +58,6 @@ int main()
     key[KEY_ENTER] = 0;
     clear_keybuf();
 
-    win_screen = nullptr;
     start_game();
     game.day_clock = 8000;
     game.day_number = 30;

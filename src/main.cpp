@@ -1,9 +1,10 @@
 // Dusk Digger: the program's entry point.
 #include <allegro.h>
 
-#include "frame/command_line.h"
-#include "frame/main_loop.h"
-#include "frame/quit.h"
+#include "platform/quit.h"
+#include "session/command_line.h"
+#include "session/recording.h"
+#include "session/session.h"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
         return refused;
     if (!enter_data_folder())
         return 1;
+    set_last_words(finish_recording);
     return finish_program(game_main(options));
 }
 END_OF_MAIN()

@@ -1,7 +1,7 @@
 // Tests of the time-of-day banners: which one shows at which clock value, by day only, and where.
 #include <allegro.h>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "media/images.h"
 #include "sky/banners.h"
 #include "support/game_fixture.h"

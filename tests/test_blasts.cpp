@@ -2,8 +2,8 @@
 // removal and the crater, drawing at the view's edges, and a new game's reset.
 #include <allegro.h>
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "media/images.h"
 #include "support/game_fixture.h"
 #include "world/blasts.h"

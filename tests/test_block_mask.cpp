@@ -2,10 +2,10 @@
 // masks that stay current while the world changes.
 #include <allegro.h>
 
-#include "frame/game_state.h"
-#include "frame/main_loop.h"
+#include "core/game_state.h"
 #include "media/block_mask.h"
 #include "media/images.h"
+#include "play/play.h"
 #include "support/game_fixture.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"

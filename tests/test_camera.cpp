@@ -1,10 +1,10 @@
 // Tests of the camera: its thresholds, its speeds, the world's limits and the hero's world position.
 #include <allegro.h>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "hero/camera.h"
-#include "support/hero_fixture.h"
 #include "media/images.h"
+#include "support/hero_fixture.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include <cstring>
 
-#include "frame/frame.h"
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "media/images.h"
 #include "media/sounds.h"
+#include "play/frame.h"
 #include "sky/day_clock.h"
-#include "world/world_layers.h"
 #include "support/game_fixture.h"
 #include "support/picture_swaps.h"
+#include "world/world_layers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "support/game_fixture.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "support/game_fixture.h"
+#include "support/zombie_scene.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
-#include "support/zombie_scene.h"
 #include "zombies/encounters.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_move.h"

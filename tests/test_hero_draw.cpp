@@ -3,11 +3,11 @@
 
 #include <map>
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "hero/hero_draw.h"
-#include "support/hero_fixture.h"
 #include "media/images.h"
+#include "support/hero_fixture.h"
 
 namespace {
 

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
+#include "core/hold.h"
 #include "hero/inventory.h"
-#include "support/hero_fixture.h"
 #include "media/images.h"
 #include "media/sounds.h"
+#include "platform/input_devices.h"
+#include "support/hero_fixture.h"
 #include "world/tile_map.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "hero/jump.h"
-#include "support/hero_fixture.h"
 #include "media/sounds.h"
+#include "support/hero_fixture.h"
 #include "world/tile_map.h"
 
 namespace {

@@ -1,11 +1,16 @@
 // Tests of the per-frame loop's rules: ESC, F2, the death delay, the game's start and the first present.
 #include <allegro.h>
 
-#include "frame/game_state.h"
-#include "frame/main_loop.h"
-#include "frame/system.h"
+#include "core/game_state.h"
 #include "hero/inventory.h"
 #include "media/images.h"
+#include "media/sounds.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/headless.h"
+#include "platform/input_devices.h"
+#include "play/play.h"
+#include "session/session.h"
 #include "support/game_fixture.h"
 #include "world/blasts.h"
 
@@ -101,20 +106,32 @@ TEST_F(MainLoopTest, DeathDelayEndsTheGameOnThe181stFrameAfterTheCatch)
     EXPECT_EQ(game_end_cause, END_DEATH);
 }
 
-TEST_F(MainLoopTest, PassingTheWinningLineEndsTheGame)
+TEST_F(MainLoopTest, PassingTheWinningLineEndsTheGameAndTheSessionThenShowsTheSuccessScreen)
 {
-    int screens_shown = 0;
-    static int* shown;
-    shown = &screens_shown;
-    win_screen = [] { ++*shown; };
     game.camera_x = 7392;
     game.hero_x = 704;  // world x 8096: not yet past the line
     EXPECT_EQ(run(1), 0);
     game.camera_x = 7392;
     game.hero_x = 705;
     EXPECT_EQ(run(1), 1);
-    EXPECT_EQ(screens_shown, 1);
     EXPECT_EQ(game_end_cause, END_WIN);
+    EXPECT_EQ(plays_of("successworld1muzak.ogg"), 0) << "a pass shows no screen";
+
+    // The session's game: the winning pass, then the success screen, which a
+    // key held once its countdown is over leaves.
+    start_game();
+    game.camera_x = 7392;
+    game.hero_x = 705;
+    clear_sound_log();
+    virtual_tick_hook = [] {
+        game.success_countdown = 0;
+        key[KEY_A] = 1;
+        simulate_keypress(KEY_A << 8);
+    };
+    play_game();
+    virtual_tick_hook = nullptr;
+    EXPECT_EQ(game_end_cause, END_WIN);
+    EXPECT_EQ(plays_of("successworld1muzak.ogg"), 1);
 }
 
 TEST_F(GameTest, StartGameWritesEveryGameStartValueAndKeepsTheRest)

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "frame/game_state.h"
-#include "frame/input.h"
-#include "frame/pad.h"
-#include "frame/quit.h"
-#include "frame/system.h"
-#include "media/screens.h"
-#include "media/title.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/pad.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "platform/input_devices.h"
+#include "platform/pad_device.h"
+#include "platform/quit.h"
+#include "session/screens.h"
+#include "session/title.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -254,11 +257,13 @@ TEST_F(PadInputTest, ANewlyHeldButtonOrDirectionIsAKeyPressTheStickAndHeldButton
     };
     int n = 0;
     for (const Step& step : steps) {
-        take_input(step.held);
+        drive_input_from(&step.held);
+        read_input();
         EXPECT_EQ(keypressed() != 0, step.key_press) << "step " << n;
         clear_keybuf();
         ++n;
     }
+    drive_input_from(nullptr);
 }
 
 // A screen calls the hook once a frame after showing it; the hook sets the

@@ -1,7 +1,7 @@
 // Tests of the score bar: the energy bar's width, the enlarged numbers, the scan lines and the panel under them.
 #include <allegro.h>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "media/images.h"
 #include "sky/score_bar.h"
 #include "support/game_fixture.h"

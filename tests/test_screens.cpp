@@ -1,13 +1,16 @@
 // Tests of the title, story and success screens, driven frame by frame through the virtual clock.
 #include <allegro.h>
 
-#include "frame/game_state.h"
-#include "frame/quit.h"
-#include "frame/system.h"
+#include "core/game_state.h"
 #include "media/images.h"
-#include "media/screens.h"
 #include "media/sounds.h"
-#include "media/title.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/headless.h"
+#include "platform/input_devices.h"
+#include "platform/quit.h"
+#include "session/screens.h"
+#include "session/title.h"
 #include "support/game_fixture.h"
 #include "support/picture_swaps.h"
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/main_loop.h"
-#include "frame/recording.h"
-#include "world/world_layers.h"
+#include "play/play.h"
+#include "session/recording.h"
 #include "support/hero_fixture.h"
 #include "support/replay_runner.h"
+#include "world/world_layers.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST_F(RecordingTest, ARecordedSessionReplaysToTheEndsItsCommentsName)
     const std::string path = folder + "/session.txt";
     std::string problem;
     ASSERT_TRUE(start_recording(path.c_str(), problem)) << problem;
-    start_game();
+    start_recorded_game();
     play_frames(45, {KEY_RIGHT});
     play_frames(20, {KEY_DOWN});
     play_frames(10, {KEY_UP, KEY_LEFT});
@@ -115,7 +115,7 @@ TEST_F(RecordingTest, ARecordedSessionReplaysToTheEndsItsCommentsName)
     play_frames(8, {KEY_ESC});
     ASSERT_EQ(game.game_running, FLAG_CLEAR);
     record_game_end();
-    start_game();
+    start_recorded_game();
     play_frames(70, {KEY_LEFT});  // past a second's write
     play_frames(3, {KEY_P});
     play_frames(4, {KEY_SPACE});

@@ -4,10 +4,11 @@
 
 #include <cstring>
 
-#include "frame/game_state.h"
-#include "frame/main_loop.h"
-#include "frame/system.h"
+#include "core/game_state.h"
 #include "media/sounds.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "play/play.h"
 #include "support/game_fixture.h"
 
 namespace {

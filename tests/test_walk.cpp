@@ -1,7 +1,7 @@
 // Tests of walking and digging by key: the speed ramp, walls, the screen limits and digging down.
 #include <allegro.h>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "hero/inventory.h"
 #include "hero/walk.h"
 #include "support/hero_fixture.h"

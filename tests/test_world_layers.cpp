@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "frame/random.h"
+#include "core/random.h"
 #include "media/images.h"
 #include "support/game_fixture.h"
 #include "world/tile_map.h"

@@ -1,7 +1,7 @@
 // Tests of zombie drawing: what is shown, where, and the parachute and jetpack extras.
 #include <allegro.h>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "media/images.h"
 #include "support/game_fixture.h"
 #include "support/zombie_scene.h"

@@ -2,13 +2,13 @@
 // turning to the hero, the parachutist and the jetpack zombie.
 #include <algorithm>
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "media/images.h"
 #include "support/game_fixture.h"
+#include "support/zombie_scene.h"
 #include "world/dig.h"
 #include "world/tile_map.h"
-#include "support/zombie_scene.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_move.h"
 

@@ -1,12 +1,12 @@
 // Tests of the night's wave: its size, the types drawn, where each zombie starts.
 #include <vector>
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "media/images.h"
 #include "support/game_fixture.h"
-#include "world/tile_map.h"
 #include "support/zombie_scene.h"
+#include "world/tile_map.h"
 #include "zombies/zombie.h"
 
 namespace {

@@ -9,4 +9,4 @@ for size in 48 256; do
         -resize ${size}x${size} "packaging/icons/duskdigger-$size.png"
 done
 # The window icon, built into the program as XPM data.
-convert packaging/icons/duskdigger-48.png src/frame/window_icon.xpm
+convert packaging/icons/duskdigger-48.png src/platform/window_icon.xpm

@@ -1,7 +1,7 @@
 // Camera: the view follows the hero lazily, never past the ends of the world.
 #include "hero/camera.h"
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "media/images.h"
 
 namespace {

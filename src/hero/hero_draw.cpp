@@ -3,8 +3,8 @@
 
 #include <allegro.h>
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "media/images.h"
 
 int32_t sleep_anim_counter = 0;
@@ -94,4 +94,9 @@ void draw_hero()
     for (const PosePictures& look : POSE_PICTURES)
         if (look.pose == game.hero_pose)
             draw_awake(look);
+}
+
+void reset_hero_draw()
+{
+    sleep_anim_counter = 0;
 }

@@ -6,4 +6,6 @@
 // Draws since he fell asleep; 0 whenever he is drawn awake or dead.
 extern int32_t sleep_anim_counter;
 
+void reset_hero_draw();
+
 void draw_hero();

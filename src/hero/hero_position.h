@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 // World x of the left edge of his 32x32 frame.
 inline int32_t hero_world_x() { return game.camera_x + game.hero_x; }

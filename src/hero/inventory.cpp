@@ -3,8 +3,9 @@
 
 #include <allegro.h>
 
-#include "frame/game_state.h"
-#include "frame/input.h"
+#include "core/game_state.h"
+#include "core/hold.h"
+#include "core/input.h"
 #include "hero/hero_position.h"
 #include "media/images.h"
 #include "media/sounds.h"
@@ -13,6 +14,13 @@
 
 int32_t inventory[INVENTORY_SLOTS];
 int32_t panel_blink_counter = 0;
+
+void reset_inventory()
+{
+    for (int32_t& slot : inventory)
+        slot = 0;
+    panel_blink_counter = 0;
+}
 
 namespace {
 
@@ -106,10 +114,7 @@ void close_menu_and_drop()
 // A held key counts its frames, across presses too, and fires on the eighth.
 bool key_fires(InputKey which, int32_t& counter)
 {
-    if (!key_down(which) || ++counter <= HOLD_FRAMES_LIMIT)
-        return false;
-    counter = 0;
-    return true;
+    return key_down(which) && held_long_enough(counter);
 }
 
 // An arrow that fires always clicks; the cursor moves only inside the grid.

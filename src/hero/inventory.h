@@ -14,6 +14,9 @@ extern int32_t inventory[INVENTORY_SLOTS];
 // Advanced once per drawing of the menu; bit 4 shows the cursor.
 extern int32_t panel_blink_counter;
 
+// Every slot empty and the cursor's blink at its start, as at program start.
+void reset_inventory();
+
 // The cell holding his bottom-centre pixel, or NO_CELL above the map.
 int32_t hero_cell();
 

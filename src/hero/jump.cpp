@@ -4,8 +4,8 @@
 #include <allegro.h>
 #include <cstdlib>
 
-#include "frame/game_state.h"
-#include "frame/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "hero/hero_position.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"

@@ -3,8 +3,8 @@
 
 #include <allegro.h>
 
-#include "frame/game_state.h"
-#include "frame/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "hero/hero_position.h"
 #include "world/dig.h"
 #include "world/tile_map.h"

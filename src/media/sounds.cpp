@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "frame/system.h"
+#include "platform/voices.h"
 
 Sound day_music = {"muzak.ogg", nullptr};
 Sound night_music = {"nighttimemuzak.ogg", nullptr};
@@ -53,28 +53,12 @@ constexpr int FULL_VOLUME = 255;
 constexpr int OWN_RATE = 1000;
 constexpr int NO_LOOP = 0;
 
-// Simulated voices for headless runs.
-struct VirtualVoice {
-    const SAMPLE* sample;  // null when the voice is free
-    int ticks_left;        // 60 Hz ticks until the sample has played out
-};
-constexpr int VIRTUAL_VOICE_COUNT = 64;
-VirtualVoice virtual_voices[VIRTUAL_VOICE_COUNT];
-bool virtual_voices_held = false;
-
-// The voices a pause stopped, to start again when it ends, out of the
-// library's 256 voice numbers.
-constexpr int LIBRARY_VOICES = 256;
-int held_voices[LIBRARY_VOICES];
-int held_voice_count = 0;
-
 bool muted = false;
 bool quiet = false;
 
 void apply_volume()
 {
-    if (!running_headless())
-        set_volume(muted || quiet ? 0 : FULL_VOLUME, -1);
+    silence_output(muted || quiet);
 }
 
 void record(const Sound& sound, bool stop, int pan)
@@ -84,34 +68,11 @@ void record(const Sound& sound, bool stop, int pan)
     sound_log[sound_log_count++] = {sound.file, stop, FULL_VOLUME, pan, OWN_RATE, NO_LOOP};
 }
 
-int play_virtual(const SAMPLE* sample)
-{
-    for (int voice = 0; voice < VIRTUAL_VOICE_COUNT; ++voice) {
-        if (!virtual_voices[voice].sample) {
-            const long long ticks = static_cast<long long>(sample->len) * 60 / (sample->freq > 0 ? sample->freq : 1);
-            virtual_voices[voice] = {sample, ticks > 0 ? static_cast<int>(ticks) : 1};
-            return voice;
-        }
-    }
-    return -1;
-}
-
-void stop_virtual(const SAMPLE* sample)
-{
-    for (VirtualVoice& voice : virtual_voices)
-        if (voice.sample == sample)
-            voice = {nullptr, 0};
-}
-
 void stop_sound(const Sound& sound)
 {
     record(sound, true, PAN_CENTRE);
-    if (!sound.sample)
-        return;
-    if (running_headless())
-        stop_virtual(sound.sample);
-    else
-        stop_sample(sound.sample);
+    if (sound.sample)
+        stop_voices_of(sound.sample);
 }
 
 }  // namespace
@@ -143,55 +104,17 @@ int play_sound(const Sound& sound, int pan)
     record(sound, false, pan);
     if (!sound.sample)
         return -1;
-    if (running_headless())
-        return play_virtual(sound.sample);
-    return play_sample(sound.sample, FULL_VOLUME, pan, OWN_RATE, NO_LOOP);
+    return start_voice(sound.sample, FULL_VOLUME, pan, OWN_RATE);
 }
 
 bool voice_free(int voice)
 {
-    if (voice < 0)
-        return true;
-    if (running_headless())
-        return voice >= VIRTUAL_VOICE_COUNT || !virtual_voices[voice].sample;
-    return voice_check(voice) == nullptr;
+    return voice < 0 || !voice_in_use(voice);
 }
 
 void clear_sound_log()
 {
     sound_log_count = 0;
-}
-
-void advance_virtual_voices()
-{
-    if (virtual_voices_held)
-        return;
-    for (VirtualVoice& voice : virtual_voices)
-        if (voice.sample && --voice.ticks_left <= 0)
-            voice = {nullptr, 0};
-}
-
-void hold_all_sounds()
-{
-    if (running_headless()) {
-        virtual_voices_held = true;
-        return;
-    }
-    held_voice_count = 0;
-    for (int voice = 0; voice < LIBRARY_VOICES; ++voice) {
-        if (voice_check(voice) && voice_get_position(voice) >= 0) {
-            voice_stop(voice);
-            held_voices[held_voice_count++] = voice;
-        }
-    }
-}
-
-void release_all_sounds()
-{
-    virtual_voices_held = false;
-    for (int held = 0; held < held_voice_count; ++held)
-        voice_start(held_voices[held]);
-    held_voice_count = 0;
 }
 
 void toggle_mute()
@@ -212,4 +135,13 @@ void keep_quiet(bool keep)
         for (Sound* sound : sound_catalogue)
             stop_sound(*sound);
     apply_volume();
+}
+
+void reset_sounds()
+{
+    stop_all_music();
+    muted = false;
+    quiet = false;
+    apply_volume();
+    clear_sound_log();
 }

@@ -1,4 +1,7 @@
 // Sounds: the catalogue of samples, the one way to play them, and the music's stop.
+//
+// Media: the game's pictures and sounds as assets, loaded and played; no loop
+// and nothing of the rules. Includes only the core and the platform.
 #pragma once
 
 struct SAMPLE;
@@ -51,11 +54,6 @@ int play_sound(const Sound& sound, int pan);
 // A voice is free when it is below 0 or the library has no sample on it any more.
 bool voice_free(int voice);
 
-// Pause: every voice that is playing stops where it is, and goes on from
-// there when released. Headless, the simulated voices stand still.
-void hold_all_sounds();
-void release_all_sounds();
-
 // M: all sound off or on again; what plays meanwhile goes on unheard.
 void toggle_mute();
 bool sound_muted();
@@ -80,6 +78,5 @@ extern SoundEvent sound_log[SOUND_LOG_CAPACITY];
 extern int sound_log_count;
 void clear_sound_log();
 
-// Headless, voices are simulated: a played sample holds its voice for as many
-// 60 Hz ticks as it lasts. Moved on by the virtual clock.
-void advance_virtual_voices();
+// The music stopped, the sound on and the log empty, as at program start.
+void reset_sounds();

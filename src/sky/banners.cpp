@@ -3,7 +3,7 @@
 
 #include <allegro.h>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "media/images.h"
 
 namespace {

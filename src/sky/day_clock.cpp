@@ -4,7 +4,7 @@
 #include <allegro.h>
 #include <cmath>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "world/world_layers.h"

@@ -3,9 +3,9 @@
 
 #include <allegro.h>
 
-#include "frame/frame.h"
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "media/images.h"
+#include "media/text.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <allegro.h>
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
@@ -65,4 +65,11 @@ void deactivate_blasts()
 {
     for (Blast& blast : blasts)
         blast.active = FLAG_CLEAR;
+}
+
+void reset_blasts()
+{
+    for (Blast& blast : blasts)
+        blast = Blast{};
+    blast_pacing_counter = 0;
 }

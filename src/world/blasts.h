@@ -22,3 +22,6 @@ void update_blasts();
 
 // Frees every record, leaving its other fields: a new game's start.
 void deactivate_blasts();
+
+// Every record and the pacing zeroed, as at program start.
+void reset_blasts();

@@ -3,7 +3,7 @@
 
 #include <allegro.h>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
@@ -89,4 +89,11 @@ void dig_right(int32_t x, int32_t y)
 bool dig_down(int32_t x, int32_t y)
 {
     return dig(DIG_DOWN, x, y);
+}
+
+void reset_dig()
+{
+    dig_left_counter = 0;
+    dig_right_counter = 0;
+    dig_down_counter = 0;
 }

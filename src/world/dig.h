@@ -8,6 +8,9 @@ extern int32_t dig_left_counter;
 extern int32_t dig_right_counter;
 extern int32_t dig_down_counter;
 
+// The cadence counters at 0, as at program start.
+void reset_dig();
+
 // (x, y) is the digger's top-left world position.
 void dig_left(int32_t x, int32_t y);
 void dig_right(int32_t x, int32_t y);

@@ -78,3 +78,10 @@ void load_initial_level()
             tile_map[row * MAP_COLUMNS + column] = line ? level_code(line[column], row, column) : CODE_EMPTY;
     }
 }
+
+void reset_tile_map()
+{
+    load_initial_level();
+    for (int32_t& code : tile_map_backup)
+        code = CODE_EMPTY;
+}

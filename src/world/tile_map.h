@@ -46,3 +46,6 @@ bool is_item(int32_t code);      // above 95: a bomb or a chilli
 
 // Writes the initial level layout into tile_map.
 void load_initial_level();
+
+// The initial level in tile_map and an empty backup, as at program start.
+void reset_tile_map();

@@ -5,8 +5,8 @@
 #include <allegro.h>
 #include <cstring>
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "media/images.h"
 #include "world/tile_map.h"
 

@@ -3,8 +3,8 @@
 
 #include <allegro.h>
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "hero/hero_position.h"
 #include "media/images.h"
 #include "media/sounds.h"

@@ -1,8 +1,8 @@
 // Zombies: the night's table of them, the ten types, and the wave spawned at nightfall.
 #include "zombies/zombie.h"
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "hero/hero_position.h"
 #include "media/images.h"
 #include "media/sounds.h"
@@ -161,4 +161,10 @@ void spawn_zombies()
         if (type == TYPE_PARACHUTIST)
             drop_near_hero(zombie);
     }
+}
+
+void reset_zombies()
+{
+    for (Zombie& zombie : zombies)
+        zombie = Zombie{};
 }

@@ -65,3 +65,6 @@ void set_zombie_frames(Zombie& zombie, int32_t first_frame);
 
 // Fills the night's wave around the view; called once at nightfall.
 void spawn_zombies();
+
+// Every record zeroed, as at program start.
+void reset_zombies();

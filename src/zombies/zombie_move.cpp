@@ -1,8 +1,8 @@
 // Zombie movement: falling, walking, turning, climbing and digging, once per night frame.
 #include "zombies/zombie_move.h"
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "hero/hero_position.h"
 #include "world/dig.h"
 #include "world/tile_map.h"

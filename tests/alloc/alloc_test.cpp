@@ -8,11 +8,13 @@
 #include <cstddef>
 #include <string>
 
-#include "frame/game_state.h"
-#include "frame/main_loop.h"
-#include "frame/pause.h"
-#include "frame/recording.h"
-#include "frame/system.h"
+#include "core/game_state.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "platform/input_devices.h"
+#include "play/pause.h"
+#include "play/play.h"
+#include "session/recording.h"
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
 
@@ -90,7 +92,7 @@ TEST(Allocation, AThousandPassesByDayAndByNightAllocateNothing)
 {
     start_headless_once();
     load_sounds_once();
-    reset_program_state();
+    reset_program();
     int passes_paused = 0;
     const std::string recording_path = make_temp_dir() + "/session.txt";
     std::string problem;

@@ -36,5 +36,5 @@ std::vector<std::string> played_sounds()
 void GameTest::SetUp()
 {
     start_headless_once();
-    reset_program_state();
+    reset_program();
 }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/input_devices.h"
 #include "replay/program_state.h"
+#include "session/fresh_program.h"
 
 // init_headless, the initial level, the images from the working directory and
 // the first world build; once per process.

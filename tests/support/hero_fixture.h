@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "frame/game_state.h"
-#include "frame/input.h"
-#include "frame/main_loop.h"
-#include "frame/system.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "platform/input_devices.h"
+#include "play/play.h"
+#include "session/recording.h"
 #include "support/game_fixture.h"
 #include "world/tile_map.h"
 
@@ -52,14 +55,15 @@ inline void hold_now(std::initializer_list<int> keys)
     read_input();
 }
 
-// Runs `frames` passes of play with `keys` held in each of them.
+// Runs `frames` passes of play with `keys` held in each of them, as the
+// session plays them: recorded while a recording runs.
 inline void play_frames(int frames, std::initializer_list<int> keys = {})
 {
     for (int n = 0; n < frames; ++n) {
         release_all_keys();
         for (int scancode : keys)
             key[scancode] = 1;
-        play_pass();
+        play_recorded_pass();
         advance_virtual_tick();
     }
     release_all_keys();

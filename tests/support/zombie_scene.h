@@ -2,8 +2,8 @@
 // random draws that all return one chosen value.
 #pragma once
 
-#include "frame/game_state.h"
-#include "frame/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "world/tile_map.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_move.h"

@@ -9,10 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frame/game_state.h"
-#include "frame/main_loop.h"
-#include "frame/system.h"
+#include "core/game_state.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "platform/input_devices.h"
+#include "play/play.h"
 #include "replay/program_state.h"
+#include "session/fresh_program.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ constexpr size_t MAX_FRAMES = 3000;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     start_headless_game_once(false);
-    reset_program_state();
+    reset_program();
     start_game();
     size_t frames = 0;
     for (size_t at = 0; at < size && frames < MAX_FRAMES;) {

@@ -1,6 +1,6 @@
 // Replay driver: runs the game's own code headless from a script of key presses,
 // printing the game state after every frame as one JSON object per line.
-// The script language is the game's own (frame/script.h).
+// The script language is the game's own (session/script.h).
 #include "replay/replay.h"
 
 #include <allegro.h>
@@ -11,15 +11,15 @@
 #include <iostream>
 #include <string>
 
-#include "frame/game_state.h"
-#include "frame/main_loop.h"
-#include "frame/pause.h"
-#include "frame/script.h"
-#include "frame/system.h"
+#include "core/game_state.h"
 #include "hero/hero_position.h"
 #include "hero/inventory.h"
 #include "media/sounds.h"
+#include "platform/clock.h"
+#include "play/pause.h"
+#include "play/play.h"
 #include "replay/program_state.h"
+#include "session/script.h"
 #include "world/blasts.h"
 #include "zombies/zombie.h"
 
@@ -29,7 +29,6 @@ void start_up()
 {
     start_headless_game_once(true);
     play_sound(intro_speech, PAN_CENTRE);
-    win_screen = nullptr;
     start_game();
 }
 

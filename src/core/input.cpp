@@ -1,0 +1,29 @@
+// Player input: the keys a pass acts on, read once at the start of the pass.
+#include "core/input.h"
+
+#include <allegro.h>
+
+const InputKeyName input_key_names[INPUT_KEY_COUNT] = {
+    {"LEFT", KEY_LEFT}, {"RIGHT", KEY_RIGHT}, {"UP", KEY_UP}, {"DOWN", KEY_DOWN}, {"SPACE", KEY_SPACE},
+    {"ESC", KEY_ESC},   {"F1", KEY_F1},       {"F2", KEY_F2}, {"P", KEY_P},       {"M", KEY_M},
+};
+
+Input input;
+
+void take_input(const HeldInput& held)
+{
+    bool down[INPUT_KEY_COUNT];
+    for (int k = 0; k < INPUT_KEY_COUNT; ++k)
+        down[k] = held.keys[k];
+    add_pad_keys(held.pad, down);
+    for (int k = 0; k < INPUT_KEY_COUNT; ++k) {
+        input.newly_down[k] = down[k] && !input.down[k];
+        input.down[k] = down[k];
+    }
+    input.pad = held.pad;
+}
+
+void clear_input()
+{
+    input = Input{};
+}

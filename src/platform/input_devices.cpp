@@ -1,0 +1,47 @@
+// Input devices: the keyboard and the first pad, read into one pass's input, or a script in their place.
+#include "platform/input_devices.h"
+
+#include <allegro.h>
+
+#include "platform/pad_device.h"
+
+namespace {
+
+const HeldInput* script_input = nullptr;
+
+// Of the keyboard, a script leaves the keys that change the display and the sound.
+bool keyboard_keeps(int which)
+{
+    return which == INPUT_F1 || which == INPUT_F2 || which == INPUT_M;
+}
+
+}  // namespace
+
+void read_input()
+{
+    HeldInput held;
+    for (int k = 0; k < INPUT_KEY_COUNT; ++k) {
+        const bool on_keyboard = key[input_key_names[k].scancode] != 0;
+        held.keys[k] = script_input ? script_input->keys[k] || (on_keyboard && keyboard_keeps(k)) : on_keyboard;
+    }
+    held.pad = script_input ? script_input->pad : read_pad_device();
+    const PadState before = input.pad;
+    take_input(held);
+    // The screens look only at whether a key came, not at which.
+    if (pad_press_began(before, held.pad))
+        simulate_keypress(0);
+}
+
+void drive_input_from(const HeldInput* held)
+{
+    script_input = held;
+}
+
+void release_all_keys()
+{
+    for (int k = 0; k < KEY_MAX; ++k)
+        key[k] = 0;
+    clear_keybuf();
+    clear_input();
+    script_input = nullptr;
+}

@@ -1,0 +1,18 @@
+// Input devices: the keyboard and the first pad, read into one pass's input, or a script in their place.
+#pragma once
+
+#include "core/input.h"
+
+// Takes this pass's input: the keyboard and the first pad, or a script. A
+// button or d-pad direction newly held also goes into the library's key
+// buffer, where the screens that wait for any key look.
+void read_input();
+
+// While `held` is set, passes take their keys and pad from it: the keyboard
+// and the pad no longer steer, the keyboard giving only F1, F2 and M, which
+// change the display and the sound but not the game. Null gives the devices back.
+void drive_input_from(const HeldInput* held);
+
+// Every key up, the key buffer empty, the devices steering and no key
+// remembered from a previous read: the input as at program start.
+void release_all_keys();

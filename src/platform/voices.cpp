@@ -1,0 +1,111 @@
+// Voices: samples sounding on the library's mixer or, headless, on simulated voices.
+#include "platform/voices.h"
+
+#include <allegro.h>
+
+#include "platform/headless.h"
+
+namespace {
+
+constexpr int FULL_OUTPUT = 255;
+constexpr int NO_LOOP = 0;
+
+// Simulated voices for headless runs.
+struct VirtualVoice {
+    const SAMPLE* sample;  // null when the voice is free
+    int ticks_left;        // 60 Hz ticks until the sample has played out
+};
+constexpr int VIRTUAL_VOICE_COUNT = 64;
+VirtualVoice virtual_voices[VIRTUAL_VOICE_COUNT];
+bool virtual_voices_held = false;
+
+// The voices a pause stopped, to start again when it ends, out of the
+// library's 256 voice numbers.
+constexpr int LIBRARY_VOICES = 256;
+int held_voices[LIBRARY_VOICES];
+int held_voice_count = 0;
+
+int start_virtual(const SAMPLE* sample)
+{
+    for (int voice = 0; voice < VIRTUAL_VOICE_COUNT; ++voice) {
+        if (!virtual_voices[voice].sample) {
+            const long long ticks = static_cast<long long>(sample->len) * 60 / (sample->freq > 0 ? sample->freq : 1);
+            virtual_voices[voice] = {sample, ticks > 0 ? static_cast<int>(ticks) : 1};
+            return voice;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int start_voice(const SAMPLE* sample, int volume, int pan, int frequency)
+{
+    if (running_headless())
+        return start_virtual(sample);
+    return play_sample(sample, volume, pan, frequency, NO_LOOP);
+}
+
+void stop_voices_of(const SAMPLE* sample)
+{
+    if (!running_headless()) {
+        stop_sample(sample);
+        return;
+    }
+    for (VirtualVoice& voice : virtual_voices)
+        if (voice.sample == sample)
+            voice = {nullptr, 0};
+}
+
+bool voice_in_use(int voice)
+{
+    if (running_headless())
+        return voice < VIRTUAL_VOICE_COUNT && virtual_voices[voice].sample;
+    return voice_check(voice) != nullptr;
+}
+
+void hold_all_voices()
+{
+    if (running_headless()) {
+        virtual_voices_held = true;
+        return;
+    }
+    held_voice_count = 0;
+    for (int voice = 0; voice < LIBRARY_VOICES; ++voice) {
+        if (voice_check(voice) && voice_get_position(voice) >= 0) {
+            voice_stop(voice);
+            held_voices[held_voice_count++] = voice;
+        }
+    }
+}
+
+void release_all_voices()
+{
+    virtual_voices_held = false;
+    for (int held = 0; held < held_voice_count; ++held)
+        voice_start(held_voices[held]);
+    held_voice_count = 0;
+}
+
+void silence_output(bool silent)
+{
+    if (!running_headless())
+        set_volume(silent ? 0 : FULL_OUTPUT, -1);
+}
+
+void advance_virtual_voices()
+{
+    if (virtual_voices_held)
+        return;
+    for (VirtualVoice& voice : virtual_voices)
+        if (voice.sample && --voice.ticks_left <= 0)
+            voice = {nullptr, 0};
+}
+
+void reset_voices()
+{
+    for (VirtualVoice& voice : virtual_voices)
+        voice = {nullptr, 0};
+    virtual_voices_held = false;
+    held_voice_count = 0;
+}

@@ -1,0 +1,81 @@
+// Pause: P, or the window losing the input focus, stops every game rule until P is pressed again.
+#include "play/pause.h"
+
+#include <allegro.h>
+
+#include "core/input.h"
+#include "media/images.h"
+#include "platform/display.h"
+#include "platform/voices.h"
+
+namespace {
+
+// The banner's place: the middle of the frame, where the day's banners go.
+constexpr int BANNER_X = 200;
+constexpr int BANNER_Y = 150;
+constexpr int BANNER_WIDTH = 400;
+constexpr int BANNER_HEIGHT = 300;
+
+bool paused = false;
+bool paused_frame_shown = false;
+
+void start_pause()
+{
+    paused = true;
+    paused_frame_shown = false;
+    hold_all_voices();
+}
+
+void stop_pause()
+{
+    paused = false;
+    release_all_voices();
+    present_picture(back_buffer, back_buffer->w, back_buffer->h);
+}
+
+}  // namespace
+
+// Losing the focus presses P for the game, so that a recording of the keys
+// pauses there too.
+bool update_pause()
+{
+    if (take_focus_loss() && !paused)
+        input.down[INPUT_P] = input.newly_down[INPUT_P] = true;
+    if (!key_pressed(INPUT_P))
+        return paused;
+    if (paused)
+        stop_pause();
+    else
+        start_pause();
+    return true;
+}
+
+bool game_paused()
+{
+    return paused;
+}
+
+// back_buffer still holds the picture the next pass would have shown; it
+// stays untouched for the pass after the pause, and the banner goes straight
+// onto the display.
+void show_paused_frame()
+{
+    if (paused_frame_shown || !display_shown())
+        return;
+    present_picture(back_buffer, back_buffer->w, back_buffer->h);
+    masked_blit(paused_banner, display_bitmap(), 0, 0, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
+    paused_frame_shown = true;
+}
+
+void redraw_paused_frame()
+{
+    paused_frame_shown = false;
+}
+
+void end_pause()
+{
+    if (paused)
+        release_all_voices();
+    paused = false;
+    take_focus_loss();
+}

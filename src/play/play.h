@@ -1,0 +1,31 @@
+// Play: the start of a game and one pass of play per tick.
+//
+// The play layer: a game's passes, the frame's composition and the pause. It
+// calls the rules, the media and the platform; the session drives it.
+#pragma once
+
+#include <cstdint>
+
+// Puts the world, the hero and the day back as a new game starts them.
+void start_game();
+// One pass of play: input, motion, zombies, present and compose; everything
+// but the wait for the next tick. True while the game goes on.
+bool play_pass();
+void update_music();
+void hero_input();
+
+// Kept across passes of one game.
+extern int32_t frame_start_tick;  // tick_count at the top of the pass
+extern int32_t death_frames;      // passes counted with the hero dead
+
+// Why the last game ended.
+enum GameEndCause { END_NONE, END_ESC, END_DEATH, END_WIN };
+extern GameEndCause game_end_cause;
+// "esc", "death" or "win": as the replay driver and recordings name it.
+const char* end_cause_name(GameEndCause cause);
+
+// No pass run yet and no game ended, as at program start.
+void reset_play();
+
+constexpr int32_t DEATH_DELAY_FRAMES = 180;
+constexpr int32_t WINNING_LINE_X = 8096;

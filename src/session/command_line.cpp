@@ -1,0 +1,125 @@
+// The command line: duskdigger [--record FILE] [--watch FILE [--game N]] [--help] [--version].
+#include "session/command_line.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "session/recording.h"
+
+namespace {
+
+constexpr int REFUSED = 2;
+constexpr int GO_ON = -1;
+
+constexpr char USAGE[] =
+    "usage: duskdigger [--record FILE] [--watch FILE [--game N]] [--help] [--version]\n"
+    "  --record FILE   play, and write every game of the session into FILE as a replay\n"
+    "                  script (FILE must not exist yet)\n"
+    "  --watch FILE    show a recording or any replay script in the window, from its first\n"
+    "                  game; hold ESC to stop watching, P pauses\n"
+    "  --game N        with --watch: start from the script's game N\n"
+    "  --help          show this and leave\n"
+    "  --version       show the version and leave\n";
+
+int refuse(const std::string& message)
+{
+    std::cerr << "duskdigger: " << message << '\n';
+    return REFUSED;
+}
+
+// Only readable text: a picture or any other binary file given by mistake is
+// refused by name rather than by its first odd line.
+bool looks_like_text(const std::string& bytes)
+{
+    return std::memchr(bytes.data(), '\0', bytes.size()) == nullptr;
+}
+
+int read_watched_script(const char* path, ProgramOptions& options)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return refuse(std::string("cannot read ") + path + ": " + std::strerror(errno));
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!looks_like_text(bytes))
+        return refuse(std::string(path) + " is not a script: it holds binary data");
+    std::istringstream text(bytes);
+    std::ostringstream problems;
+    if (!parse_script(text, path, options.watched, problems)) {
+        std::cerr << "duskdigger: " << problems.str();
+        return REFUSED;
+    }
+    return GO_ON;
+}
+
+}  // namespace
+
+int read_command_line(int argc, char** argv, ProgramOptions& options)
+{
+    const char* record_path = nullptr;
+    const char* watch_path = nullptr;
+    bool game_given = false;
+    for (int a = 1; a < argc; ++a) {
+        const std::string arg = argv[a];
+        const bool has_value = a + 1 < argc;
+        if (arg == "--help") {
+            std::cout << USAGE;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "Dusk Digger " << DUSKDIGGER_VERSION << '\n';
+            return 0;
+        }
+        if (arg == "--record" || arg == "--watch" || arg == "--game") {
+            if (!has_value)
+                return refuse(arg + " needs a value");
+            const char* value = argv[++a];
+            if (arg == "--record")
+                record_path = value;
+            else if (arg == "--watch")
+                watch_path = value;
+            else if (!parse_whole_number(value, 1, 1000000, options.first_shown_game))
+                return refuse(std::string("--game needs a game number from 1, not '") + value + "'");
+            else
+                game_given = true;
+            continue;
+        }
+        return refuse("unknown option '" + arg + "' (see --help)");
+    }
+    if (game_given && !watch_path)
+        return refuse("--game goes with --watch");
+    if (watch_path) {
+        const int refused = read_watched_script(watch_path, options);
+        if (refused != GO_ON)
+            return refused;
+        if (options.first_shown_game > options.watched.games)
+            return refuse(std::string(watch_path) + " holds " + std::to_string(options.watched.games) +
+                          (options.watched.games == 1 ? " game" : " games") + ", not " +
+                          std::to_string(options.first_shown_game));
+        options.watching = true;
+        options.watched_path = watch_path;
+    }
+    if (record_path) {
+        std::string problem;
+        if (!start_recording(record_path, problem))
+            return refuse(problem);
+    }
+    return GO_ON;
+}
+
+bool enter_data_folder()
+{
+    const char* folder = std::getenv("DUSKDIGGER_DATA");
+    if (!folder || chdir(folder) == 0)
+        return true;
+    std::cerr << "duskdigger: cannot enter " << folder << ": " << std::strerror(errno) << '\n';
+    return false;
+}

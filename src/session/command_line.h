@@ -1,0 +1,23 @@
+// The command line: duskdigger [--record FILE] [--watch FILE [--game N]] [--help] [--version].
+#pragma once
+
+#include "session/script.h"
+
+struct ProgramOptions {
+    bool watching = false;      // --watch: show a script instead of playing
+    Script watched;             // the script shown, read and checked before any window opens
+    const char* watched_path = nullptr;  // its file, for messages
+    int first_shown_game = 1;   // --game N: the earlier games run unseen
+};
+
+// Reads the command line: opens the recording (never over an existing file)
+// and reads the script to watch, so that every refusal comes before any
+// window. Returns -1 to go on, or the exit code to end with at once (0 after
+// --help or --version, 2 after a message on standard error).
+int read_command_line(int argc, char** argv, ProgramOptions& options);
+
+// The launcher names the folder of pictures and sounds in DUSKDIGGER_DATA; the
+// program moves there once the files named on the command line are open, so
+// that they are found where the player named them. False, with a message on
+// standard error, when the folder cannot be entered.
+bool enter_data_folder();

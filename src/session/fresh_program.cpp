@@ -1,0 +1,45 @@
+// A fresh program: every module's state back to program start, for tools and tests that run many sessions in one process.
+#include "session/fresh_program.h"
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "hero/hero_draw.h"
+#include "hero/inventory.h"
+#include "media/sounds.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/input_devices.h"
+#include "platform/quit.h"
+#include "platform/voices.h"
+#include "play/pause.h"
+#include "play/play.h"
+#include "session/recording.h"
+#include "session/title.h"
+#include "session/watch.h"
+#include "world/blasts.h"
+#include "world/dig.h"
+#include "world/tile_map.h"
+#include "zombies/zombie.h"
+
+void reset_program()
+{
+    reset_game_state();
+    reset_random();
+    reset_tile_map();
+    reset_blasts();
+    reset_dig();
+    reset_zombies();
+    reset_inventory();
+    reset_hero_draw();
+    reset_play();
+    end_pause();
+    reset_clock();
+    reset_display();
+    clear_quit_request();
+    reset_sounds();
+    reset_voices();
+    release_all_keys();
+    finish_recording();
+    reset_watch();
+    reset_title();
+}

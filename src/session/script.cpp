@@ -1,0 +1,237 @@
+// Scripts of recorded input: the one parser and the one runner shared by the replay driver and --watch.
+#include "session/script.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "hero/inventory.h"
+#include "media/images.h"
+#include "platform/input_devices.h"
+#include "session/recording.h"
+#include "world/tile_map.h"
+#include "world/world_layers.h"
+
+namespace {
+
+constexpr int MOST_PASSES = 100000000;
+
+// The keys and pad controls a script can hold, for messages.
+std::string script_key_list()
+{
+    std::string list;
+    for (int k = 0; k < INPUT_KEY_COUNT; ++k)
+        if (script_holds_key(k))
+            list += std::string(list.empty() ? "" : " ") + input_key_names[k].name;
+    for (const PadControlInfo& control : pad_controls)
+        list += std::string(" ") + control.name;
+    return list;
+}
+
+bool parse_number(const std::string& word, double& out)
+{
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return !word.empty() && *end == '\0';
+}
+
+// Holds the keys and pad controls named from words[first] on.
+std::string parse_keys(const std::vector<std::string>& words, size_t first, ScriptCommand& command)
+{
+    for (size_t w = first; w < words.size(); ++w) {
+        bool found = false;
+        for (int k = 0; k < INPUT_KEY_COUNT; ++k)
+            if (script_holds_key(k) && words[w] == input_key_names[k].name)
+                found = command.held.keys[k] = true;
+        for (int c = 0; c < PAD_CONTROL_COUNT; ++c)
+            if (words[w] == pad_controls[c].name)
+                found = command.held.pad.held[c] = true;
+        if (!found)
+            return "unknown key '" + words[w] + "' (keys: " + script_key_list() + ")";
+    }
+    return "";
+}
+
+// Returns an empty string when the line is good, or what is wrong with it.
+std::string parse_line(const std::string& line, Script& script, int line_number)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    if (words.empty() || words[0][0] == '#')
+        return "";
+    const std::string& verb = words[0];
+    ScriptCommand command;
+    command.line = line_number;
+    if (verb == "wait" || verb == "hold") {
+        if (words.size() < 2 || !parse_whole_number(words[1], 0, MOST_PASSES, command.passes))
+            return verb + " needs a frame count from 0";
+        if (verb == "wait" && words.size() != 2)
+            return "wait takes only a frame count";
+        if (verb == "hold" && words.size() < 3)
+            return "hold needs at least one key";
+        const std::string problem = parse_keys(words, 2, command);
+        if (!problem.empty())
+            return problem;
+        command.kind = SCRIPT_PASSES;
+    } else if (verb == "stick") {
+        if (words.size() < 2 || !parse_whole_number(words[1], 0, MOST_PASSES, command.passes))
+            return "stick needs a frame count from 0";
+        if (words.size() < 4 || !parse_whole_number(words[2], STICK_MIN, STICK_MAX, command.held.pad.stick_x) ||
+            !parse_whole_number(words[3], STICK_MIN, STICK_MAX, command.held.pad.stick_y))
+            return "stick needs X and Y from -128 to 127";
+        const std::string problem = parse_keys(words, 4, command);
+        if (!problem.empty())
+            return problem;
+        command.kind = SCRIPT_PASSES;
+    } else if (verb == "set") {
+        if (words.size() != 3)
+            return "set needs a field and a value";
+        command.field = find_game_state_field(words[1].c_str());
+        if (!command.field)
+            return "unknown field '" + words[1] + "'";
+        if (!parse_number(words[2], command.value))
+            return "bad value '" + words[2] + "'";
+        if (command.field->kind != FIELD_FLOAT && command.value != static_cast<int32_t>(command.value))
+            return "field '" + words[1] + "' takes a whole number";
+        command.kind = SCRIPT_SET;
+    } else if (verb == "tile") {
+        if (words.size() != 4 || !parse_whole_number(words[1], 0, MAP_COLUMNS - 1, command.a) ||
+            !parse_whole_number(words[2], 0, MAP_ROWS - 1, command.b) || !parse_whole_number(words[3], 0, 127, command.c))
+            return "tile needs a column 0..255, a row 0..31 and a code 0..127";
+        command.kind = SCRIPT_TILE;
+    } else if (verb == "slot") {
+        if (words.size() != 3 || !parse_whole_number(words[1], 0, INVENTORY_SLOTS - 1, command.a) ||
+            !parse_whole_number(words[2], 0, 31, command.b))
+            return "slot needs an index 0..15 and an item number 0..31";
+        command.kind = SCRIPT_SLOT;
+    } else if (verb == "dump") {
+        if (words.size() != 2)
+            return "dump needs one file name";
+        command.file = words[1];
+        command.kind = SCRIPT_DUMP;
+    } else if (verb == "game") {
+        if (words.size() != 1)
+            return "game takes nothing after it";
+        command.kind = SCRIPT_GAME;
+        script.games += 1;
+    } else {
+        return "unknown command '" + verb + "'";
+    }
+    script.commands.push_back(command);
+    return "";
+}
+
+// A cell set by the script is redrawn as a fresh build would show it on the
+// level layer: cleared, then its picture laid over.
+void set_tile(int column, int row, int code)
+{
+    const int cell = row * MAP_COLUMNS + column;
+    change_cell(cell, CODE_EMPTY, false);
+    change_cell(cell, code, true);
+}
+
+// The index of the next `game` command from `from` on, or the end.
+size_t next_game(const Script& script, size_t from)
+{
+    while (from < script.commands.size() && script.commands[from].kind != SCRIPT_GAME)
+        ++from;
+    return from;
+}
+
+}  // namespace
+
+bool script_holds_key(int which)
+{
+    return which != INPUT_F1;
+}
+
+bool parse_whole_number(const std::string& word, long low, long high, int& out)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0' || errno != 0 || value < low || value > high)
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool parse_script(std::istream& in, const char* name, Script& script, std::ostream& errors)
+{
+    int line_number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++line_number;
+        const std::string problem = parse_line(line, script, line_number);
+        if (!problem.empty()) {
+            errors << name << ':' << line_number << ": " << problem << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+int run_script(const Script& script, const char* name, const ScriptRunHooks& hooks, std::ostream& errors)
+{
+    int frame = 0;
+    int game_number = 1;
+    bool game_ended = false;
+    size_t at = 0;
+    while (at < script.commands.size()) {
+        const ScriptCommand& command = script.commands[at++];
+        switch (command.kind) {
+        case SCRIPT_SET: write_game_state_field(*command.field, command.value); break;
+        case SCRIPT_TILE: set_tile(command.a, command.b, command.c); break;
+        case SCRIPT_SLOT: inventory[command.a] = command.b; break;
+        case SCRIPT_DUMP:
+            if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0)
+                errors << name << ':' << command.line << ": cannot write " << command.file << '\n';
+            break;
+        case SCRIPT_GAME:
+            if (!game_ended) {
+                errors << name << ':' << command.line << ": game while a game is still running\n";
+                drive_input_from(nullptr);
+                return SCRIPT_GAME_STILL_RUNNING;
+            }
+            start_recorded_game();
+            game_ended = false;
+            if (hooks.game_started)
+                hooks.game_started(++game_number);
+            break;
+        case SCRIPT_PASSES:
+            drive_input_from(&command.held);
+            for (int n = 0; n < command.passes && !game_ended; ++n) {
+                if (hooks.before_pass && !hooks.before_pass()) {
+                    drive_input_from(nullptr);
+                    return 0;
+                }
+                const bool running = play_recorded_pass();
+                ++frame;
+                if (hooks.after_pass)
+                    hooks.after_pass(frame);
+                if (running)
+                    continue;
+                if (hooks.game_over)
+                    hooks.game_over(frame, game_end_cause);
+                if (hooks.restart_after_game_over) {
+                    start_recorded_game();
+                    continue;
+                }
+                game_ended = true;
+            }
+            drive_input_from(nullptr);
+            if (game_ended) {
+                at = next_game(script, at);
+                if (at == script.commands.size())
+                    return 0;
+            }
+            break;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,75 @@
+// Scripts of recorded input: the one parser and the one runner shared by the replay driver and --watch.
+//
+// One command per line; blank lines and lines starting with # are ignored:
+//   wait N                 N passes with no key down
+//   hold N KEY...          N passes with the keys down (LEFT RIGHT UP DOWN SPACE ESC F2 P M)
+//                          and the pad's buttons (PAD_LEFT PAD_RIGHT PAD_UP PAD_DOWN PAD_A
+//                          PAD_B PAD_X PAD_Y PAD_START PAD_BACK)
+//   stick N X Y [KEY...]   N passes with the pad's left stick at X, Y (each -128..127,
+//                          negative left and up), and the keys and buttons down
+//   set FIELD VALUE        set a GameState field before the next pass
+//   tile COLUMN ROW CODE   set a cell of the map and redraw it
+//   slot INDEX ITEM        set an inventory slot
+//   dump FILE              save back_buffer, as the last pass left it, as a BMP
+//   game                   once the running game has ended, start the next one
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/input.h"
+#include "play/play.h"
+
+enum ScriptCommandKind { SCRIPT_PASSES, SCRIPT_SET, SCRIPT_TILE, SCRIPT_SLOT, SCRIPT_DUMP, SCRIPT_GAME };
+
+struct ScriptCommand {
+    ScriptCommandKind kind;
+    int line = 0;                           // line number in the script, for messages
+    int passes = 0;                         // SCRIPT_PASSES: how many
+    HeldInput held;                         // SCRIPT_PASSES: the keys and the pad held in each
+    const GameStateField* field = nullptr;  // SCRIPT_SET
+    double value = 0;                       // SCRIPT_SET
+    int a = 0, b = 0, c = 0;                // SCRIPT_TILE column, row, code; SCRIPT_SLOT index, item
+    std::string file;                       // SCRIPT_DUMP
+};
+
+struct Script {
+    std::vector<ScriptCommand> commands;
+    int games = 1;  // the first game and one more for each `game`
+};
+
+// Every key of a pass but F1 can be held in a script, and is recorded: a
+// script drives the game, not the display.
+bool script_holds_key(int which);
+
+// A whole number from `low` to `high`, written in full: the script's and the
+// command lines' one way to read one.
+bool parse_whole_number(const std::string& word, long low, long high, int& out);
+
+// Reads the whole script. A bad line: "NAME:LINE: what is wrong" on `errors`, false.
+bool parse_script(std::istream& in, const char* name, Script& script, std::ostream& errors);
+
+// Exit code of a script whose `game` comes while a game is still running.
+constexpr int SCRIPT_GAME_STILL_RUNNING = 3;
+
+// How a runner shows the passes. Every hook may be null.
+struct ScriptRunHooks {
+    // Before each pass; false stops the run (a viewer who has seen enough).
+    bool (*before_pass)() = nullptr;
+    // After each pass, numbered from 1 across every game of the script.
+    void (*after_pass)(int frame) = nullptr;
+    // A game has ended in this pass.
+    void (*game_over)(int frame, GameEndCause cause) = nullptr;
+    // When game number N (from 1) starts, the game before it having ended.
+    void (*game_started)(int game_number) = nullptr;
+    // Start a new game after each end rather than stopping there; for the soak.
+    bool restart_after_game_over = false;
+};
+
+// Runs the script from a game already started: each pass takes its keys and
+// pad from the script, and neither the keyboard nor the pad steers. A game that ends stops the run
+// unless a `game` command comes later in the script; what lies between is
+// skipped. Returns 0, or SCRIPT_GAME_STILL_RUNNING with a message on `errors`.
+int run_script(const Script& script, const char* name, const ScriptRunHooks& hooks, std::ostream& errors);

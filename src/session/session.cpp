@@ -1,0 +1,59 @@
+// The session: start-up, then the cycle of title, story, games and success screen until the player quits.
+#include "session/session.h"
+
+#include "core/game_state.h"
+#include "media/images.h"
+#include "media/sounds.h"
+#include "platform/clock.h"
+#include "platform/quit.h"
+#include "platform/system.h"
+#include "play/play.h"
+#include "session/command_line.h"
+#include "session/recording.h"
+#include "session/screens.h"
+#include "session/title.h"
+#include "session/watch.h"
+#include "world/tile_map.h"
+#include "world/world_layers.h"
+
+void play_game()
+{
+    bool running;
+    do {
+        running = play_recorded_pass();
+        wait_for_tick_after(frame_start_tick);
+    } while (running && !quit_requested());
+    if (game_end_cause == END_WIN)
+        run_success_screen();
+}
+
+void end_game()
+{
+    stop_all_music();
+    wait_ticks(END_OF_GAME_TICKS);
+}
+
+int game_main(const ProgramOptions& options)
+{
+    load_initial_level();
+    if (!init_system())
+        return quit_exit_code();
+    load_images();
+    build_world_layers();
+    load_sounds();
+    play_sound(intro_speech, PAN_CENTRE);
+    if (options.watching)
+        return watch_script(options.watched, options.watched_path, options.first_shown_game);
+    while (!quit_requested()) {
+        run_title_screen();
+        if (!quit_requested() && game.story_enabled == FLAG_SET)
+            run_story_screen();
+        if (quit_requested())
+            break;
+        start_recorded_game();
+        play_game();
+        record_game_end();
+        end_game();
+    }
+    return quit_exit_code();
+}

@@ -1,0 +1,117 @@
+// Title screen: the picture, the key legend, the story switch and the scrolling band.
+#include "session/title.h"
+
+#include <allegro.h>
+
+#include "core/game_state.h"
+#include "core/hold.h"
+#include "core/input.h"
+#include "media/images.h"
+#include "media/sounds.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/input_devices.h"
+#include "platform/quit.h"
+#include "session/screens.h"
+
+int32_t title_scroll_x = 0;
+
+namespace {
+
+constexpr int KEYS_X = 536;          // the key legend's top-left corner
+constexpr int KEYS_Y = 16;
+constexpr int KEYS_WIDTH = 256;      // the legend's shown region
+constexpr int KEYS_HEIGHT = 128;
+constexpr int INDICATOR_X = 768;     // the story on/off indicator
+constexpr int INDICATOR_Y = 124;
+constexpr int VERSION_X = 716;       // the version label
+constexpr int VERSION_Y = 580;
+constexpr int BAND_Y = 528;          // the scrolling band's top
+constexpr int BAND_WIDTH = 800;      // the band's shown width
+constexpr int BAND_STEP = 2;         // pixels the band moves per frame
+
+constexpr int32_t SWITCH_PAUSE_TICKS = 6;  // after F1, F3 or M, so one press switches once
+
+void draw_title_picture()
+{
+    blit(title_image, back_buffer, 0, 0, 0, 0, title_image->w, title_image->h);
+    masked_blit(title_keys_image, back_buffer, 0, 0, KEYS_X, KEYS_Y, KEYS_WIDTH, KEYS_HEIGHT);
+    BITMAP* indicator = game.story_enabled != FLAG_CLEAR ? story_on_image : story_off_image;
+    draw_sprite(back_buffer, indicator, INDICATOR_X, INDICATOR_Y);
+    draw_sprite(back_buffer, version_image, VERSION_X, VERSION_Y);
+}
+
+// Between switches only the band changes: its rows of the picture are laid
+// again under it, and only they go to the display.
+void restore_band_rows()
+{
+    blit(title_image, back_buffer, 0, BAND_Y, 0, BAND_Y, BAND_WIDTH, title_scroll_image->h);
+}
+
+// F1, F3 and M act once per press: the buffer is emptied around a short pause.
+void pause_after_switch()
+{
+    clear_keybuf();
+    wait_ticks(SWITCH_PAUSE_TICKS);
+    clear_keybuf();
+}
+
+}  // namespace
+
+void draw_title_scroll()
+{
+    masked_blit(title_scroll_image, back_buffer, title_scroll_x, 0, 0, BAND_Y, BAND_WIDTH, title_scroll_image->h);
+    title_scroll_x += BAND_STEP;
+    if (title_scroll_x >= title_scroll_image->w - BAND_WIDTH)
+        title_scroll_x = 0;
+}
+
+// Nothing reads the key buffer here, so one press keeps keypressed() true
+// and the screen leaves eight frames later even if the key was let go.
+void run_title_screen()
+{
+    enter_screen(intro_music);
+
+    int32_t key_hold_frames = 0;
+    bool whole_picture_due = true;
+    while (!quit_requested()) {
+        const int32_t frame_tick = game.tick_count;
+        if (whole_picture_due)
+            draw_title_picture();
+        else
+            restore_band_rows();
+        read_input();
+        if (keypressed()) {
+            if (key_down(INPUT_F1) || key[KEY_F3] || key_down(INPUT_M)) {
+                if (key_down(INPUT_F1))
+                    toggle_display_mode();
+                else if (key[KEY_F3])
+                    game.story_enabled = game.story_enabled == FLAG_CLEAR ? FLAG_SET : FLAG_CLEAR;
+                else
+                    toggle_mute();
+                key_hold_frames = 0;
+                whole_picture_due = true;
+                pause_after_switch();
+                continue;
+            }
+            if (held_long_enough(key_hold_frames))
+                break;
+        }
+        draw_title_scroll();
+        if (whole_picture_due)
+            present_picture(back_buffer, title_image->w, title_image->h);
+        else
+            present_picture_rows(back_buffer, BAND_Y, title_scroll_image->h);
+        whole_picture_due = false;
+        wait_for_tick_after(frame_tick);
+    }
+
+    leave_screen();
+    if (key_down(INPUT_ESC))
+        request_quit(0);
+}
+
+void reset_title()
+{
+    title_scroll_x = 0;
+}

@@ -1,0 +1,16 @@
+// Title screen: the picture, the key legend, the story switch and the scrolling band.
+#pragma once
+
+#include <cstdint>
+
+// Source x of the scrolling band; it carries on between visits.
+extern int32_t title_scroll_x;
+
+// Returns when the player starts a game, or asks to quit (ESC).
+void run_title_screen();
+
+// Draws the band and moves it on by one step.
+void draw_title_scroll();
+
+// The band at its start, as at program start.
+void reset_title();

@@ -163,6 +163,8 @@ const Refusal REFUSALS[] = {
     {"--watch FOLDER/garbage.txt", "FOLDER/garbage.txt:1: unknown command 'lorem'"},
     {"--watch " DATA_DIR "/hero.bmp", "is not a script"},
     {"--watch FOLDER/two_games.txt --game 3", "holds 2 games, not 3"},
+    {"--watch FOLDER/developer.txt", "FOLDER/developer.txt:2: 'dump' is not allowed here"},
+    {"--watch FOLDER/setter.txt", "FOLDER/setter.txt:1: 'set' is not allowed here"},
     {"--watch FOLDER/two_games.txt --game 0", "--game needs a game number from 1"},
     {"--game 2", "--game goes with --watch"},
     {"--bogus", "unknown option '--bogus'"},
@@ -195,6 +197,10 @@ TEST(CommandLine, RefusalsComeFirstWithOneLineAndCodeTwoAndWriteNothing)
     const std::string folder = make_temp_dir();
     std::ofstream(folder + "/garbage.txt") << "lorem ipsum\n";
     std::ofstream(folder + "/two_games.txt") << "wait 1\ngame\nwait 1\n";
+    // A shared file that would write over another file if it were obeyed.
+    std::ofstream(folder + "/victim.txt") << "kept\n";
+    std::ofstream(folder + "/developer.txt") << "wait 1\ndump " << folder << "/victim.txt\n";
+    std::ofstream(folder + "/setter.txt") << "set music_voice 2000000000\nwait 1\n";
     for (const Refusal& refusal : REFUSALS) {
         const std::string target = folder + "/new_recording.txt";
         const ProgramRun run = run_program("--record '" + target + "' " + with_folder(refusal.arguments, folder), folder);
@@ -204,6 +210,22 @@ TEST(CommandLine, RefusalsComeFirstWithOneLineAndCodeTwoAndWriteNothing)
         EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
         EXPECT_FALSE(file_exists(target)) << refusal.arguments;
     }
+    EXPECT_EQ(read_file(folder + "/victim.txt"), "kept\n");
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// Past the refusals, a start that fails (here: no display) leaves no
+// recording behind, and the last game of a file is one that can be watched.
+TEST(CommandLine, AFailedStartLeavesNoRecordingAndTheLastGameCanBeWatched)
+{
+    const std::string folder = make_temp_dir();
+    std::ofstream(folder + "/two_games.txt") << "wait 1\ngame\nwait 1\n";
+    const std::string target = folder + "/new_recording.txt";
+    const ProgramRun run =
+        run_program("--record '" + target + "' --watch '" + folder + "/two_games.txt' --game 2", folder);
+    EXPECT_NE(run.exit_code, 2) << run.errors;
+    EXPECT_EQ(run.errors.find("holds"), std::string::npos) << run.errors;
+    EXPECT_FALSE(file_exists(target)) << "a program that never opened its window made a recording";
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "core/hold.h"
+
 GameState game;
 
 void reset_game_state()
@@ -12,49 +14,59 @@ void reset_game_state()
     new (&game) GameState();
 }
 
-#define INT_FIELD(name) {#name, FIELD_INT, &game.name}
-#define FLOAT_FIELD(name) {#name, FIELD_FLOAT, &game.name}
-#define ATOMIC_FIELD(name) {#name, FIELD_ATOMIC, &game.name}
+#define INT_FIELD(name, lowest, highest) {#name, FIELD_INT, &game.name, lowest, highest}
+#define FLOAT_FIELD(name, lowest, highest) {#name, FIELD_FLOAT, &game.name, lowest, highest}
+#define ATOMIC_FIELD(name, lowest, highest) {#name, FIELD_ATOMIC, &game.name, lowest, highest}
 
-// In the order of the record; the menu key counters are an array and are not listed.
+namespace {
+// Counters that only grow: far below where they would overflow in any session.
+constexpr double COUNTER_MOST = 1e9;
+// The library's voice numbers, or -1 for none.
+constexpr double VOICE_MOST = 255;
+// A cell index of the map, or -1 (NO_CELL) above it.
+constexpr double CELL_MOST = 256 * 32 - 1;
+}
+
+// In the order of the record, each with its range; the menu key counters are
+// an array and are not listed.
 const GameStateField game_state_fields[] = {
-    INT_FIELD(windowed_mode),
-    INT_FIELD(story_enabled),
-    INT_FIELD(show_framerate),
-    INT_FIELD(game_running),
-    ATOMIC_FIELD(tick_count),
-    ATOMIC_FIELD(frame_count),
-    ATOMIC_FIELD(last_framerate),
-    ATOMIC_FIELD(success_countdown),
-    INT_FIELD(music_voice),
-    INT_FIELD(jump_voice),
-    INT_FIELD(esc_hold_count),
-    INT_FIELD(inventory_open_repeat),
-    INT_FIELD(camera_x),
-    INT_FIELD(camera_y),
-    INT_FIELD(hero_x),
-    INT_FIELD(hero_y),
-    INT_FIELD(hero_pose),
-    INT_FIELD(saved_pose),
-    INT_FIELD(hero_anim_counter),
-    FLOAT_FIELD(walk_speed_right),
-    FLOAT_FIELD(walk_speed_left),
-    INT_FIELD(fall_counter),
-    INT_FIELD(jump_frames),
-    INT_FIELD(jump_energy),
-    INT_FIELD(hero_jumping),
-    INT_FIELD(day_clock),
-    INT_FIELD(is_night),
-    INT_FIELD(day_number),
-    INT_FIELD(zombie_count),
-    INT_FIELD(kills),
-    INT_FIELD(landing_counter),
-    INT_FIELD(inventory_open),
-    INT_FIELD(inventory_cursor),
-    INT_FIELD(inventory_cursor_x),
-    INT_FIELD(inventory_cursor_y),
-    INT_FIELD(last_pickup_cell),
-    INT_FIELD(last_drop_cell),
+    INT_FIELD(windowed_mode, 0, 1),
+    INT_FIELD(story_enabled, FLAG_SET, FLAG_CLEAR),
+    INT_FIELD(show_framerate, 0, 1),
+    INT_FIELD(game_running, FLAG_SET, FLAG_CLEAR),
+    ATOMIC_FIELD(tick_count, 0, COUNTER_MOST),
+    ATOMIC_FIELD(frame_count, 0, COUNTER_MOST),
+    ATOMIC_FIELD(last_framerate, 0, COUNTER_MOST),
+    ATOMIC_FIELD(success_countdown, -COUNTER_MOST, 5),
+    INT_FIELD(music_voice, -1, VOICE_MOST),
+    INT_FIELD(jump_voice, -1, VOICE_MOST),
+    INT_FIELD(esc_hold_count, 0, HOLD_FRAMES_LIMIT),
+    INT_FIELD(inventory_open_repeat, 0, HOLD_FRAMES_LIMIT),
+    INT_FIELD(camera_x, 0, 7392),
+    INT_FIELD(camera_y, 0, 424),
+    INT_FIELD(hero_x, 0, 768),
+    INT_FIELD(hero_y, -1024, HERO_MAX_Y),
+    INT_FIELD(hero_pose, POSE_RIGHT, POSE_DEAD),
+    INT_FIELD(saved_pose, POSE_RIGHT, POSE_DEAD),
+    INT_FIELD(hero_anim_counter, 0, COUNTER_MOST),
+    FLOAT_FIELD(walk_speed_right, 1.0, 3.0),
+    FLOAT_FIELD(walk_speed_left, 1.0, 3.0),
+    INT_FIELD(fall_counter, -20, 80),
+    INT_FIELD(jump_frames, 0, 16),
+    INT_FIELD(jump_energy, 0, 2048),
+    INT_FIELD(hero_jumping, FLAG_SET, FLAG_CLEAR),
+    INT_FIELD(day_clock, 0, 8128),
+    INT_FIELD(is_night, FLAG_SET, FLAG_CLEAR),
+    INT_FIELD(day_number, 0, 1000000),
+    INT_FIELD(zombie_count, 0, 128),
+    INT_FIELD(kills, 0, COUNTER_MOST),
+    INT_FIELD(landing_counter, 0, COUNTER_MOST),
+    INT_FIELD(inventory_open, FLAG_SET, FLAG_CLEAR),
+    INT_FIELD(inventory_cursor, 0, 15),
+    INT_FIELD(inventory_cursor_x, 208, 424),
+    INT_FIELD(inventory_cursor_y, 158, 374),
+    INT_FIELD(last_pickup_cell, -1, CELL_MOST),
+    INT_FIELD(last_drop_cell, -1, CELL_MOST),
 };
 const int game_state_field_count = sizeof game_state_fields / sizeof game_state_fields[0];
 

@@ -36,9 +36,9 @@ struct GameState {
     std::atomic<int32_t> tick_count{0};   // 60 Hz ticks since start-up; only grows
     std::atomic<int32_t> frame_count{0};  // frames drawn with the framerate text on, this second
     std::atomic<int32_t> last_framerate{0};     // frame_count of the last whole second
-    std::atomic<int32_t> success_countdown{0};  // seconds before the success screen takes a key
-    int32_t music_voice = -1;             // voice of the day or night music, below 0 for none
-    int32_t jump_voice = -1;              // voice of the last jump sound, below 0 for none
+    std::atomic<int32_t> success_countdown{0};  // at most 5: seconds before the success screen takes a key
+    int32_t music_voice = -1;             // voice of the day or night music, -1..255, below 0 for none
+    int32_t jump_voice = -1;              // voice of the last jump sound, -1..255, below 0 for none
     int32_t esc_hold_count = 0;           // 0..7: frames with ESC down since ESC last acted
     int32_t inventory_open_repeat = 0;    // 0..7: frames with SPACE down since SPACE last opened the menu
 
@@ -46,7 +46,7 @@ struct GameState {
     int32_t camera_x = 0;                 // world x of the view's left edge, 0..7392
     int32_t camera_y = 0;                 // world y of the view's top edge, 0..424
     int32_t hero_x = 0;                   // hero's screen x, 0..768
-    int32_t hero_y = 0;                   // hero's screen y, at most HERO_MAX_Y; negative above the view
+    int32_t hero_y = 0;                   // hero's screen y, -1024..HERO_MAX_Y; negative above the view
     int32_t hero_pose = POSE_RIGHT;       // pose code
     int32_t saved_pose = POSE_RIGHT;      // pose stored at nightfall, restored at dawn
     int32_t hero_anim_counter = 0;        // one per walking or digging key action; only grows
@@ -89,6 +89,8 @@ struct GameStateField {
     const char* name;  // the field's name in GameState
     FieldKind kind;    // how the field is stored
     void* address;     // where it lives in `game`
+    double lowest;     // the range of values the game is built for: a script's `set` is held to it
+    double highest;
 };
 extern const GameStateField game_state_fields[];
 extern const int game_state_field_count;

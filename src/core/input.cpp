@@ -10,6 +10,10 @@ const InputKeyName input_key_names[INPUT_KEY_COUNT] = {
 
 Input input;
 
+namespace {
+bool game_starting = false;
+}
+
 void take_input(const HeldInput& held)
 {
     bool down[INPUT_KEY_COUNT];
@@ -17,13 +21,20 @@ void take_input(const HeldInput& held)
         down[k] = held.keys[k];
     add_pad_keys(held.pad, down);
     for (int k = 0; k < INPUT_KEY_COUNT; ++k) {
-        input.newly_down[k] = down[k] && !input.down[k];
+        input.newly_down[k] = down[k] && !input.down[k] && !game_starting;
         input.down[k] = down[k];
     }
     input.pad = held.pad;
+    game_starting = false;
+}
+
+void start_game_input()
+{
+    game_starting = true;
 }
 
 void clear_input()
 {
     input = Input{};
+    game_starting = false;
 }

@@ -45,6 +45,11 @@ struct HeldInput {
 // test) comes in here. The pad's controls count as the keys they stand for.
 void take_input(const HeldInput& held);
 
+// A game starts: its first pass compares against the keys held as it
+// starts, whatever ran before it (a screen, nothing, another game), so a key
+// held into a game is no press in it, played, replayed or watched.
+void start_game_input();
+
 inline bool key_down(InputKey which)
 {
     return input.down[which];

@@ -17,19 +17,13 @@ constexpr char WINDOW_TITLE[] = "Dusk Digger";
 bool display_hidden = false;
 std::atomic<bool> focus_lost{false};
 
-// The display-switch callback for losing the focus; runs on the library's thread.
-void on_focus_loss()
-{
-    focus_lost.store(true);
-}
-
 // What the library forgets with a new mode, given again after each one.
 void dress_window()
 {
     set_window_title(WINDOW_TITLE);
     set_display_switch_mode(SWITCH_BACKGROUND);
-    remove_display_switch_callback(on_focus_loss);
-    set_display_switch_callback(SWITCH_OUT, on_focus_loss);
+    remove_display_switch_callback(note_focus_loss);
+    set_display_switch_callback(SWITCH_OUT, note_focus_loss);
 }
 
 bool set_display_mode(int card)
@@ -94,6 +88,11 @@ void present_picture_rows(BITMAP* picture, int top, int height)
 {
     if (display_shown())
         blit(picture, display_bitmap(), 0, top, 0, top, picture->w, height);
+}
+
+void note_focus_loss()
+{
+    focus_lost.store(true);
 }
 
 bool take_focus_loss()

@@ -24,6 +24,9 @@ void present_picture(BITMAP* picture, int width, int height);
 // Copies `height` whole rows of `picture` from `top` down, when shown.
 void present_picture_rows(BITMAP* picture, int top, int height);
 
+// The display-switch callback for losing the focus, run on the library's
+// thread; tests call it for a window that lost the focus.
+void note_focus_loss();
 // Whether the window lost the input focus since the last call.
 bool take_focus_loss();
 

@@ -37,6 +37,11 @@ void drive_input_from(const HeldInput* held)
     script_input = held;
 }
 
+bool input_from_script()
+{
+    return script_input != nullptr;
+}
+
 void release_all_keys()
 {
     for (int k = 0; k < KEY_MAX; ++k)

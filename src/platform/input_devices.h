@@ -12,6 +12,8 @@ void read_input();
 // and the pad no longer steer, the keyboard giving only F1, F2 and M, which
 // change the display and the sound but not the game. Null gives the devices back.
 void drive_input_from(const HeldInput* held);
+// Whether a script steers the passes now.
+bool input_from_script();
 
 // Every key up, the key buffer empty, the devices steering and no key
 // remembered from a previous read: the input as at program start.

@@ -2,8 +2,11 @@
 //
 // The close button's callback and the signal handlers run on the library's
 // threads or between any two instructions of the game: they only store the
-// request and wake the waiting loop. The loss of the display cannot wait for
-// the loop, since every further call to the library would fail: it leaves at once.
+// request and wake the waiting loop. The loss of the display (or any X
+// protocol error, which Xlib's own handler would end the program on) cannot
+// go back to the library: on the main thread it leaves at once, its last
+// words written; on the library's input thread it asks the main thread to
+// leave and waits for it, since only the main thread writes the files.
 #include "platform/quit.h"
 
 #include <X11/Xlib.h>
@@ -55,13 +58,19 @@ void on_quit_signal(int signal_number)
     raise_request(128 + signal_number);
 }
 
+void say_display_lost()
+{
+    const ssize_t written = write(STDERR_FILENO, DISPLAY_LOST_MESSAGE, sizeof DISPLAY_LOST_MESSAGE - 1);
+    (void)written;
+}
+
+// On the main thread only.
 [[noreturn]] void leave_without_display()
 {
     if (!leaving.exchange(true)) {
         if (last_words)
             last_words();
-        const ssize_t written = write(STDERR_FILENO, DISPLAY_LOST_MESSAGE, sizeof DISPLAY_LOST_MESSAGE - 1);
-        (void)written;
+        say_display_lost();
     }
     _exit(DISPLAY_LOST_CODE);
 }
@@ -78,16 +87,25 @@ void on_shutdown_overdue(int)
 
 // Xlib calls this when the server is gone and expects it not to return. On
 // the library's input thread the lock that thread holds may keep the main
-// thread from ever reaching its loop, so it waits only a moment for it.
+// thread from ever reaching its way out, so it waits only a moment for it,
+// then leaves with what the main thread has written so far.
 int on_display_lost(Display*)
 {
     display_gone.store(true);
     requested_code.store(DISPLAY_LOST_CODE);
     wake_tick_waiters();
-    if (!pthread_equal(pthread_self(), main_thread))
-        for (int step = 0; step < MAIN_THREAD_GRACE_STEPS; ++step)
-            usleep(10000);
-    leave_without_display();
+    if (pthread_equal(pthread_self(), main_thread))
+        leave_without_display();
+    for (int step = 0; step < MAIN_THREAD_GRACE_STEPS; ++step)
+        usleep(10000);
+    if (!leaving.exchange(true))
+        say_display_lost();
+    _exit(DISPLAY_LOST_CODE);
+}
+
+int on_protocol_error(Display* display, XErrorEvent*)
+{
+    return on_display_lost(display);
 }
 
 void handle_signal(int signal_number, void (*handler)(int))
@@ -128,6 +146,7 @@ void install_quit_handlers()
     for (int signal_number : {SIGTERM, SIGINT, SIGHUP})
         handle_signal(signal_number, on_quit_signal);
     XSetIOErrorHandler(on_display_lost);
+    XSetErrorHandler(on_protocol_error);
 }
 
 void set_last_words(void (*write_out)())

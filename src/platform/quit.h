@@ -9,12 +9,13 @@ int quit_exit_code();
 // Forgets the request, for tools and tests that go on in the same process.
 void clear_quit_request();
 
-// The window's close button, SIGTERM, SIGINT and SIGHUP, and the loss of the X
-// display. Installed once the window is up, over the library's own handlers.
+// The window's close button, SIGTERM, SIGINT and SIGHUP, the loss of the X
+// display and X protocol errors. Installed once the window is up, over the library's own handlers.
 void install_quit_handlers();
 
-// What the program must still write before it leaves, however it leaves:
-// run by finish_program, or at once when the display is lost. Safe to run twice.
+// What the program must still write before it leaves, however it leaves: run
+// on the main thread only, by finish_program or when it finds the display
+// lost. Safe to run twice.
 void set_last_words(void (*write_out)());
 
 // Called with the code the main cycle returned, on the main thread: shuts the

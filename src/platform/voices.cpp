@@ -87,6 +87,17 @@ void release_all_voices()
     held_voice_count = 0;
 }
 
+void drop_held_voices()
+{
+    if (virtual_voices_held)
+        for (VirtualVoice& voice : virtual_voices)
+            voice = {nullptr, 0};
+    virtual_voices_held = false;
+    for (int held = 0; held < held_voice_count; ++held)
+        deallocate_voice(held_voices[held]);
+    held_voice_count = 0;
+}
+
 void silence_output(bool silent)
 {
     if (!running_headless())

@@ -14,6 +14,9 @@ bool voice_in_use(int voice);
 // there when released. Headless, the simulated voices stand still.
 void hold_all_voices();
 void release_all_voices();
+// A pause that ends without going on (its game ended): the held voices are
+// let go for good, so nothing of that game sounds again.
+void drop_held_voices();
 
 // The mixer's output: silent (for mute) or at full level; headless, nothing to do.
 void silence_output(bool silent);

@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "media/images.h"
 #include "platform/display.h"
+#include "platform/input_devices.h"
 #include "platform/voices.h"
 
 namespace {
@@ -36,10 +37,11 @@ void stop_pause()
 }  // namespace
 
 // Losing the focus presses P for the game, so that a recording of the keys
-// pauses there too.
+// pauses there too. While a script steers (a recording watched), the viewer
+// takes the focus loss: the script's game is never paused by it.
 bool update_pause()
 {
-    if (take_focus_loss() && !paused)
+    if (!input_from_script() && take_focus_loss() && !paused)
         input.down[INPUT_P] = input.newly_down[INPUT_P] = true;
     if (!key_pressed(INPUT_P))
         return paused;
@@ -75,7 +77,7 @@ void redraw_paused_frame()
 void end_pause()
 {
     if (paused)
-        release_all_voices();
+        drop_held_voices();
     paused = false;
     take_focus_loss();
 }

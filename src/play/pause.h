@@ -14,5 +14,6 @@ bool game_paused();
 void show_paused_frame();
 void redraw_paused_frame();
 
-// A new game starts unpaused, with no focus loss waiting.
+// A game that ends while paused lets its held sounds go; a new game starts
+// unpaused, with no focus loss waiting.
 void end_pause();

@@ -70,6 +70,8 @@ void paused_pass()
         redraw_paused_frame();
     }
     escape_step();
+    if (game.game_running == FLAG_CLEAR)
+        end_pause();
     if (game_paused())
         show_paused_frame();
 }
@@ -139,6 +141,7 @@ void start_game()
     death_frames = 0;
     game_end_cause = END_NONE;
     end_pause();
+    start_game_input();
 }
 
 bool play_pass()

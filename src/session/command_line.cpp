@@ -53,11 +53,20 @@ int read_watched_script(const char* path, ProgramOptions& options)
         return refuse(std::string(path) + " is not a script: it holds binary data");
     std::istringstream text(bytes);
     std::ostringstream problems;
-    if (!parse_script(text, path, options.watched, problems)) {
+    if (!parse_script(text, path, options.watched, problems, SCRIPT_RECORDING)) {
         std::cerr << "duskdigger: " << problems.str();
         return REFUSED;
     }
     return GO_ON;
+}
+
+// The program moves into its data folder before it creates the recording.
+std::string absolute_path(const char* path)
+{
+    if (path[0] == '/')
+        return path;
+    char here[4096];
+    return getcwd(here, sizeof here) ? std::string(here) + "/" + path : path;
 }
 
 }  // namespace
@@ -109,8 +118,9 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
     }
     if (record_path) {
         std::string problem;
-        if (!start_recording(record_path, problem))
+        if (!recording_possible(record_path, problem))
             return refuse(problem);
+        options.record_path = absolute_path(record_path);
     }
     return GO_ON;
 }

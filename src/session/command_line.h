@@ -1,6 +1,8 @@
 // The command line: duskdigger [--record FILE] [--watch FILE [--game N]] [--help] [--version].
 #pragma once
 
+#include <string>
+
 #include "session/script.h"
 
 struct ProgramOptions {
@@ -8,11 +10,12 @@ struct ProgramOptions {
     Script watched;             // the script shown, read and checked before any window opens
     const char* watched_path = nullptr;  // its file, for messages
     int first_shown_game = 1;   // --game N: the earlier games run unseen
+    std::string record_path;    // --record: the file to make once the window is open; empty for none
 };
 
-// Reads the command line: opens the recording (never over an existing file)
-// and reads the script to watch, so that every refusal comes before any
-// window. Returns -1 to go on, or the exit code to end with at once (0 after
+// Reads the command line: checks that the recording can be made (never over
+// an existing file) and reads the script to watch, so that every refusal
+// comes before any window. Returns -1 to go on, or the exit code to end with at once (0 after
 // --help or --version, 2 after a message on standard error).
 int read_command_line(int argc, char** argv, ProgramOptions& options);
 

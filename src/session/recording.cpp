@@ -1,18 +1,22 @@
 // Recording a session: every pass's keys, written as a replay script while the games are played.
 //
 // Passes with the same keys down make one line ("hold N KEYS..." or "wait N").
-// Lines gather in a fixed buffer that is written out once a second of passes
-// and at every game's end, so that a program killed outright loses at most
-// the last second, and recording allocates nothing during play.
+// Lines gather in a fixed buffer that is written out once a second of passes,
+// so that a program killed outright loses at most the last second, and
+// recording allocates nothing during play. At every game's end and at the
+// program's end the file is also made durable (fdatasync), so a power loss
+// never takes a game that has ended. Only the main thread writes.
 #include "session/recording.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/game_state.h"
 #include "core/input.h"
@@ -84,6 +88,38 @@ void end_run()
     run_length = 0;
 }
 
+// Everything written so far, on the disk.
+void make_durable()
+{
+    write_out();
+    if (file >= 0)
+        fdatasync(file);
+}
+
+// The folder a file is in, as open() takes it.
+std::string folder_of(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    if (!slash)
+        return ".";
+    return slash == path ? "/" : std::string(path, slash - path);
+}
+
+// A new file's name lasts only once its folder is on the disk too.
+void sync_folder(const char* path)
+{
+    const int folder = open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    fsync(folder);
+    close(folder);
+}
+
+std::string refusal(const char* path, const char* reason)
+{
+    return std::string("cannot record into ") + path + ": " + reason;
+}
+
 // A game the program leaves in the middle ends as "quit".
 const char* cause_name()
 {
@@ -115,14 +151,28 @@ void record_pass()
 
 }  // namespace
 
+bool recording_possible(const char* path, std::string& problem)
+{
+    struct stat status;
+    if (stat(path, &status) == 0) {
+        problem = refusal(path, "the file exists already");
+        return false;
+    }
+    if (errno != ENOENT || access(folder_of(path).c_str(), W_OK | X_OK) != 0) {
+        problem = refusal(path, std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
 bool start_recording(const char* path, std::string& problem)
 {
     file = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (file < 0) {
-        problem = std::string("cannot record into ") + path + ": " +
-                  (errno == EEXIST ? "the file exists already" : std::strerror(errno));
+        problem = refusal(path, errno == EEXIST ? "the file exists already" : std::strerror(errno));
         return false;
     }
+    sync_folder(path);
     buffered = 0;
     passes = 0;
     run_length = 0;
@@ -159,11 +209,12 @@ void record_game_end()
     if (!recording() || !game_in_progress)
         return;
     end_run();
-    add_line("# end frame %lld cause %s world_x %d world_y %d day_number %d kills %d\n", passes, cause_name(),
-             hero_world_x(), hero_world_y(), game.day_number, game.kills);
+    char line[GAME_END_LINE_SIZE];
+    write_game_end_line(line, sizeof line, passes, cause_name());
+    add_line("%s", line);
     game_in_progress = false;
     passes_since_write = 0;
-    write_out();
+    make_durable();
 }
 
 void finish_recording()
@@ -171,8 +222,14 @@ void finish_recording()
     if (!recording())
         return;
     record_game_end();
-    write_out();
+    make_durable();
     if (file >= 0)
         close(file);
     file = -1;
+}
+
+void write_game_end_line(char* line, int size, long long frame, const char* cause)
+{
+    std::snprintf(line, size, "# end frame %lld cause %s world_x %d world_y %d day_number %d kills %d\n", frame, cause,
+                  hero_world_x(), hero_world_y(), game.day_number, game.kills);
 }

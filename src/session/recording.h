@@ -3,8 +3,13 @@
 
 #include <string>
 
-// Creates the file for the recording; an existing file is never touched.
-// False, with what went wrong in `problem`, when it cannot be created.
+// Whether a recording could be made at `path`: no file there yet, and a
+// folder we may write in. False, with what is wrong in `problem`. Nothing
+// is created: the command line asks before any window opens.
+bool recording_possible(const char* path, std::string& problem);
+
+// Creates the file for the recording, once the window is open; an existing
+// file is never touched. False, with what went wrong in `problem`.
 bool start_recording(const char* path, std::string& problem);
 bool recording();
 
@@ -19,5 +24,11 @@ void start_recorded_game();
 // the cause "quit" for a game that was still running.
 void record_game_end();
 // The program ends: the game in progress ends as "quit", everything is
-// written out and the file closed. Safe to call more than once.
+// written out, made durable and the file closed. Safe to call more than once.
 void finish_recording();
+
+// The line that closes a game in a recording, with its newline:
+// "# end frame F cause C world_x X world_y Y day_number D kills K", from the
+// state as the game left it; F counts the passes since the recording began.
+constexpr int GAME_END_LINE_SIZE = 160;
+void write_game_end_line(char* line, int size, long long frame, const char* cause);

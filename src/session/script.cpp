@@ -32,6 +32,13 @@ std::string script_key_list()
     return list;
 }
 
+std::string number_text(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 bool parse_number(const std::string& word, double& out)
 {
     char* end = nullptr;
@@ -56,8 +63,15 @@ std::string parse_keys(const std::vector<std::string>& words, size_t first, Scri
     return "";
 }
 
+// What only a developer's script holds: a recording holds the passes' input
+// and the games' starts, nothing that changes the game or touches a file.
+bool developer_command(const std::string& verb)
+{
+    return verb == "set" || verb == "tile" || verb == "slot" || verb == "dump";
+}
+
 // Returns an empty string when the line is good, or what is wrong with it.
-std::string parse_line(const std::string& line, Script& script, int line_number)
+std::string parse_line(const std::string& line, Script& script, int line_number, ScriptUse use)
 {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -66,6 +80,8 @@ std::string parse_line(const std::string& line, Script& script, int line_number)
     if (words.empty() || words[0][0] == '#')
         return "";
     const std::string& verb = words[0];
+    if (use == SCRIPT_RECORDING && developer_command(verb))
+        return "'" + verb + "' is not allowed here: a recording holds only wait, hold, stick and game";
     ScriptCommand command;
     command.line = line_number;
     if (verb == "wait" || verb == "hold") {
@@ -99,6 +115,9 @@ std::string parse_line(const std::string& line, Script& script, int line_number)
             return "bad value '" + words[2] + "'";
         if (command.field->kind != FIELD_FLOAT && command.value != static_cast<int32_t>(command.value))
             return "field '" + words[1] + "' takes a whole number";
+        if (!(command.value >= command.field->lowest && command.value <= command.field->highest))
+            return "field '" + words[1] + "' takes a value from " + number_text(command.field->lowest) + " to " +
+                   number_text(command.field->highest);
         command.kind = SCRIPT_SET;
     } else if (verb == "tile") {
         if (words.size() != 4 || !parse_whole_number(words[1], 0, MAP_COLUMNS - 1, command.a) ||
@@ -162,12 +181,12 @@ bool parse_whole_number(const std::string& word, long low, long high, int& out)
     return true;
 }
 
-bool parse_script(std::istream& in, const char* name, Script& script, std::ostream& errors)
+bool parse_script(std::istream& in, const char* name, Script& script, std::ostream& errors, ScriptUse use)
 {
     int line_number = 0;
     for (std::string line; std::getline(in, line);) {
         ++line_number;
-        const std::string problem = parse_line(line, script, line_number);
+        const std::string problem = parse_line(line, script, line_number, use);
         if (!problem.empty()) {
             errors << name << ':' << line_number << ": " << problem << '\n';
             return false;

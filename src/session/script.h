@@ -7,7 +7,7 @@
 //                          PAD_B PAD_X PAD_Y PAD_START PAD_BACK)
 //   stick N X Y [KEY...]   N passes with the pad's left stick at X, Y (each -128..127,
 //                          negative left and up), and the keys and buttons down
-//   set FIELD VALUE        set a GameState field before the next pass
+//   set FIELD VALUE        set a GameState field before the next pass, within its range
 //   tile COLUMN ROW CODE   set a cell of the map and redraw it
 //   slot INDEX ITEM        set an inventory slot
 //   dump FILE              save back_buffer, as the last pass left it, as a BMP
@@ -48,8 +48,13 @@ bool script_holds_key(int which);
 // command lines' one way to read one.
 bool parse_whole_number(const std::string& word, long low, long high, int& out);
 
+// What a script may hold. A replay script for developers may set fields,
+// tiles and slots and dump pictures; a recording, shared between players
+// and watched, is data: only the passes' keys and the games' starts.
+enum ScriptUse { SCRIPT_REPLAY, SCRIPT_RECORDING };
+
 // Reads the whole script. A bad line: "NAME:LINE: what is wrong" on `errors`, false.
-bool parse_script(std::istream& in, const char* name, Script& script, std::ostream& errors);
+bool parse_script(std::istream& in, const char* name, Script& script, std::ostream& errors, ScriptUse use);
 
 // Exit code of a script whose `game` comes while a game is still running.
 constexpr int SCRIPT_GAME_STILL_RUNNING = 3;

@@ -1,6 +1,9 @@
 // The session: start-up, then the cycle of title, story, games and success screen until the player quits.
 #include "session/session.h"
 
+#include <iostream>
+#include <string>
+
 #include "core/game_state.h"
 #include "media/images.h"
 #include "media/sounds.h"
@@ -15,6 +18,11 @@
 #include "session/watch.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
+
+namespace {
+// As a refused command line: the file appeared between the check and the window.
+constexpr int RECORDING_REFUSED = 2;
+}
 
 void play_game()
 {
@@ -38,12 +46,17 @@ int game_main(const ProgramOptions& options)
     load_initial_level();
     if (!init_system())
         return quit_exit_code();
+    std::string problem;
+    if (!options.record_path.empty() && !start_recording(options.record_path.c_str(), problem)) {
+        std::cerr << "duskdigger: " << problem << '\n';
+        return RECORDING_REFUSED;
+    }
     load_images();
     build_world_layers();
     load_sounds();
     play_sound(intro_speech, PAN_CENTRE);
     if (options.watching)
-        return watch_script(options.watched, options.watched_path, options.first_shown_game);
+        return watch_script(options.watched, options.watched_path, options.first_shown_game, std::cout);
     while (!quit_requested()) {
         run_title_screen();
         if (!quit_requested() && game.story_enabled == FLAG_SET)

@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include <cstdio>
 #include <iostream>
 
 #include "core/game_state.h"
@@ -24,6 +25,10 @@ int game_number = 1;
 int32_t esc_hold_frames = 0;
 bool viewer_paused = false;
 bool p_was_down = false;
+bool viewer_left = false;        // the viewer, or a request to quit, ended the showing
+bool game_in_progress = false;   // the script's game has passes and no end yet
+int last_frame = 0;              // the script's passes run so far
+std::ostream* report = nullptr;  // where each shown game's end line goes
 
 bool showing()
 {
@@ -52,7 +57,8 @@ void toggle_viewer_pause()
     }
 }
 
-// The viewer's ESC and P, read from the keyboard itself: the passes see only the script's keys.
+// The viewer's ESC and P, read from the keyboard itself: the passes see
+// only the script's keys. Losing the focus pauses the showing, as P does.
 bool viewer_goes_on()
 {
     if (!key[KEY_ESC])
@@ -60,20 +66,21 @@ bool viewer_goes_on()
     else if (held_long_enough(esc_hold_frames))
         return false;
     const bool p_down = key[KEY_P] != 0;
-    if (p_down && !p_was_down)
+    if ((p_down && !p_was_down) || (take_focus_loss() && !viewer_paused))
         toggle_viewer_pause();
     p_was_down = p_down;
     return true;
 }
 
+// Every way out is looked at before each pass, shown or not.
 bool before_pass()
 {
-    if (!showing())
-        return true;
     for (;;) {
-        if (quit_requested() || !viewer_goes_on())
+        if (quit_requested() || (showing() && !viewer_goes_on())) {
+            viewer_left = true;
             return false;
-        if (!viewer_paused)
+        }
+        if (!showing() || !viewer_paused)
             return true;
         const int32_t tick = game.tick_count;
         show_paused_frame();
@@ -81,15 +88,29 @@ bool before_pass()
     }
 }
 
-void after_pass(int)
+void after_pass(int frame)
 {
+    last_frame = frame;
+    game_in_progress = true;
     if (showing())
         wait_for_tick_after(frame_start_tick);
 }
 
-void game_over(int, GameEndCause)
+// The shown game's end, as the recording wrote it.
+void report_game_end(int frame, const char* cause)
+{
+    game_in_progress = false;
+    if (!showing())
+        return;
+    char line[GAME_END_LINE_SIZE];
+    write_game_end_line(line, sizeof line, frame, cause);
+    *report << line << std::flush;
+}
+
+void game_over(int frame, GameEndCause cause)
 {
     record_game_end();
+    report_game_end(frame, end_cause_name(cause));
 }
 
 void game_started(int number)
@@ -108,14 +129,20 @@ void reset_watch()
     esc_hold_frames = 0;
     viewer_paused = false;
     p_was_down = false;
+    viewer_left = false;
+    game_in_progress = false;
+    last_frame = 0;
 }
 
 // The success screen waits for a key the recording does not hold: a watched
-// game that is won ends without it.
-int watch_script(const Script& script, const char* name, int first_shown_game)
+// game that is won ends without it. A script that runs out in the middle of
+// a game is a recording of a program that was left there: that game ends as
+// "quit", as the recording's own last line says.
+int watch_script(const Script& script, const char* name, int first_shown_game, std::ostream& end_lines)
 {
     reset_watch();
     first_shown = first_shown_game;
+    report = &end_lines;
     show_from_here(showing());
     start_recorded_game();
     ScriptRunHooks hooks;
@@ -124,5 +151,7 @@ int watch_script(const Script& script, const char* name, int first_shown_game)
     hooks.game_over = game_over;
     hooks.game_started = game_started;
     const int code = run_script(script, name, hooks, std::cerr);
+    if (code == 0 && !viewer_left && game_in_progress && game.game_running != FLAG_CLEAR)
+        report_game_end(last_frame, "quit");
     return code != 0 ? code : quit_exit_code();
 }

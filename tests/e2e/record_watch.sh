@@ -1,8 +1,10 @@
 #!/bin/bash
 # A session recorded in the window and watched again: two games played with
-# keys under --record (the first ended by ESC held, the second by the close
-# button mid-game), the recording replayed headless to the same ends, then
-# shown by --watch, which ends by itself after about its length.
+# keys under --record (the first ended by ESC held, the second entered with P
+# held from the story screen, as a pad player holds START, and ended by the
+# close button mid-game), the recording replayed headless to the same ends,
+# then shown by --watch, which prints the same end lines and ends by itself
+# after about its length.
 # Usage: record_watch.sh GAME_BINARY DATA_DIR CLOSE_WINDOW REPLAY_BINARY
 set -u
 if [ $# -ne 4 ]; then
@@ -49,8 +51,11 @@ hold_key Escape 0.5
 wait_for_title
 hold_key Return 0.2
 wait_for_story
+xdotool keydown p
 hold_key Return 0.2
-sleep 1.5
+sleep 0.6
+xdotool keyup p
+sleep 0.9
 hold_key Right 0.8
 hold_key Up 0.3
 since=$(moment)
@@ -65,6 +70,8 @@ grep -qx 'game' "$recording" || fail "the recording has no line starting the sec
 [ "$(end_word "${ends[0]}" cause)" = esc ] || fail "the first game's end is not esc: ${ends[0]}"
 [ "$(end_word "${ends[1]}" cause)" = quit ] || fail "the second game's end is not quit: ${ends[1]}"
 grep -q '^hold [0-9]* .*RIGHT' "$recording" || fail "the recording holds no RIGHT"
+[ "$(grep -x 'game' -A1 "$recording" | tail -n 1 | cut -d' ' -f1,3-)" = "hold P" ] ||
+    fail "the second game does not start with P held: $(grep -x 'game' -A1 "$recording" | tail -n 1)"
 step "recorded: ${ends[0]#\# end }; ${ends[1]#\# end }"
 
 step "replaying the recording headless"
@@ -91,5 +98,7 @@ length=$((last_frame / PASSES_PER_SECOND))
 wait_for_end "$since" $((length + WATCH_SLACK_SECONDS)) || fail "watching did not end within $length + $WATCH_SLACK_SECONDS s"
 [ "$exit_code" -eq 0 ] || fail "watching ended with exit code $exit_code: $(game_errors)"
 [ "${end_seconds%.*}" -ge $((length * 9 / 10)) ] || fail "watching $length s of play ended after $end_seconds s"
+[ "$(cat "$game_out")" = "$(grep '^# end ' "$recording")" ] ||
+    fail "watching printed '$(cat "$game_out")', the recording holds '$(grep '^# end ' "$recording")'"
 step "watched $last_frame passes in $end_seconds s: exit code 0"
 echo "PASS"

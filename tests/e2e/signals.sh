@@ -1,7 +1,8 @@
 #!/bin/bash
 # Ending the program by a signal, as a session manager or a terminal does:
-# SIGTERM in a game, SIGINT and SIGHUP on the title each end it within 2 s, by
-# that signal (status 128 + N), with no core dump.
+# SIGTERM in a recorded game, SIGINT and SIGHUP on the title each end it within
+# 2 s, by that signal (status 128 + N), with no core dump; the recording ends
+# with the game's "quit" line.
 # Usage: signals.sh GAME_BINARY DATA_DIR
 set -u
 if [ $# -ne 2 ]; then
@@ -27,9 +28,12 @@ signal_and_expect_end() {
 }
 
 start_display
-start_game
+start_game --record "$work/signalled.txt"
 enter_play
 signal_and_expect_end TERM 143 "in a game"
+last_line=$(tail -n 1 "$work/signalled.txt")
+[[ $last_line =~ ^#\ end\ frame\ [0-9]+\ cause\ quit\  ]] ||
+    fail "the recording of the signalled game ends with '$last_line', not its quit line"
 
 start_display
 start_game

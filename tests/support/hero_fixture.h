@@ -55,18 +55,27 @@ inline void hold_now(std::initializer_list<int> keys)
     read_input();
 }
 
+// The keyboard with `keys` down and every other key up. The pass's previous
+// keys stay as the last pass left them, as in the real loop.
+inline void set_keyboard(std::initializer_list<int> keys)
+{
+    for (int k = 0; k < KEY_MAX; ++k)
+        key[k] = 0;
+    for (int scancode : keys)
+        key[scancode] = 1;
+}
+
 // Runs `frames` passes of play with `keys` held in each of them, as the
-// session plays them: recorded while a recording runs.
+// session plays them: a key held across passes is one press, and the passes
+// are recorded while a recording runs. The keys are let go afterwards.
 inline void play_frames(int frames, std::initializer_list<int> keys = {})
 {
+    set_keyboard(keys);
     for (int n = 0; n < frames; ++n) {
-        release_all_keys();
-        for (int scancode : keys)
-            key[scancode] = 1;
         play_recorded_pass();
         advance_virtual_tick();
     }
-    release_all_keys();
+    set_keyboard({});
 }
 
 // A game by day at its start values, in an empty world with earth from row 24

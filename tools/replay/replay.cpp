@@ -57,7 +57,8 @@ void print_frame(std::ostream& out, int frame, bool with_zombies)
     for (const Blast& blast : blasts)
         if (blast.active)
             ++active;
-    out << "],\"blasts_active\":" << active << ",\"paused\":" << (game_paused() ? 1 : 0) << ",\"sounds\":[";
+    out << "],\"blasts_active\":" << active << ",\"paused\":" << (game_paused() ? 1 : 0)
+        << ",\"muted\":" << (sound_muted() ? 1 : 0) << ",\"sounds\":[";
     bool first = true;
     for (int e = 0; e < sound_log_count; ++e) {
         if (sound_log[e].stop)
@@ -114,7 +115,7 @@ int usage()
 int run_replay_script(std::istream& in, const char* name, const ReplayOptions& options, std::ostream& errors)
 {
     Script script;
-    if (!parse_script(in, name, script, errors))
+    if (!parse_script(in, name, script, errors, SCRIPT_REPLAY))
         return 2;
     start_up();
     run_options = &options;

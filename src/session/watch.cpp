@@ -3,7 +3,6 @@
 
 #include <allegro.h>
 
-#include <cstdio>
 #include <iostream>
 
 #include "core/game_state.h"

@@ -76,6 +76,14 @@ void draw_run(const BlockMask& mask, BlockKind kind, BITMAP* target, int source_
                     height);
 }
 
+// A block the cover hides is as good as empty.
+BlockKind shown_kind(const BlockMask& mask, const BlockMask* cover, int column, int row)
+{
+    if (cover != nullptr && block_hides(*cover, column, row))
+        return BLOCK_EMPTY;
+    return static_cast<BlockKind>(mask.kinds[row * mask.columns + column]);
+}
+
 }  // namespace
 
 void classify_blocks(BlockMask& mask, BITMAP* picture)
@@ -100,8 +108,16 @@ void reclassify_blocks(BlockMask& mask, int x, int y, int width, int height)
             mask.kinds[row * mask.columns + column] = kind_of_block(mask.picture, column, row);
 }
 
+bool block_hides(const BlockMask& mask, int column, int row)
+{
+    if (!mask.classified || column < 0 || row < 0 || (column + 1) * BLOCK_SIZE > mask.picture->w
+        || (row + 1) * BLOCK_SIZE > mask.picture->h)
+        return false;
+    return mask.kinds[row * mask.columns + column] == BLOCK_SOLID;
+}
+
 void masked_blit_blocks(const BlockMask& mask, BITMAP* target, int source_x, int source_y, int target_x,
-                        int target_y, int width, int height)
+                        int target_y, int width, int height, const BlockMask* cover)
 {
     if (!mask.classified) {
         masked_blit(mask.picture, target, source_x, source_y, target_x, target_y, width, height);
@@ -119,11 +135,10 @@ void masked_blit_blocks(const BlockMask& mask, BITMAP* target, int source_x, int
     for (int row = top / BLOCK_SIZE; row * BLOCK_SIZE < bottom; ++row) {
         const int row_top = max_of(row * BLOCK_SIZE, top);
         const int row_bottom = min_of((row + 1) * BLOCK_SIZE, bottom);
-        const uint8_t* kinds = mask.kinds + row * mask.columns;
         int run_start = left;
-        BlockKind run_kind = static_cast<BlockKind>(kinds[left / BLOCK_SIZE]);
+        BlockKind run_kind = shown_kind(mask, cover, left / BLOCK_SIZE, row);
         for (int column = left / BLOCK_SIZE + 1; column * BLOCK_SIZE < right; ++column) {
-            const BlockKind kind = static_cast<BlockKind>(kinds[column]);
+            const BlockKind kind = shown_kind(mask, cover, column, row);
             if (kind == run_kind)
                 continue;
             draw_run(mask, run_kind, target, run_start, column * BLOCK_SIZE, row_top, row_bottom, shift_x, shift_y);

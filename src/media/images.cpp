@@ -37,7 +37,6 @@ BITMAP* title_scroll_image;
 BITMAP* version_image;
 
 BITMAP* level_layer;
-BITMAP* sky_canvas;
 BITMAP* backdrop_layer;
 BITMAP* back_buffer;
 BITMAP* hud_canvas;
@@ -138,7 +137,6 @@ void load_images()
     paused_banner = load_picture("paused.bmp", 400, 300);
 
     level_layer = create_transparent(WORLD_PIXELS_WIDE, WORLD_PIXELS_HIGH);
-    sky_canvas = create_bitmap(800, 600);
 
     mountain_image = load_picture("mountain_bg.bmp", 1539, 600);
     classify_blocks(mountain_blocks, mountain_image);

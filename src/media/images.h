@@ -56,7 +56,6 @@ extern BITMAP* version_image;
 
 // Work bitmaps.
 extern BITMAP* level_layer;      // 8192x1024: the terrain in front
-extern BITMAP* sky_canvas;       // 800x600: the sky, repainted every frame
 extern BITMAP* backdrop_layer;   // 8192x1024: what shows behind the terrain
 extern BITMAP* back_buffer;      // 800x600: every frame is composed here
 extern BITMAP* hud_canvas;       // 800x600: the enlarged score bar, top 32 rows used

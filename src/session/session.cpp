@@ -2,7 +2,6 @@
 #include "session/session.h"
 
 #include "core/game_state.h"
-#include "media/images.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/quit.h"
@@ -11,10 +10,10 @@
 #include "session/command_line.h"
 #include "session/recording.h"
 #include "session/screens.h"
+#include "session/start_up.h"
 #include "session/title.h"
 #include "session/watch.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
 
 void play_game()
 {
@@ -38,14 +37,14 @@ int game_main(const ProgramOptions& options)
     load_initial_level();
     if (!init_system())
         return quit_exit_code();
-    load_images();
-    build_world_layers();
-    load_sounds();
-    play_sound(intro_speech, PAN_CENTRE);
-    if (options.watching)
+    if (options.watching) {
+        load_everything();
         return watch_script(options.watched, options.watched_path, options.first_shown_game);
+    }
+    start_loading();
     while (!quit_requested()) {
         run_title_screen();
+        finish_loading();
         if (!quit_requested() && game.story_enabled == FLAG_SET)
             run_story_screen();
         if (quit_requested())
@@ -55,5 +54,6 @@ int game_main(const ProgramOptions& options)
         record_game_end();
         end_game();
     }
+    finish_loading();
     return quit_exit_code();
 }

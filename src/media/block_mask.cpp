@@ -17,6 +17,17 @@ int max_of(int a, int b)
     return a > b ? a : b;
 }
 
+int clamp(int value, int low, int high)
+{
+    return min_of(max_of(value, low), high);
+}
+
+// The block holding coordinate `at` of a picture, rounding down left of and above it too.
+int block_of(int at)
+{
+    return at >= 0 ? at / BLOCK_SIZE : -((BLOCK_SIZE - 1 - at) / BLOCK_SIZE);
+}
+
 // Four 32-bit pixels at once, compared lane by lane.
 typedef uint32_t FourPixels __attribute__((vector_size(16)));
 
@@ -114,6 +125,32 @@ bool block_hides(const BlockMask& mask, int column, int row)
         || (row + 1) * BLOCK_SIZE > mask.picture->h)
         return false;
     return mask.kinds[row * mask.columns + column] == BLOCK_SOLID;
+}
+
+void for_each_unhidden_run(const BlockMask* const* masks, int count, int left, int top, int x, int y, int width,
+                           int height, void (*paint)(int x, int y, int width, int height))
+{
+    const int first_row = block_of(y - top);
+    const int last_row = block_of(y + height - 1 - top);
+    const int first_column = block_of(x - left);
+    const int last_column = block_of(x + width - 1 - left);
+    for (int row = first_row; row <= last_row; ++row) {
+        const int run_top = clamp(top + row * BLOCK_SIZE, y, y + height);
+        const int run_bottom = clamp(top + (row + 1) * BLOCK_SIZE, y, y + height);
+        int run_start = 0;
+        bool in_run = false;
+        for (int column = first_column; column <= last_column + 1; ++column) {
+            bool open = column <= last_column;
+            for (int m = 0; open && m < count; ++m)
+                open = !block_hides(*masks[m], column, row);
+            const int edge = clamp(left + column * BLOCK_SIZE, x, x + width);
+            if (open && !in_run)
+                run_start = edge;
+            else if (!open && in_run)
+                paint(run_start, run_top, edge - run_start, run_bottom - run_top);
+            in_run = open;
+        }
+    }
 }
 
 void masked_blit_blocks(const BlockMask& mask, BITMAP* target, int source_x, int source_y, int target_x,

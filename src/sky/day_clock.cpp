@@ -108,16 +108,27 @@ void paint_sun_or_moon()
     draw_sprite(back_buffer, night ? moon_image : sun_image, SKY_BODY_X, y);
 }
 
-// Back to front: bands, stars, sun or moon, far clouds, mountains, near
-// clouds, each clipped to the rectangle, which nothing else in it covers.
-void paint_sky_opening(int x, int y, int width, int height)
+// Back to front, what the mountains can hide: bands, stars, sun or moon, far
+// clouds, clipped to the rectangle.
+void paint_behind_mountains(int x, int y, int width, int height)
 {
     set_clip_rect(back_buffer, x, y, x + width - 1, y + height - 1);
     paint_bands();
     paint_stars();
     paint_sun_or_moon();
     draw_sprites(clouds_behind);
-    masked_blit_blocks(mountain_blocks, back_buffer, game.camera_x / MOUNTAIN_PARALLAX + x, y, x, y, width, height);
+}
+
+// A rectangle that nothing in front of the sky covers: what lies behind the
+// mountains where their solid blocks leave it open, then the mountains and
+// the near clouds over the whole of it.
+void paint_sky_opening(int x, int y, int width, int height)
+{
+    const int mountains_left = -(game.camera_x / MOUNTAIN_PARALLAX);
+    const BlockMask* const mountains[] = {&mountain_blocks};
+    for_each_unhidden_run(mountains, 1, mountains_left, 0, x, y, width, height, paint_behind_mountains);
+    set_clip_rect(back_buffer, x, y, x + width - 1, y + height - 1);
+    masked_blit_blocks(mountain_blocks, back_buffer, -mountains_left + x, y, x, y, width, height);
     draw_sprites(clouds_in_front);
 }
 

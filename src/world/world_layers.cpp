@@ -29,17 +29,6 @@ constexpr int32_t EARTH_BACKDROP = 25;           // seen where earth is dug open
 constexpr int32_t GRASS_BACKDROP = 26;           // seen where a grass top is dug open
 constexpr int32_t LAST_ROW_FIRST_CELL = MAP_CELLS - MAP_COLUMNS;
 
-// The block holding world coordinate `at`, rounding down left of and above the world too.
-int block_of(int at)
-{
-    return at >= 0 ? at / BLOCK_SIZE : -((BLOCK_SIZE - 1 - at) / BLOCK_SIZE);
-}
-
-int clamp(int value, int low, int high)
-{
-    return value < low ? low : value > high ? high : value;
-}
-
 bool in_range(int32_t code, int32_t low, int32_t high)
 {
     return code >= low && code <= high;
@@ -146,24 +135,6 @@ void draw_world_layers()
 
 void for_each_sky_opening(void (*paint)(int x, int y, int width, int height))
 {
-    const int first_row = block_of(game.camera_y);
-    const int last_row = block_of(game.camera_y + SCREEN_HEIGHT - 1);
-    const int first_column = block_of(game.camera_x);
-    const int last_column = block_of(game.camera_x + SCREEN_WIDTH - 1);
-    for (int row = first_row; row <= last_row; ++row) {
-        const int top = clamp(row * BLOCK_SIZE - game.camera_y, 0, SCREEN_HEIGHT);
-        const int bottom = clamp((row + 1) * BLOCK_SIZE - game.camera_y, 0, SCREEN_HEIGHT);
-        int run_start = 0;
-        bool in_run = false;
-        for (int column = first_column; column <= last_column + 1; ++column) {
-            const bool open = column <= last_column && !block_hides(level_blocks, column, row)
-                              && !block_hides(backdrop_blocks, column, row);
-            const int x = clamp(column * BLOCK_SIZE - game.camera_x, 0, SCREEN_WIDTH);
-            if (open && !in_run)
-                run_start = x;
-            else if (!open && in_run)
-                paint(run_start, top, x - run_start, bottom - top);
-            in_run = open;
-        }
-    }
+    const BlockMask* const layers[] = {&level_blocks, &backdrop_blocks};
+    for_each_unhidden_run(layers, 2, -game.camera_x, -game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, paint);
 }

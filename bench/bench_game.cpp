@@ -131,29 +131,37 @@ void copy_floor(long bytes)
 }
 
 // Times `work` on every iteration, and right after it the memcpy floor of
-// `floor_bytes`, interleaved so both see the same machine; reports the work's
-// time and the ratio of the two medians.
+// `floor_bytes` and the physical limit of a frame (one full picture composed
+// and one presented: two screens copied), interleaved so that all three see
+// the same machine; reports the work's time and its ratio to each median.
 template <typename Work>
 void run_against_floor(benchmark::State& state, long floor_bytes, Work work)
 {
     std::vector<double> work_times;
     std::vector<double> floor_times;
+    std::vector<double> limit_times;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         work();
         const auto middle = std::chrono::steady_clock::now();
         copy_floor(floor_bytes);
+        const auto floor_end = std::chrono::steady_clock::now();
+        copy_floor(2L * SCREEN_BYTES);
         const auto end = std::chrono::steady_clock::now();
         const double work_seconds = std::chrono::duration<double>(middle - start).count();
         state.SetIterationTime(work_seconds);
         work_times.push_back(work_seconds);
-        floor_times.push_back(std::chrono::duration<double>(end - middle).count());
+        floor_times.push_back(std::chrono::duration<double>(floor_end - middle).count());
+        limit_times.push_back(std::chrono::duration<double>(end - floor_end).count());
     }
     const double floor_median = median(floor_times);
+    const double limit_median = median(limit_times);
     state.counters["floor_us"] = floor_median * 1e6;
     state.counters["median_us"] = median(work_times) * 1e6;
     state.counters["ratio_to_floor"] = median(work_times) / floor_median;
     state.counters["floor_MB"] = floor_bytes / 1e6;
+    state.counters["two_screens_us"] = limit_median * 1e6;
+    state.counters["ratio_to_two_screens"] = median(work_times) / limit_median;
 }
 
 void BM_DrawFrameQuietMorning(benchmark::State& state)

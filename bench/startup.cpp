@@ -8,14 +8,12 @@
 #include <cstdlib>
 
 #include "core/game_state.h"
-#include "media/images.h"
-#include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "play/play.h"
+#include "session/start_up.h"
 #include "session/title.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
 
 namespace {
 
@@ -47,14 +45,14 @@ int main()
     // game_main's start-up, with the headless library in place of the devices.
     load_initial_level();
     init_headless();
-    load_images();
-    build_world_layers();
-    load_sounds();
-    play_sound(intro_speech, PAN_CENTRE);
+    start_loading();
     virtual_tick_hook = on_title_tick;
     game.story_enabled = FLAG_CLEAR;
     run_title_screen();
     virtual_tick_hook = nullptr;
+    finish_loading();
+    std::printf("start-up to everything loaded: %.1f ms\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     key[KEY_ENTER] = 0;
     clear_keybuf();
 

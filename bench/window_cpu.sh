@@ -1,12 +1,12 @@
 #!/bin/bash
 # The game's share of one core in a real window under Xvfb, with the X server's
 # beside it, over 5 s on the title screen, in play by day, paused and watching a
-# busy night, against their budgets; and the framerate the game shows, read
-# from the window.
-# Usage: window_cpu.sh GAME_BINARY READ_FRAMERATE DATA_DIR
+# busy night, against their budgets; the framerate the game shows, read
+# from the window; and the time from the program's start to its title.
+# Usage: window_cpu.sh GAME_BINARY READ_FRAMERATE DATA_DIR TITLE_TIME
 set -u
-if [ $# -ne 3 ]; then
-    echo "usage: $0 GAME_BINARY READ_FRAMERATE DATA_DIR" >&2
+if [ $# -ne 4 ]; then
+    echo "usage: $0 GAME_BINARY READ_FRAMERATE DATA_DIR TITLE_TIME" >&2
     exit 2
 fi
 bench_dir=$(dirname "$(readlink -f "$0")")
@@ -14,9 +14,12 @@ bench_dir=$(dirname "$(readlink -f "$0")")
 source "$bench_dir/../tests/e2e/window_lib.sh"
 window_setup "$1" "$3"
 read_framerate_tool=$(readlink -f "$2")
+title_time_tool=$(readlink -f "$4")
 
 readonly MEASURE_SECONDS=5
 readonly FRAMERATE_TRIES=20
+readonly TITLE_STARTS=7  # program starts timed to the title; their median is reported
+readonly TITLE_BUDGET_MS=150
 clock_ticks=$(getconf CLK_TCK)
 
 # User and system time of process PID so far, in clock ticks.
@@ -124,6 +127,26 @@ watch_busy_night() {
     stop_display
 }
 
+# The program started afresh TITLE_STARTS times, each timed from its start to
+# the title picture standing in the window; the median against its budget.
+title_start_up() {
+    local times=() i median
+    start_display
+    run_dir="$work/title-runs"
+    mkdir -p "$run_dir"
+    ln -sf "$data_dir"/*.bmp "$data_dir"/*.ogg "$run_dir"/
+    for ((i = 0; i < TITLE_STARTS; i++)); do
+        times[i]=$(cd "$run_dir" && HOME="$work/home" "$title_time_tool" "$data_dir/intro.bmp" "$game_binary" 2>/dev/null) \
+            || fail "the title did not appear"
+    done
+    stop_display
+    median=$(printf "%s\n" "${times[@]}" | sort -n | sed -n "$((TITLE_STARTS / 2 + 1))p")
+    printf "Start-up in the window: the title %s ms after the program's start (median of %d: %s), budget %d ms%s\n" \
+        "$median" "$TITLE_STARTS" "${times[*]}" "$TITLE_BUDGET_MS" \
+        "$(awk -v m="$median" -v b="$TITLE_BUDGET_MS" 'BEGIN { if (m > b) print "  over budget" }')"
+}
+
 report_header
 title_play_and_pause
 watch_busy_night
+title_start_up

@@ -35,6 +35,25 @@ BITMAP* make_picture()
     return picture;
 }
 
+// Only a whole solid block hides what lies under it: not a mixed or empty
+// one, not the solid strips cut short by the picture's edges, nothing outside.
+TEST_F(GameTest, OnlyWholeSolidBlocksHide)
+{
+    BITMAP* picture = make_picture();
+    static BlockMask mask;
+    classify_blocks(mask, picture);
+    const struct {
+        int column, row;
+        bool hides;
+    } cases[] = {
+        {1, 0, true}, {0, 0, false}, {2, 0, false}, {1, 2, false}, {3, 1, false}, {-1, 0, false}, {1, -1, false},
+        {4, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(block_hides(mask, c.column, c.row), c.hides) << c.column << "," << c.row;
+    destroy_bitmap(picture);
+}
+
 TEST_F(GameTest, DrawingByBlocksGivesTheSamePixelsAsOneMaskedBlit)
 {
     BITMAP* picture = make_picture();

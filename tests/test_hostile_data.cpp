@@ -10,10 +10,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "media/images.h"
 #include "media/sounds.h"
+#include "session/fresh_program.h"
+#include "session/start_up.h"
+#include "world/tile_map.h"
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
 
@@ -118,5 +124,63 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, HostileData, ::testing::ValuesIn(data_files(
                                      c = '_';
                              return name;
                          });
+
+// What a start-up leaves: every picture's size and pixels, the world layers
+// with the map they were drawn from, and each sound's length.
+std::string loaded_program()
+{
+    std::ostringstream out;
+    const auto add = [&out](BITMAP* picture) {
+        out << picture->w << "x" << picture->h << ":";
+        for (int y = 0; y < picture->h; ++y)
+            out << std::hash<std::string_view>()(
+                std::string_view(reinterpret_cast<const char*>(picture->line[y]), picture->w * 4u));
+        out << "\n";
+    };
+    for (BITMAP* picture : {title_image, title_keys_image, title_scroll_image, story_on_image, story_off_image,
+                            version_image, story_image, success_image, mountain_image, sun_image, moon_image,
+                            morning_banner, score_panel_image, level_layer, backdrop_layer})
+        add(picture);
+    for (BITMAP* picture : tile_images)
+        add(picture);
+    for (BITMAP* picture : zombie_images_mirrored)
+        add(picture);
+    for (int32_t code : tile_map)
+        out << code << ",";
+    for (const Sound* sound : sound_catalogue)
+        out << sound->file << "=" << (sound->sample ? static_cast<long>(sound->sample->len) : -1L) << "\n";
+    return out.str();
+}
+
+// The title's files first and the rest on another thread load the same
+// program as everything at once, with files of either half damaged.
+TEST(StartInTheBackground, LoadsWhatLoadingAtOnceLoads)
+{
+    start_headless_once();
+    const struct {
+        const char* file;
+        Damage damage;
+    } cases[] = {
+        {"version.bmp", CUT_SHORT},           {"intro.bmp", MISSING},      {"tiles.bmp", NOT_A_FILE_OF_ITS_KIND},
+        {"introspeech.ogg", EMPTY},           {"muzak.ogg", CUT_SHORT},    {"intromuzak.ogg", MISSING},
+    };
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    for (const auto& c : cases) {
+        const std::string folder = folder_with(c.file, c.damage);
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+        reset_program();
+        std::srand(1);  // the world's chance as a program's start finds it
+        start_loading();
+        finish_loading();
+        const std::string in_the_background = loaded_program();
+        reset_program();
+        std::srand(1);
+        load_everything();
+        EXPECT_EQ(loaded_program(), in_the_background) << c.file << " " << damage_names[c.damage];
+        ASSERT_EQ(chdir(here), 0);
+        std::system(("rm -rf '" + folder + "'").c_str());
+    }
+}
 
 }  // namespace

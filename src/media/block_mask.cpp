@@ -17,6 +17,17 @@ int max_of(int a, int b)
     return a > b ? a : b;
 }
 
+int clamp(int value, int low, int high)
+{
+    return min_of(max_of(value, low), high);
+}
+
+// The block holding coordinate `at` of a picture, rounding down left of and above it too.
+int block_of(int at)
+{
+    return at >= 0 ? at / BLOCK_SIZE : -((BLOCK_SIZE - 1 - at) / BLOCK_SIZE);
+}
+
 // Four 32-bit pixels at once, compared lane by lane.
 typedef uint32_t FourPixels __attribute__((vector_size(16)));
 
@@ -76,6 +87,14 @@ void draw_run(const BlockMask& mask, BlockKind kind, BITMAP* target, int source_
                     height);
 }
 
+// A block the cover hides is as good as empty.
+BlockKind shown_kind(const BlockMask& mask, const BlockMask* cover, int column, int row)
+{
+    if (cover != nullptr && block_hides(*cover, column, row))
+        return BLOCK_EMPTY;
+    return static_cast<BlockKind>(mask.kinds[row * mask.columns + column]);
+}
+
 }  // namespace
 
 void classify_blocks(BlockMask& mask, BITMAP* picture)
@@ -100,8 +119,42 @@ void reclassify_blocks(BlockMask& mask, int x, int y, int width, int height)
             mask.kinds[row * mask.columns + column] = kind_of_block(mask.picture, column, row);
 }
 
+bool block_hides(const BlockMask& mask, int column, int row)
+{
+    if (!mask.classified || column < 0 || row < 0 || (column + 1) * BLOCK_SIZE > mask.picture->w
+        || (row + 1) * BLOCK_SIZE > mask.picture->h)
+        return false;
+    return mask.kinds[row * mask.columns + column] == BLOCK_SOLID;
+}
+
+void for_each_unhidden_run(const BlockMask* const* masks, int count, int left, int top, int x, int y, int width,
+                           int height, void (*paint)(int x, int y, int width, int height))
+{
+    const int first_row = block_of(y - top);
+    const int last_row = block_of(y + height - 1 - top);
+    const int first_column = block_of(x - left);
+    const int last_column = block_of(x + width - 1 - left);
+    for (int row = first_row; row <= last_row; ++row) {
+        const int run_top = clamp(top + row * BLOCK_SIZE, y, y + height);
+        const int run_bottom = clamp(top + (row + 1) * BLOCK_SIZE, y, y + height);
+        int run_start = 0;
+        bool in_run = false;
+        for (int column = first_column; column <= last_column + 1; ++column) {
+            bool open = column <= last_column;
+            for (int m = 0; open && m < count; ++m)
+                open = !block_hides(*masks[m], column, row);
+            const int edge = clamp(left + column * BLOCK_SIZE, x, x + width);
+            if (open && !in_run)
+                run_start = edge;
+            else if (!open && in_run)
+                paint(run_start, run_top, edge - run_start, run_bottom - run_top);
+            in_run = open;
+        }
+    }
+}
+
 void masked_blit_blocks(const BlockMask& mask, BITMAP* target, int source_x, int source_y, int target_x,
-                        int target_y, int width, int height)
+                        int target_y, int width, int height, const BlockMask* cover)
 {
     if (!mask.classified) {
         masked_blit(mask.picture, target, source_x, source_y, target_x, target_y, width, height);
@@ -119,11 +172,10 @@ void masked_blit_blocks(const BlockMask& mask, BITMAP* target, int source_x, int
     for (int row = top / BLOCK_SIZE; row * BLOCK_SIZE < bottom; ++row) {
         const int row_top = max_of(row * BLOCK_SIZE, top);
         const int row_bottom = min_of((row + 1) * BLOCK_SIZE, bottom);
-        const uint8_t* kinds = mask.kinds + row * mask.columns;
         int run_start = left;
-        BlockKind run_kind = static_cast<BlockKind>(kinds[left / BLOCK_SIZE]);
+        BlockKind run_kind = shown_kind(mask, cover, left / BLOCK_SIZE, row);
         for (int column = left / BLOCK_SIZE + 1; column * BLOCK_SIZE < right; ++column) {
-            const BlockKind kind = static_cast<BlockKind>(kinds[column]);
+            const BlockKind kind = shown_kind(mask, cover, column, row);
             if (kind == run_kind)
                 continue;
             draw_run(mask, run_kind, target, run_start, column * BLOCK_SIZE, row_top, row_bottom, shift_x, shift_y);

@@ -33,6 +33,21 @@ void reclassify_blocks(BlockMask& mask, int x, int y, int width, int height);
 // would: a check for tests and long runs, which reads the whole picture.
 bool blocks_up_to_date(const BlockMask& mask);
 
+// Whether block (column, row) is solid and whole, a full BLOCK_SIZE square
+// inside its picture: drawn plainly, it hides whatever lay under it. False
+// outside the picture and for a picture drawn with masked_blit.
+bool block_hides(const BlockMask& mask, int column, int row);
+
+// Calls paint(x, y, width, height) for the parts of the target rectangle (x,
+// y, width, height) that no whole solid block of any of the `count` masks
+// hides, their pictures drawn with their top-left corner at (left, top): in
+// runs of blocks along each block row, clipped to the rectangle.
+void for_each_unhidden_run(const BlockMask* const* masks, int count, int left, int top, int x, int y, int width,
+                           int height, void (*paint)(int x, int y, int width, int height));
+
 // masked_blit(mask.picture, target, source_x, source_y, target_x, target_y, width, height), by blocks.
+// With a `cover`, a picture on the same block grid that will be drawn over
+// this one at the same place, the blocks it hides are skipped: the same
+// pixels once the cover is drawn.
 void masked_blit_blocks(const BlockMask& mask, BITMAP* target, int source_x, int source_y, int target_x,
-                        int target_y, int width, int height);
+                        int target_y, int width, int height, const BlockMask* cover = nullptr);

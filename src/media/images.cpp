@@ -37,7 +37,6 @@ BITMAP* title_scroll_image;
 BITMAP* version_image;
 
 BITMAP* level_layer;
-BITMAP* sky_canvas;
 BITMAP* backdrop_layer;
 BITMAP* back_buffer;
 BITMAP* hud_canvas;
@@ -101,7 +100,18 @@ void cut_mirrored_bank(BITMAP* sheet, BITMAP** bank, BITMAP** mirrored, int coun
 
 }  // namespace
 
-void load_images()
+void load_title_images()
+{
+    back_buffer = create_bitmap(800, 600);
+    title_image = load_picture("intro.bmp", 800, 600);
+    title_keys_image = load_picture("intro_keys.bmp", 256, 128);
+    story_on_image = load_picture("on.bmp", TILE, TILE);
+    story_off_image = load_picture("off.bmp", TILE, TILE);
+    title_scroll_image = load_picture("introscrolly.bmp", 1600, TILE);
+    version_image = load_picture("version.bmp", TILE, TILE);
+}
+
+void load_play_images()
 {
     BITMAP* tiles = load_picture("tiles.bmp", 5120, TILE);
     cut_bank(tiles, tile_images, TILE_IMAGE_COUNT, 0, TILE, TILE);
@@ -138,16 +148,12 @@ void load_images()
     paused_banner = load_picture("paused.bmp", 400, 300);
 
     level_layer = create_transparent(WORLD_PIXELS_WIDE, WORLD_PIXELS_HIGH);
-    sky_canvas = create_bitmap(800, 600);
 
     mountain_image = load_picture("mountain_bg.bmp", 1539, 600);
     classify_blocks(mountain_blocks, mountain_image);
 
     backdrop_layer = create_transparent(WORLD_PIXELS_WIDE, WORLD_PIXELS_HIGH);
-    back_buffer = create_bitmap(800, 600);
 
-    title_image = load_picture("intro.bmp", 800, 600);
-    title_keys_image = load_picture("intro_keys.bmp", 256, 128);
     story_image = load_picture("introtext.bmp", 800, 600);
     success_image = load_picture("successworld1.bmp", 800, 600);
 
@@ -157,8 +163,10 @@ void load_images()
     score_panel_image = load_picture("score.bmp", TILE, TILE);
     sun_image = load_picture("sun.bmp", TILE, TILE);
     moon_image = load_picture("moon.bmp", TILE, TILE);
-    story_on_image = load_picture("on.bmp", TILE, TILE);
-    story_off_image = load_picture("off.bmp", TILE, TILE);
-    title_scroll_image = load_picture("introscrolly.bmp", 1600, TILE);
-    version_image = load_picture("version.bmp", TILE, TILE);
+}
+
+void load_images()
+{
+    load_title_images();
+    load_play_images();
 }

@@ -56,7 +56,6 @@ extern BITMAP* version_image;
 
 // Work bitmaps.
 extern BITMAP* level_layer;      // 8192x1024: the terrain in front
-extern BITMAP* sky_canvas;       // 800x600: the sky, repainted every frame
 extern BITMAP* backdrop_layer;   // 8192x1024: what shows behind the terrain
 extern BITMAP* back_buffer;      // 800x600: every frame is composed here
 extern BITMAP* hud_canvas;       // 800x600: the enlarged score bar, top 32 rows used
@@ -66,3 +65,9 @@ extern BITMAP* hud_strip;        // 800x16: the score bar at natural size
 // that is missing or unreadable becomes a MASK_COLOUR bitmap of the size the
 // game relies on, so the game runs with any data folder.
 void load_images();
+
+// The two halves of load_images: what the title screen shows (and the back
+// buffer it is composed in), and everything else. The program shows the title
+// while another thread loads the rest, which touches no picture of the first half.
+void load_title_images();
+void load_play_images();

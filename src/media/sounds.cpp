@@ -75,20 +75,43 @@ void stop_sound(const Sound& sound)
         stop_voices_of(sound.sample);
 }
 
-}  // namespace
+bool is_title_sound(const Sound* sound)
+{
+    return sound == &intro_speech || sound == &intro_music;
+}
 
 // Decoding is most of the start-up, so two threads share it, each taking the
-// next file of the catalogue; every sample lands in its own catalogue entry.
-void load_sounds()
+// next file of the catalogue (of the title's sounds or of the others); every
+// sample lands in its own catalogue entry.
+void decode_sounds(bool title)
 {
     std::atomic<int> next{0};
-    const auto decode = [&next] {
+    const auto decode = [&next, title] {
         for (int index = next++; index < SOUND_COUNT; index = next++)
-            sound_catalogue[index]->sample = logg_load(sound_catalogue[index]->file);
+            if (is_title_sound(sound_catalogue[index]) == title)
+                sound_catalogue[index]->sample = logg_load(sound_catalogue[index]->file);
     };
     std::thread helper(decode);
     decode();
     helper.join();
+}
+
+}  // namespace
+
+void load_sounds()
+{
+    load_title_sounds();
+    load_play_sounds();
+}
+
+void load_title_sounds()
+{
+    decode_sounds(true);
+}
+
+void load_play_sounds()
+{
+    decode_sounds(false);
 }
 
 void stop_all_music()

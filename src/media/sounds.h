@@ -44,6 +44,11 @@ extern Sound* const sound_catalogue[SOUND_COUNT];
 // Decodes every sound of the catalogue from the working directory.
 void load_sounds();
 
+// The two halves of load_sounds: the title's speech and music, and the others,
+// which another thread may decode while the title plays.
+void load_title_sounds();
+void load_play_sounds();
+
 // Stops the four pieces of music, always in the same order.
 void stop_all_music();
 

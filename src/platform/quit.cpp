@@ -145,6 +145,9 @@ void install_quit_handlers()
     set_close_button_callback(on_close_button);
     for (int signal_number : {SIGTERM, SIGINT, SIGHUP})
         handle_signal(signal_number, on_quit_signal);
+    // A write to a server that went away must fail into the lost display's
+    // way out, not end the program silently by SIGPIPE.
+    handle_signal(SIGPIPE, SIG_IGN);
     XSetIOErrorHandler(on_display_lost);
     XSetErrorHandler(on_protocol_error);
 }

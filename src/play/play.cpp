@@ -170,7 +170,6 @@ bool play_pass()
     if (game.is_night == FLAG_SET)
         update_zombies();
     present_picture(back_buffer, back_buffer->w, back_buffer->h);
-    clear_back_buffer();
     draw_frame();
     return game.game_running != FLAG_CLEAR;
 }

@@ -14,6 +14,7 @@
 #include "play/pause.h"
 #include "play/play.h"
 #include "session/recording.h"
+#include "session/start_up.h"
 #include "session/title.h"
 #include "session/watch.h"
 #include "world/blasts.h"
@@ -23,6 +24,7 @@
 
 void reset_program()
 {
+    finish_loading();
     reset_game_state();
     reset_random();
     reset_tile_map();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "media/images.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/quit.h"
@@ -14,10 +13,10 @@
 #include "session/command_line.h"
 #include "session/recording.h"
 #include "session/screens.h"
+#include "session/start_up.h"
 #include "session/title.h"
 #include "session/watch.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
 
 namespace {
 // As a refused command line: the file appeared between the check and the window.
@@ -51,14 +50,14 @@ int game_main(const ProgramOptions& options)
         std::cerr << "duskdigger: " << problem << '\n';
         return RECORDING_REFUSED;
     }
-    load_images();
-    build_world_layers();
-    load_sounds();
-    play_sound(intro_speech, PAN_CENTRE);
-    if (options.watching)
+    if (options.watching) {
+        load_everything();
         return watch_script(options.watched, options.watched_path, options.first_shown_game, std::cout);
+    }
+    start_loading();
     while (!quit_requested()) {
         run_title_screen();
+        finish_loading();
         if (!quit_requested() && game.story_enabled == FLAG_SET)
             run_story_screen();
         if (quit_requested())
@@ -68,5 +67,6 @@ int game_main(const ProgramOptions& options)
         record_game_end();
         end_game();
     }
+    finish_loading();
     return quit_exit_code();
 }

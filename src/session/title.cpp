@@ -13,6 +13,7 @@
 #include "platform/input_devices.h"
 #include "platform/quit.h"
 #include "session/screens.h"
+#include "session/start_up.h"
 
 int32_t title_scroll_x = 0;
 
@@ -83,8 +84,10 @@ void run_title_screen()
         read_input();
         if (keypressed()) {
             if (key_down(INPUT_F1) || key[KEY_F3] || key_down(INPUT_M)) {
-                if (key_down(INPUT_F1))
+                if (key_down(INPUT_F1)) {
+                    finish_loading();
                     toggle_display_mode();
+                }
                 else if (key[KEY_F3])
                     game.story_enabled = game.story_enabled == FLAG_CLEAR ? FLAG_SET : FLAG_CLEAR;
                 else

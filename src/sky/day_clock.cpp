@@ -52,7 +52,7 @@ template <int N>
 void draw_sprites(const SkySprite (&sprites)[N])
 {
     for (const SkySprite& sprite : sprites)
-        draw_sprite(sky_canvas, *sprite.image, sprite.x, sprite.y);
+        draw_sprite(back_buffer, *sprite.image, sprite.x, sprite.y);
 }
 
 void dawn()
@@ -79,13 +79,13 @@ void nightfall()
 // Darkest at nightfall; the night's falling clock brightens them again.
 void paint_bands()
 {
-    const int width = sky_canvas->w;
-    const int height = sky_canvas->h;
+    const int width = SCREEN_WIDTH;
+    const int height = SCREEN_HEIGHT;
     const int32_t clock = game.day_clock;
     const int blue = BAND_BLUE - clock / CLOCK_PER_BLUE;
     for (int band = 0; band < SKY_BANDS; ++band) {
         const int grey = BAND_BRIGHTEST_GREY + BAND_GREY_STEP * band - clock / CLOCK_PER_GREY;
-        rectfill(sky_canvas, 0, height * band / SKY_BANDS, width, height * (band + 1) / SKY_BANDS,
+        rectfill(back_buffer, 0, height * band / SKY_BANDS, width, height * (band + 1) / SKY_BANDS,
                  makecol(grey, grey, blue));
     }
 }
@@ -105,15 +105,36 @@ void paint_sun_or_moon()
     const int32_t progress = night ? NIGHTFALL_CLOCK - game.day_clock : game.day_clock;
     const double angle = progress * SKY_BODY_ARC / NIGHTFALL_CLOCK;
     const int y = static_cast<int>(SKY_BODY_BASE_Y - SKY_BODY_RISE * std::sin(angle));
-    draw_sprite(sky_canvas, night ? moon_image : sun_image, SKY_BODY_X, y);
+    draw_sprite(back_buffer, night ? moon_image : sun_image, SKY_BODY_X, y);
 }
 
-void paint_world_through_camera()
+// Back to front, what the mountains can hide: bands, stars, sun or moon, far
+// clouds, clipped to the rectangle.
+void paint_behind_mountains(int x, int y, int width, int height)
 {
-    draw_world_layers();
+    set_clip_rect(back_buffer, x, y, x + width - 1, y + height - 1);
+    paint_bands();
+    paint_stars();
+    paint_sun_or_moon();
+    draw_sprites(clouds_behind);
+}
+
+// A rectangle that nothing in front of the sky covers: what lies behind the
+// mountains where their solid blocks leave it open, then the mountains and
+// the near clouds over the whole of it.
+void paint_sky_opening(int x, int y, int width, int height)
+{
+    const int mountains_left = -(game.camera_x / MOUNTAIN_PARALLAX);
+    const BlockMask* const mountains[] = {&mountain_blocks};
+    for_each_unhidden_run(mountains, 1, mountains_left, 0, x, y, width, height, paint_behind_mountains);
+    set_clip_rect(back_buffer, x, y, x + width - 1, y + height - 1);
+    masked_blit_blocks(mountain_blocks, back_buffer, -mountains_left + x, y, x, y, width, height);
+    draw_sprites(clouds_in_front);
 }
 
 }  // namespace
+
+void (*paint_scenery)() = paint_sky;
 
 // Dawn is tested first, so a single step can never bring both.
 void advance_day_clock()
@@ -131,19 +152,14 @@ void advance_day_clock()
 void draw_sky()
 {
     advance_day_clock();
-    paint_sky();
+    paint_scenery();
 }
 
-// Back to front: bands, stars, sun or moon, far clouds, mountains, near clouds.
+// Each pixel of the screen is painted by the sky or by the layers' solid
+// blocks, and only where the layers are mixed or empty by both.
 void paint_sky()
 {
-    paint_bands();
-    paint_stars();
-    paint_sun_or_moon();
-    draw_sprites(clouds_behind);
-    masked_blit_blocks(mountain_blocks, sky_canvas, game.camera_x / MOUNTAIN_PARALLAX, 0, 0, 0, sky_canvas->w,
-                       sky_canvas->h);
-    draw_sprites(clouds_in_front);
-    blit(sky_canvas, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    paint_world_through_camera();
+    for_each_sky_opening(paint_sky_opening);
+    set_clip_rect(back_buffer, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
+    draw_world_layers();
 }

@@ -9,9 +9,13 @@ constexpr int32_t NIGHTFALL_CLOCK = 8128; // the clock's top: night falls when i
 // Moves the clock one step; performs nightfall and dawn.
 void advance_day_clock();
 
-// Advances the clock, paints the sky and lays the two world layers over it.
+// Advances the clock, then paints the scenery.
 void draw_sky();
 
 // The drawing half of draw_sky: the sky for the clock as it stands, then the
-// world layers through the camera, onto back_buffer.
+// world layers through the camera, onto the whole of back_buffer.
 void paint_sky();
+
+// What draw_sky paints with: paint_sky. The tests put their plain reference
+// composition here to hold the game's pictures against it.
+extern void (*paint_scenery)();

@@ -202,11 +202,9 @@ Canvas score_panel() {
     return c;
 }
 
+// No sun of its own: the banner shows over the sky, where the sun is rising.
 Canvas morning_banner() {
-    Canvas c = banner({"GOOD", "MORNING!"}, style(8, CREAM, GOLD, 3, 4), "DAY BREAKS. DIG ON!");
-    Canvas sun = sun_picture();
-    c.draw(sun.crop(0, 0, 64, 40), 168, 0);
-    return c;
+    return banner({"GOOD", "MORNING!"}, style(8, CREAM, GOLD, 3, 4), "DAY BREAKS. DIG ON!");
 }
 
 Canvas getting_late_banner() {

@@ -92,6 +92,7 @@ const ImageCase IMAGES[] = {
     {"sun.bmp", 16, 16, Look::SPRITE},            {"moon.bmp", 16, 16, Look::SPRITE},
     {"on.bmp", 8, 8, Look::SPRITE},               {"off.bmp", 8, 8, Look::SPRITE},
     {"introscrolly.bmp", 802, 16, Look::SPRITE},  {"version.bmp", 8, 8, Look::SPRITE},
+    {"soundoff.bmp", 8, 8, Look::SPRITE},
 };
 
 TEST_F(DataFiles, EveryPictureLoadsWithItsSizeAndCleanTransparency) {

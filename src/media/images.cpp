@@ -35,6 +35,7 @@ BITMAP* story_on_image;
 BITMAP* story_off_image;
 BITMAP* title_scroll_image;
 BITMAP* version_image;
+BITMAP* sound_off_image;
 
 BITMAP* level_layer;
 BITMAP* sky_canvas;
@@ -161,4 +162,5 @@ void load_images()
     story_off_image = load_picture("off.bmp", TILE, TILE);
     title_scroll_image = load_picture("introscrolly.bmp", 1600, TILE);
     version_image = load_picture("version.bmp", TILE, TILE);
+    sound_off_image = load_picture("soundoff.bmp", TILE, TILE);
 }

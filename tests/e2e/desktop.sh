@@ -1,7 +1,8 @@
 #!/bin/bash
 # The program as a desktop and a terminal see it: a normal start prints
 # nothing; the window carries the class its menu entry names and its icon at
-# several sizes; without any sound device one line says so; and whatever way
+# several sizes; M shows the sound-off mark on the title and in a game, and M
+# again takes it away; without any sound device one line says so; and whatever way
 # the window cannot be had (no DISPLAY, a wrong one, no display mode), exit
 # code 1 with one line.
 # Usage: desktop.sh GAME_BINARY DATA_DIR FAIL_FULLSCREEN_LIBRARY DESKTOP_FILE
@@ -31,8 +32,38 @@ icons=$(xprop -id "$game_window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)'
 [ "$icons" = "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ] \
     || fail "the window's _NET_WM_ICON holds: $icons"
 step "_NET_WM_ICON holds $icons"
-hold_key Escape 0.5
-wait_for_end "$(moment)" 10 || fail "ESC on the title did not end the program"
+# The mark sits at the right edge, over the title above its band and in a
+# game under the score bar.
+read -r mark_w mark_h < <(identify -format '%w %h' "$data_dir/soundoff.bmp")
+mark_x=$((800 - mark_w - 8))
+# The number of pixels of the window at the mark's place (top TOP) that differ from the mark.
+pixels_off_mark() {
+    local top=$1
+    convert "$shot" -crop "${mark_w}x${mark_h}+$mark_x+$top" +repage "$work/mark.ppm"
+    compare -metric AE "$work/mark.ppm" "$data_dir/soundoff.bmp" null: 2>&1 | cut -d' ' -f1
+}
+# Holds M and checks the mark at TOP is shown (or, with "gone", not).
+press_m_and_expect_mark() {
+    local top=$1 where=$2 expected=$3 off
+    hold_key m 0.15
+    sleep 0.5
+    screenshot "m-$where-$expected"
+    off=$(pixels_off_mark "$top")
+    if [ "$expected" = shown ]; then
+        [ "$off" -eq 0 ] 2>/dev/null || fail "M $where: the sound-off mark is not shown ($off pixels differ)"
+    else
+        [ "$off" -gt $((mark_w * mark_h / 2)) ] 2>/dev/null || fail "M again $where: the mark is still there ($off pixels differ)"
+    fi
+    step "M $where: the sound-off mark $expected"
+}
+press_m_and_expect_mark 492 "on the title" shown
+press_m_and_expect_mark 492 "on the title" gone
+[ "$(differing_pixels "$shot" "$data_dir/intro.bmp" "${mark_w}x${mark_h}+$mark_x+492")" -eq 0 ] \
+    || fail "with the sound on again, the title is not as it was where the mark stood"
+enter_play
+press_m_and_expect_mark 62 "in a game" shown
+press_m_and_expect_mark 62 "in a game" gone
+stop_game
 stop_display
 
 # No ALSA configuration in HOME and no sound card: the game plays silent.

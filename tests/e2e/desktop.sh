@@ -50,7 +50,8 @@ press_m_and_expect_mark() {
     screenshot "m-$where-$expected"
     off=$(pixels_off_mark "$top")
     if [ "$expected" = shown ]; then
-        [ "$off" -eq 0 ] 2>/dev/null || fail "M $where: the sound-off mark is not shown ($off pixels differ)"
+        # Only its four rounded-off corners show what lies behind.
+        [ "$off" -le 4 ] 2>/dev/null || fail "M $where: the sound-off mark is not shown ($off pixels differ)"
     else
         [ "$off" -gt $((mark_w * mark_h / 2)) ] 2>/dev/null || fail "M again $where: the mark is still there ($off pixels differ)"
     fi

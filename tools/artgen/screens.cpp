@@ -169,6 +169,8 @@ Canvas sound_off_mark() {
     c.fill_rect(1, 1, width - 2, 26, DUSK);
     c.fill_rect(1, 1, width - 2, 1, NAVY);
     c.fill_rect(1, 26, width - 2, 1, STEEL_DARK);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{width - 1, 0}, std::pair{0, 27}, std::pair{width - 1, 27}})
+        c.set(x, y, CLEAR);
     Canvas speaker(14, 10);
     stamp(speaker, 0, 0, {
         "....lk........",

@@ -15,9 +15,10 @@ constexpr int OUTPUT_LEVEL = 112;
 constexpr int NO_LOOP = 0;
 
 // The same sample started again while it already sounds only adds loudness,
-// not more sound: one started less than a frame and a bit ago (in 1/N of a
-// second of the sample) stands for the new one, and no sample sounds on more
-// than MOST_VOICES_PER_SAMPLE voices at once.
+// not more sound: a copy started within the last 1/FRESH_FRACTION of a second
+// (25 ms, a frame and a half) stands for the new one, and no sample sounds on
+// more than MOST_VOICES_PER_SAMPLE voices at once. Headless voices keep every
+// start, as the replays expect.
 constexpr int FRESH_FRACTION = 40;
 constexpr int MOST_VOICES_PER_SAMPLE = 3;
 

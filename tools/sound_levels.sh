@@ -4,11 +4,12 @@
 # momentary loudness), then the mix the game actually plays at two moments,
 # recorded in real time from the program in a window under Xvfb through an
 # ALSA device that writes to a file: a quiet one (the spoken intro over the
-# day's music) and the busiest (bench/busy_night.txt).
-# Usage: tools/sound_levels.sh GAME_BINARY
+# day's music) and the busiest (bench/busy_night.txt). The scripts are shown
+# by duskdigger-listen, the game's own start-up and watching for any script.
+# Usage: tools/sound_levels.sh LISTEN_BINARY (build/tools/duskdigger-listen)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-game=$(readlink -f "$1")
+listen=$(readlink -f "$1")
 work=$(mktemp -d /tmp/duskdigger-levels.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,7 +31,7 @@ EOR
     # One 10 ms period per mixing step: the capture keeps real time.
     printf '[sound]\nalsa_fragsize = 441\n' > "$home/.allegrorc"
     rm -f "$capture"
-    (cd data && HOME="$home" xvfb-run -a -s "-screen 0 1024x768x24" "$game" --watch "$script")
+    (cd data && HOME="$home" xvfb-run -a -s "-screen 0 1024x768x24" "$listen" "$script" > /dev/null)
     local levels clipped
     levels=$(sox --ignore-length "$capture" -n stats -w 0.4 2>&1 | awk '/Pk lev dB/ {p = $4} /RMS Pk dB/ {m = $4} END {print p " | " m}')
     clipped=$(sox --ignore-length "$capture" -t s16 - | od -An -v -td2 -w4 | awk '

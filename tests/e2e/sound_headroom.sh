@@ -1,13 +1,14 @@
 #!/bin/bash
 # The mix never clips: the busy night (nightfall with its music, the yawn and
 # the wave's first steps, then rows of bombs going off under 128 zombies) is
-# watched in the window with its sound mixed into an ALSA device that records
-# to a file in real time. No two successive samples may sit at full scale,
-# and the loudest moment still comes within a few dB of it.
-# Usage: sound_headroom.sh GAME_BINARY DATA_DIR BUSY_NIGHT_SCRIPT
+# shown in the window by duskdigger-listen, the game's own start-up and
+# watching for any replay script, with its sound mixed into an ALSA device
+# that records to a file in real time. No two successive samples may sit at
+# full scale, and the loudest moment still comes within a few dB of it.
+# Usage: sound_headroom.sh LISTEN_BINARY DATA_DIR BUSY_NIGHT_SCRIPT
 set -u
 if [ $# -ne 3 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR BUSY_NIGHT_SCRIPT" >&2
+    echo "usage: $0 LISTEN_BINARY DATA_DIR BUSY_NIGHT_SCRIPT" >&2
     exit 2
 fi
 source "$(dirname "$0")/window_lib.sh"
@@ -21,7 +22,7 @@ readonly QUIETEST_BUSY_PEAK_DB=-6  # a level far below this would leave play qui
 printf '[sound]\nalsa_fragsize = 441\n' > "$work/home/.allegrorc"
 
 start_display
-start_game --watch "$script"
+start_game "$script"
 wait_for_end "$(moment)" 120 || fail "the busy night did not end within 120 s"
 [ "$exit_code" -eq 0 ] || fail "watching the busy night ended with exit code $exit_code: $(game_errors)"
 capture="$work/capture.wav"

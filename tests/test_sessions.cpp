@@ -277,7 +277,8 @@ const BadPath BAD_PATHS[] = {
 TEST(CommandLine, EveryBadPathIsOneLineAndCodeTwoNeverAnAbort)
 {
     const std::string folder = make_temp_dir();
-    const std::string garbage("\x7f" "ELF\0\x01\xff binary\n", 14);
+    const char garbage_bytes[] = "\x7f" "ELF\0\x01\xff binary\n";
+    const std::string garbage(garbage_bytes, sizeof garbage_bytes - 1);
     std::ofstream(folder + "/garbage.bin", std::ios::binary) << garbage;
     std::ofstream(folder + "/empty.txt");
     std::ofstream(folder + "/locked.txt") << "wait 1\n";

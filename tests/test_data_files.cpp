@@ -92,6 +92,7 @@ const ImageCase IMAGES[] = {
     {"sun.bmp", 16, 16, Look::SPRITE},            {"moon.bmp", 16, 16, Look::SPRITE},
     {"on.bmp", 8, 8, Look::SPRITE},               {"off.bmp", 8, 8, Look::SPRITE},
     {"introscrolly.bmp", 802, 16, Look::SPRITE},  {"version.bmp", 8, 8, Look::SPRITE},
+    {"soundoff.bmp", 8, 8, Look::SPRITE},
 };
 
 TEST_F(DataFiles, EveryPictureLoadsWithItsSizeAndCleanTransparency) {
@@ -145,6 +146,24 @@ TEST_F(DataFiles, TitleBandRepeatsSoItsJumpBackIsSeamless) {
             differing += a.r != c.r || a.g != c.g || a.b != c.b;
         }
     EXPECT_EQ(differing, 0);
+}
+
+// The morning banner shows over the sky as the sun rises: a sun of its own
+// would make two. Its lettering starts below the strip where one would sit.
+TEST_F(DataFiles, TheMorningBannerHasNoSunOfItsOwn) {
+    BitmapPtr b = load("morning.bmp");
+    ASSERT_NE(b, nullptr);
+    int first_opaque_row = b->h;
+    for (int y = 0; y < b->h && first_opaque_row == b->h; ++y)
+        for (int x = 0; x < b->w; ++x) {
+            const Rgb p = pixel(b.get(), x, y);
+            if (p.r != 255 || p.g != 0 || p.b != 255) {
+                first_opaque_row = y;
+                break;
+            }
+        }
+    EXPECT_GE(first_opaque_row, 48) << "something is drawn above the lettering";
+    EXPECT_LT(first_opaque_row, 100) << "the lettering is missing";
 }
 
 // ---- Sprite frames ----------------------------------------------------------

@@ -112,12 +112,29 @@ TEST(Replay, BadArgumentsShowUsage)
     EXPECT_NE(run.errors.find("usage"), std::string::npos);
 }
 
-TEST(Program, WithoutAnyDisplayItEndsAtOnceWithCodeZero)
+// Whatever way the display is missing, the program ends at once with code 1
+// and one line saying so (tests/e2e/desktop.sh adds a display with no mode).
+TEST(Program, WithoutAnyDisplayItEndsAtOnceWithCodeOneAndOneLine)
 {
-    const std::string command = "cd '" DATA_DIR "' && env -u DISPLAY timeout 20 '" GAME_BINARY "' >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    struct NoDisplay {
+        const char* environment;  // given to env before the program
+        const char* line;         // the whole of standard error
+    };
+    const NoDisplay cases[] = {
+        {"-u DISPLAY", "duskdigger: cannot open the display (DISPLAY is not set)\n"},
+        {"DISPLAY=", "duskdigger: cannot open the display (DISPLAY is not set)\n"},
+        {"DISPLAY=:9876", "duskdigger: cannot open the display \":9876\"\n"},
+    };
+    const std::string folder = make_temp_dir();
+    for (const NoDisplay& no_display : cases) {
+        const std::string command = "cd '" DATA_DIR "' && env " + std::string(no_display.environment) +
+                                    " timeout 20 '" GAME_BINARY "' >/dev/null 2>'" + folder + "/err.txt'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << no_display.environment;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << no_display.environment;
+        EXPECT_EQ(read_file(folder + "/err.txt"), no_display.line) << no_display.environment;
+    }
+    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -183,11 +184,12 @@ struct ProgramRun {
     std::string errors;
 };
 
-// Without DISPLAY: a run that got past its refusals would end quietly at once.
-ProgramRun run_program(const std::string& arguments, const std::string& folder)
+// Without DISPLAY: a run that got past its refusals would end at once. The
+// wrapper, when given, is a command the program runs under.
+ProgramRun run_program(const std::string& arguments, const std::string& folder, const std::string& wrapper = "")
 {
     const std::string command =
-        "env -u DISPLAY '" GAME_BINARY "' " + arguments + " >/dev/null 2>'" + folder + "/err.txt'";
+        wrapper + " env -u DISPLAY '" GAME_BINARY "' " + arguments + " >/dev/null 2>'" + folder + "/err.txt'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(folder + "/err.txt")};
 }
@@ -241,6 +243,62 @@ TEST(CommandLine, AnExistingOrUnwritableRecordingIsRefusedAndLeftAlone)
     const ProgramRun unwritable = run_program("--record '" + folder + "/no/such/folder.txt'", folder);
     EXPECT_EQ(unwritable.exit_code, 2);
     EXPECT_NE(unwritable.errors.find("cannot record into"), std::string::npos) << unwritable.errors;
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// Every kind of bad path for every option that takes one: one line, exit
+// code 2, never an abort, and the file named left as it was.
+struct BadPath {
+    const char* option;
+    const char* kind;      // what the path is
+    const char* path;      // FOLDER is the scratch folder
+    const char* message;   // a part of the line on standard error
+    bool file_mode;        // refused by a file mode, which root's override ignores
+};
+// Root obeys file modes without the capabilities that override them.
+constexpr char OBEY_FILE_MODES[] =
+    "setpriv --bounding-set=-dac_override,-dac_read_search --inh-caps=-dac_override,-dac_read_search";
+const BadPath BAD_PATHS[] = {
+    {"--watch", "a folder", "FOLDER", "cannot read FOLDER: it is a folder", false},
+    {"--watch", "a missing file", "FOLDER/missing.txt", "No such file or directory", false},
+    {"--watch", "a file without read permission", "FOLDER/locked.txt", "Permission denied", true},
+    {"--watch", "a file whose reading fails", "/proc/self/mem", "cannot read /proc/self/mem: Input/output error", false},
+    {"--watch", "a fifo (nobody writes into it)", "FOLDER/fifo", "it is not a regular file", false},
+    {"--watch", "a file of garbage", "FOLDER/garbage.bin", "is not a script: it holds binary data", false},
+    {"--watch", "a file of zero bytes", "FOLDER/empty.txt", "is not a script: it is empty", false},
+    {"--record", "a folder", "FOLDER", "cannot record into FOLDER: the file exists already", false},
+    {"--record", "a file in a missing folder", "FOLDER/missing/run.txt", "No such file or directory", false},
+    {"--record", "a file in a folder without write permission", "FOLDER/locked/run.txt", "Permission denied", true},
+    {"--record", "a fifo", "FOLDER/fifo", "the file exists already", false},
+    {"--record", "a file of garbage", "FOLDER/garbage.bin", "the file exists already", false},
+    {"--record", "a file of zero bytes", "FOLDER/empty.txt", "the file exists already", false},
+};
+
+TEST(CommandLine, EveryBadPathIsOneLineAndCodeTwoNeverAnAbort)
+{
+    const std::string folder = make_temp_dir();
+    const char garbage_bytes[] = "\x7f" "ELF\0\x01\xff binary\n";
+    const std::string garbage(garbage_bytes, sizeof garbage_bytes - 1);
+    std::ofstream(folder + "/garbage.bin", std::ios::binary) << garbage;
+    std::ofstream(folder + "/empty.txt");
+    std::ofstream(folder + "/locked.txt") << "wait 1\n";
+    chmod((folder + "/locked.txt").c_str(), 0);
+    mkdir((folder + "/locked").c_str(), 0500);
+    ASSERT_EQ(mkfifo((folder + "/fifo").c_str(), 0600), 0);
+    const bool privileged = access((folder + "/locked.txt").c_str(), R_OK) == 0;
+    for (const BadPath& bad : BAD_PATHS) {
+        const std::string row = std::string(bad.option) + " " + bad.kind;
+        const std::string path = with_folder(bad.path, folder);
+        const ProgramRun run = run_program("'" + std::string(bad.option) + "' '" + path + "' </dev/null", folder,
+                                           bad.file_mode && privileged ? OBEY_FILE_MODES : "");
+        EXPECT_EQ(run.exit_code, 2) << row << ": " << run.errors;
+        EXPECT_NE(run.errors.find(with_folder(bad.message, folder)), std::string::npos) << row << ": " << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << row << ": " << run.errors;
+    }
+    EXPECT_EQ(read_file(folder + "/garbage.bin"), garbage);
+    EXPECT_EQ(read_file(folder + "/empty.txt"), "");
+    EXPECT_FALSE(file_exists(folder + "/missing"));
+    chmod((folder + "/locked.txt").c_str(), 0600);
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 

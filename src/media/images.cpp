@@ -35,6 +35,7 @@ BITMAP* story_on_image;
 BITMAP* story_off_image;
 BITMAP* title_scroll_image;
 BITMAP* version_image;
+BITMAP* sound_off_image;
 
 BITMAP* level_layer;
 BITMAP* backdrop_layer;
@@ -109,6 +110,7 @@ void load_title_images()
     story_off_image = load_picture("off.bmp", TILE, TILE);
     title_scroll_image = load_picture("introscrolly.bmp", 1600, TILE);
     version_image = load_picture("version.bmp", TILE, TILE);
+    sound_off_image = load_picture("soundoff.bmp", TILE, TILE);
 }
 
 void load_play_images()

@@ -53,6 +53,7 @@ extern BITMAP* story_on_image;
 extern BITMAP* story_off_image;
 extern BITMAP* title_scroll_image;    // wider than 800; its height is the band's
 extern BITMAP* version_image;
+extern BITMAP* sound_off_image;       // the mark shown while the sound is off
 
 // Work bitmaps.
 extern BITMAP* level_layer;      // 8192x1024: the terrain in front

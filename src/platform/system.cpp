@@ -3,36 +3,52 @@
 
 #include <allegro.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/pad_device.h"
 #include "platform/quit.h"
+#include "platform/sound_device.h"
+#include "platform/window_identity.h"
 
-#include "platform/window_icon.xpm"
+namespace {
 
-// The X11 window icon, as XPM data, taken when the window is made. The
-// library documents it but declares it in no installed header.
-extern "C" void* allegro_icon;
+// One line, whichever step could not have the window, and exit code 1.
+bool refuse_display()
+{
+    const char* display = std::getenv("DISPLAY");
+    std::string line = "duskdigger: cannot open the display ";
+    line += display && display[0] != '\0' ? std::string("\"") + display + "\"" : "(DISPLAY is not set)";
+    if (allegro_error[0] != '\0')
+        line += std::string(": ") + allegro_error;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    request_quit(1);
+    return false;
+}
+
+}  // namespace
 
 bool init_system()
 {
-    allegro_icon = const_cast<char**>(window_icon);
+    name_window();
     replace_library_background_thread();
-    // Without a display or console the library cannot start, and any further
-    // call would crash: leave quietly, as a failed display mode does.
+    // Without a display the library cannot start, and any further call would crash.
     if (allegro_init() != 0)
-        return false;
+        return refuse_display();
     start_clock();
     install_keyboard();
     install_pad();
-    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) != 0) {
-        allegro_message("Error initialising sound system\n%s\n", allegro_error);
+    if (!start_sound_device()) {
         request_quit(1);
         return false;
     }
     if (!open_window())
-        return false;
+        return refuse_display();
+    give_window_icons();
     install_quit_handlers();
     return true;
 }

@@ -7,5 +7,6 @@
 
 // Brings up the library, the clock, keyboard, pad, sound and the 800x600
 // window with its title, icon and handlers. False when the program cannot go
-// on: it then ends with quit_exit_code() (1 for a sound failure, 0 otherwise).
+// on: it then ends with quit_exit_code(), 1 after its line on standard error
+// (the sound refused, or no window to be had).
 bool init_system();

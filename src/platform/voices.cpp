@@ -7,8 +7,20 @@
 
 namespace {
 
-constexpr int FULL_OUTPUT = 255;
+// The mixer's output level: the headroom that keeps the busiest mix of the
+// game (nightfall's music, yawn and wave, blasts going off) below full scale.
+// Every sound keeps its loudness relative to the others; README.md gives the
+// measured peaks.
+constexpr int OUTPUT_LEVEL = 112;
 constexpr int NO_LOOP = 0;
+
+// The same sample started again while it already sounds only adds loudness,
+// not more sound: a copy started within the last 1/FRESH_FRACTION of a second
+// (25 ms, a frame and a half) stands for the new one, and no sample sounds on
+// more than MOST_VOICES_PER_SAMPLE voices at once. Headless voices keep every
+// start, as the replays expect.
+constexpr int FRESH_FRACTION = 40;
+constexpr int MOST_VOICES_PER_SAMPLE = 3;
 
 // Simulated voices for headless runs.
 struct VirtualVoice {
@@ -37,12 +49,33 @@ int start_virtual(const SAMPLE* sample)
     return -1;
 }
 
+// A voice already playing `sample` that makes a new start of it needless, or -1.
+int voice_standing_for(const SAMPLE* sample)
+{
+    const int fresh = sample->freq / FRESH_FRACTION;
+    int sounding = 0;
+    int newest = -1;
+    for (int voice = 0; voice < LIBRARY_VOICES; ++voice) {
+        if (voice_check(voice) != sample)
+            continue;
+        ++sounding;
+        const int position = voice_get_position(voice);
+        if (position >= 0 && position < fresh)
+            return voice;
+        newest = voice;
+    }
+    return sounding >= MOST_VOICES_PER_SAMPLE ? newest : -1;
+}
+
 }  // namespace
 
 int start_voice(const SAMPLE* sample, int volume, int pan, int frequency)
 {
     if (running_headless())
         return start_virtual(sample);
+    const int standing = voice_standing_for(sample);
+    if (standing >= 0)
+        return standing;
     return play_sample(sample, volume, pan, frequency, NO_LOOP);
 }
 
@@ -101,7 +134,7 @@ void drop_held_voices()
 void silence_output(bool silent)
 {
     if (!running_headless())
-        set_volume(silent ? 0 : FULL_OUTPUT, -1);
+        set_volume(silent ? 0 : OUTPUT_LEVEL, -1);
 }
 
 void advance_virtual_voices()

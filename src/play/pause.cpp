@@ -8,6 +8,7 @@
 #include "platform/display.h"
 #include "platform/input_devices.h"
 #include "platform/voices.h"
+#include "play/mute_mark.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void show_paused_frame()
         return;
     present_picture(back_buffer, back_buffer->w, back_buffer->h);
     masked_blit(paused_banner, display_bitmap(), 0, 0, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
+    show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
     paused_frame_shown = true;
 }
 

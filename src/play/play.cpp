@@ -16,6 +16,7 @@
 #include "platform/headless.h"
 #include "platform/input_devices.h"
 #include "play/frame.h"
+#include "play/mute_mark.h"
 #include "play/pause.h"
 #include "world/blasts.h"
 #include "world/world_layers.h"
@@ -148,8 +149,10 @@ bool play_pass()
 {
     frame_start_tick = game.tick_count;
     read_input();
-    if (key_pressed(INPUT_M))
+    if (key_pressed(INPUT_M)) {
         toggle_mute();
+        redraw_paused_frame();  // with or without the mark
+    }
     const bool rules_stand_still = update_pause();
     if (rules_stand_still) {
         paused_pass();
@@ -170,6 +173,7 @@ bool play_pass()
     if (game.is_night == FLAG_SET)
         update_zombies();
     present_picture(back_buffer, back_buffer->w, back_buffer->h);
+    show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
     draw_frame();
     return game.game_running != FLAG_CLEAR;
 }

@@ -1,15 +1,15 @@
 // The command line: duskdigger [--record FILE] [--watch FILE [--game N]] [--help] [--version].
 #include "session/command_line.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -43,12 +43,44 @@ bool looks_like_text(const std::string& bytes)
     return std::memchr(bytes.data(), '\0', bytes.size()) == nullptr;
 }
 
+// The whole of a file named on the command line, or a line saying why not.
+// Only a regular file is read: a folder, a fifo (which would wait for a
+// writer) or a device is refused by what it is.
+bool read_named_file(const char* path, std::string& bytes, std::string& problem)
+{
+    const int file = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        problem = std::string("cannot read ") + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat status = {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        problem = std::string("cannot read ") + path + ": " +
+                  (S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file");
+        close(file);
+        return false;
+    }
+    char chunk[65536];
+    ssize_t got;
+    while ((got = read(file, chunk, sizeof chunk)) > 0)
+        bytes.append(chunk, static_cast<size_t>(got));
+    const int read_error = errno;
+    close(file);
+    if (got < 0) {
+        problem = std::string("cannot read ") + path + ": " + std::strerror(read_error);
+        return false;
+    }
+    return true;
+}
+
 int read_watched_script(const char* path, ProgramOptions& options)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return refuse(std::string("cannot read ") + path + ": " + std::strerror(errno));
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    std::string problem;
+    if (!read_named_file(path, bytes, problem))
+        return refuse(problem);
+    if (bytes.empty())
+        return refuse(std::string(path) + " is not a script: it is empty");
     if (!looks_like_text(bytes))
         return refuse(std::string(path) + " is not a script: it holds binary data");
     std::istringstream text(bytes);

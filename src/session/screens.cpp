@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/input_devices.h"
 #include "platform/quit.h"
+#include "play/mute_mark.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void show_picture(BITMAP* picture)
 void present_and_wait(int32_t frame_tick)
 {
     present_picture(back_buffer, title_image->w, title_image->h);
+    show_mute_mark(MUTE_MARK_TOP_ON_SCREENS);
     wait_for_tick_after(frame_tick);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/input_devices.h"
 #include "platform/quit.h"
+#include "play/mute_mark.h"
 #include "session/screens.h"
 #include "session/start_up.h"
 
@@ -101,9 +102,10 @@ void run_title_screen()
                 break;
         }
         draw_title_scroll();
-        if (whole_picture_due)
+        if (whole_picture_due) {
             present_picture(back_buffer, title_image->w, title_image->h);
-        else
+            show_mute_mark(MUTE_MARK_TOP_ON_SCREENS);
+        } else
             present_picture_rows(back_buffer, BAND_Y, title_scroll_image->h);
         whole_picture_due = false;
         wait_for_tick_after(frame_tick);

@@ -2,7 +2,9 @@
  * set_gfx_mode fails for the full-screen cards and passes every other call to
  * the library. Each call is appended to the file named by FAIL_FULLSCREEN_LOG
  * as "full-screen|windowed|card N WIDTHxHEIGHT set|refused|failed", so a test
- * can tell that the switch was tried and what the game did then. */
+ * can tell that the switch was tried and what the game did then. With
+ * FAIL_EVERY_MODE set, the window is refused as well: a machine with no
+ * display mode at all. */
 #define _GNU_SOURCE
 #include <allegro.h>
 #include <dlfcn.h>
@@ -39,8 +41,8 @@ int set_gfx_mode(int card, int w, int h, int v_w, int v_h)
     static set_gfx_mode_function library_set_gfx_mode;
     if (!library_set_gfx_mode)
         library_set_gfx_mode = (set_gfx_mode_function)dlsym(RTLD_NEXT, "set_gfx_mode");
-    if (full_screen(card)) {
-        ustrzcpy(allegro_error, ALLEGRO_ERROR_SIZE, "no full-screen mode on this machine");
+    if (full_screen(card) || getenv("FAIL_EVERY_MODE")) {
+        ustrzcpy(allegro_error, ALLEGRO_ERROR_SIZE, "no such mode on this machine");
         log_call(card, w, h, "refused");
         return -1;
     }

@@ -148,10 +148,9 @@ expect_no_core() {
     [ -z "$cores" ] || fail "$1 left a core dump: $cores"
 }
 
-# What the program wrote on standard error, but the sound library's notes
-# about the mixer the capturing device does not have.
+# What the program wrote on standard error: nothing, when all is well.
 game_errors() {
-    grep -v '^ALSA lib ' "$game_err"
+    cat "$game_err"
 }
 
 # Holds a key long enough for the game's once-per-frame look at the keys.

@@ -26,12 +26,18 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"
 for file in usr/games/duskdigger usr/lib/games/duskdigger/duskdigger usr/share/games/duskdigger/intro.bmp \
             usr/share/games/duskdigger/muzak.ogg usr/share/applications/duskdigger.desktop \
-            usr/share/icons/hicolor/48x48/apps/duskdigger.png usr/share/icons/hicolor/256x256/apps/duskdigger.png \
             usr/share/metainfo/invalid.duskdigger.duskdigger.metainfo.xml \
             usr/share/man/man6/duskdigger.6.gz usr/share/doc/duskdigger/copyright; do
     [ -e "$root/$file" ] || fail "the package has no /$file"
 done
-echo "== unpacked: program, launcher, data, menu entry, software-centre entry, icons, man page"
+for size in 16 24 32 48 64 128 256; do
+    icon=usr/share/icons/hicolor/${size}x${size}/apps/duskdigger.png
+    [ "$(identify -format '%wx%h' "$root/$icon" 2>/dev/null)" = "${size}x${size}" ] \
+        || fail "the package has no ${size}x${size} picture at /$icon"
+done
+echo "== unpacked: program, launcher, data, menu entry, software-centre entry, icons at 16 to 256 pixels, man page"
+grep -qx 'StartupWMClass=duskdigger' "$root/usr/share/applications/duskdigger.desktop" \
+    || fail "the menu entry does not name the window's class duskdigger"
 
 desktop-file-validate "$root/usr/share/applications/duskdigger.desktop" || fail "the menu entry is not valid"
 echo "== desktop-file-validate passed"

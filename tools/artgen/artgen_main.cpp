@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
         save(art::story_indicator(false), "off.bmp");
         save(art::title_scroll_band(), "introscrolly.bmp");
         save(art::version_label(), "version.bmp");
+        save(art::sound_off_mark(), "soundoff.bmp");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "duskdigger-artgen: %s\n", e.what());
         return 1;

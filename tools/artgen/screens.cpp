@@ -160,6 +160,35 @@ Canvas story_indicator(bool on) {
     return c;
 }
 
+// Shown in a corner while the sound is off (M): a crossed-out speaker and the
+// words on the score bar's night blue, in its lettering.
+Canvas sound_off_mark() {
+    const TextStyle lettering = style(2, CREAM, GOLD, 1, 1);
+    const int width = 36 + text_width("SOUND OFF", lettering) + 8;
+    Canvas c(width, 28, INK);
+    c.fill_rect(1, 1, width - 2, 26, DUSK);
+    c.fill_rect(1, 1, width - 2, 1, NAVY);
+    c.fill_rect(1, 26, width - 2, 1, STEEL_DARK);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{width - 1, 0}, std::pair{0, 27}, std::pair{width - 1, 27}})
+        c.set(x, y, CLEAR);
+    Canvas speaker(14, 10);
+    stamp(speaker, 0, 0, {
+        "....lk........",
+        "...lwk..r...r.",
+        "lllwwk...r.r..",
+        "lwwwwk....r...",
+        "lwwwwk...r.r..",
+        "lsssss..r...r.",
+        "sssssd........",
+        "...ssd........",
+        "....sd........",
+        "..............",
+    });
+    c.draw(scaled(speaker, 2), 6, 5);
+    draw_text(c, 36, 7, "SOUND OFF", lettering);
+    return c;
+}
+
 Canvas version_label() {
     Canvas c(44, 18);
     draw_text(c, 2, 0, "V1.0", style(2, BONE, STEEL_LIGHT, 1, 1));
@@ -202,11 +231,9 @@ Canvas score_panel() {
     return c;
 }
 
+// No sun of its own: the banner shows over the sky, where the sun is rising.
 Canvas morning_banner() {
-    Canvas c = banner({"GOOD", "MORNING!"}, style(8, CREAM, GOLD, 3, 4), "DAY BREAKS. DIG ON!");
-    Canvas sun = sun_picture();
-    c.draw(sun.crop(0, 0, 64, 40), 168, 0);
-    return c;
+    return banner({"GOOD", "MORNING!"}, style(8, CREAM, GOLD, 3, 4), "DAY BREAKS. DIG ON!");
 }
 
 Canvas getting_late_banner() {

@@ -10,6 +10,7 @@ Canvas key_legend();              // intro_keys.bmp, 256 by 128
 Canvas story_screen();            // introtext.bmp
 Canvas success_screen();          // successworld1.bmp
 Canvas story_indicator(bool on);  // on.bmp / off.bmp, drawn at (768, 124)
+Canvas sound_off_mark();          // soundoff.bmp, drawn over the picture while the sound is off
 Canvas version_label();           // version.bmp, drawn at (716, 580)
 Canvas title_scroll_band();       // introscrolly.bmp, scrolls under the title
 Canvas score_panel();             // score.bmp, under the score numbers

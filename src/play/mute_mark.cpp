@@ -1,0 +1,23 @@
+// The sound-off mark: a small sign in the score bar's style, shown while M has the sound off.
+#include "play/mute_mark.h"
+
+#include <allegro.h>
+
+#include "media/images.h"
+#include "media/sounds.h"
+#include "platform/display.h"
+
+namespace {
+
+constexpr int RIGHT_MARGIN = 8;
+
+}  // namespace
+
+void show_mute_mark(int top)
+{
+    if (!sound_muted() || !display_shown())
+        return;
+    BITMAP* display = display_bitmap();
+    masked_blit(sound_off_image, display, 0, 0, display->w - sound_off_image->w - RIGHT_MARGIN, top,
+                sound_off_image->w, sound_off_image->h);
+}

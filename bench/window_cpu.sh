@@ -3,10 +3,12 @@
 # beside it, over 5 s on the title screen, in play by day, paused and watching a
 # busy night, against their budgets; the framerate the game shows, read
 # from the window; and the time from the program's start to its title.
-# Usage: window_cpu.sh GAME_BINARY READ_FRAMERATE DATA_DIR TITLE_TIME
+# Usage: window_cpu.sh GAME_BINARY READ_FRAMERATE DATA_DIR TITLE_TIME LISTEN
+# (LISTEN: duskdigger-listen, the game showing a developer's script, which
+# --watch refuses: the busy night sets its day and its bombs.)
 set -u
-if [ $# -ne 4 ]; then
-    echo "usage: $0 GAME_BINARY READ_FRAMERATE DATA_DIR TITLE_TIME" >&2
+if [ $# -ne 5 ]; then
+    echo "usage: $0 GAME_BINARY READ_FRAMERATE DATA_DIR TITLE_TIME LISTEN" >&2
     exit 2
 fi
 bench_dir=$(dirname "$(readlink -f "$0")")
@@ -15,6 +17,7 @@ source "$bench_dir/../tests/e2e/window_lib.sh"
 window_setup "$1" "$3"
 read_framerate_tool=$(readlink -f "$2")
 title_time_tool=$(readlink -f "$4")
+listen_tool=$(readlink -f "$5")
 
 readonly MEASURE_SECONDS=5
 readonly FRAMERATE_TRIES=20
@@ -112,12 +115,14 @@ title_play_and_pause() {
     stop_display
 }
 
-# A busy night watched from its script: day 30's full wave walking into rows of
+# A busy night shown from its script: day 30's full wave walking into rows of
 # bombs, blasts going off, the framerate text on from the script.
 watch_busy_night() {
-    local shares framerate
+    local shares framerate game_itself=$game_binary
     start_display
-    start_game --watch "$bench_dir/busy_night.txt"
+    game_binary=$listen_tool
+    start_game "$bench_dir/busy_night.txt"
+    game_binary=$game_itself
     sleep 2  # into the night, the wave out of the ground
     read -r -a shares <<< "$(measure_cpu "$MEASURE_SECONDS" "$game_pid" "$xvfb_pid")"
     screenshot busy-night

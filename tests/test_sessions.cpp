@@ -266,7 +266,7 @@ const BadPath BAD_PATHS[] = {
     {"--watch", "a fifo (nobody writes into it)", "FOLDER/fifo", "it is not a regular file", false},
     {"--watch", "a file of garbage", "FOLDER/garbage.bin", "is not a script: it holds binary data", false},
     {"--watch", "a file of zero bytes", "FOLDER/empty.txt", "is not a script: it is empty", false},
-    {"--record", "a folder", "FOLDER", "cannot record into FOLDER: the file exists already", false},
+    {"--record", "a folder", "FOLDER", "cannot record into FOLDER: it is a folder", false},
     {"--record", "a file in a missing folder", "FOLDER/missing/run.txt", "No such file or directory", false},
     {"--record", "a file in a folder without write permission", "FOLDER/locked/run.txt", "Permission denied", true},
     {"--record", "a fifo", "FOLDER/fifo", "the file exists already", false},

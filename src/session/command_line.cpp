@@ -24,8 +24,8 @@ constexpr char USAGE[] =
     "usage: duskdigger [--record FILE] [--watch FILE [--game N]] [--help] [--version]\n"
     "  --record FILE   play, and write every game of the session into FILE as a replay\n"
     "                  script (FILE must not exist yet)\n"
-    "  --watch FILE    show a recording or any replay script in the window, from its first\n"
-    "                  game; hold ESC to stop watching, P pauses\n"
+    "  --watch FILE    show a recording in the window, from its first game, printing each\n"
+    "                  game's end line; hold ESC to stop watching, P pauses\n"
     "  --game N        with --watch: start from the script's game N\n"
     "  --help          show this and leave\n"
     "  --version       show the version and leave\n";

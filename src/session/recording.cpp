@@ -155,7 +155,7 @@ bool recording_possible(const char* path, std::string& problem)
 {
     struct stat status;
     if (stat(path, &status) == 0) {
-        problem = refusal(path, "the file exists already");
+        problem = refusal(path, S_ISDIR(status.st_mode) ? "it is a folder" : "the file exists already");
         return false;
     }
     if (errno != ENOENT || access(folder_of(path).c_str(), W_OK | X_OK) != 0) {

@@ -150,7 +150,7 @@ int watch_script(const Script& script, const char* name, int first_shown_game, s
     hooks.game_over = game_over;
     hooks.game_started = game_started;
     const int code = run_script(script, name, hooks, std::cerr);
-    if (code == 0 && !viewer_left && game_in_progress && game.game_running != FLAG_CLEAR)
+    if (code == 0 && !viewer_left && game_in_progress)
         report_game_end(last_frame, "quit");
     return code != 0 ? code : quit_exit_code();
 }

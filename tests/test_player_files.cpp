@@ -1,0 +1,176 @@
+// The player's files: the folders the base-directory rules give, safe writes and damaged files set aside.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/player_files.h"
+
+namespace {
+
+// A scratch folder, and HOME and the XDG variables as a test sets them, all
+// given back afterwards.
+class PlayerFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/duskdigger-files-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        scratch = pattern;
+        for (int v = 0; v < VARIABLES; ++v) {
+            const char* value = std::getenv(NAMES[v]);
+            saved_set[v] = value != nullptr;
+            saved[v] = value ? value : "";
+        }
+    }
+    void TearDown() override
+    {
+        for (int v = 0; v < VARIABLES; ++v) {
+            if (saved_set[v])
+                setenv(NAMES[v], saved[v].c_str(), 1);
+            else
+                unsetenv(NAMES[v]);
+        }
+        stop_next_safe_write_after(SAFE_WRITE_STEPS);
+        std::system(("rm -rf " + scratch).c_str());
+    }
+
+    static std::string read(const std::string& path)
+    {
+        std::ifstream file(path);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+    static void write(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path) << bytes;
+    }
+    // Every name in the scratch folder, one a line, sorted.
+    std::string listing() const
+    {
+        std::string names;
+        FILE* list = popen(("ls -A " + scratch).c_str(), "r");
+        char line[512];
+        while (list && fgets(line, sizeof line, list))
+            names += line;
+        if (list)
+            pclose(list);
+        return names;
+    }
+
+    static constexpr int VARIABLES = 3;
+    static constexpr const char* NAMES[VARIABLES] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    bool saved_set[VARIABLES] = {};
+    std::string saved[VARIABLES];
+    std::string scratch;
+};
+
+TEST_F(PlayerFilesTest, FoldersFollowTheBaseDirectoryRules)
+{
+    struct Case {
+        const char* variable;  // nullptr: unset
+        const char* home;
+        const char* config;    // expected folders
+        const char* data;
+    } cases[] = {
+        {"/x/conf", "/home/p", "/x/conf/duskdigger", "/x/conf/duskdigger"},
+        {nullptr, "/home/p", "/home/p/.config/duskdigger", "/home/p/.local/share/duskdigger"},
+        {"", "/home/p", "/home/p/.config/duskdigger", "/home/p/.local/share/duskdigger"},
+        {"relative/conf", "/home/p", "/home/p/.config/duskdigger", "/home/p/.local/share/duskdigger"},
+        {nullptr, "", "", ""},
+        {nullptr, "not/absolute", "", ""},
+        {"/x/conf", "", "/x/conf/duskdigger", "/x/conf/duskdigger"},
+    };
+    for (const Case& c : cases) {
+        setenv("HOME", c.home, 1);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            if (c.variable)
+                setenv(name, c.variable, 1);
+            else
+                unsetenv(name);
+        }
+        SCOPED_TRACE(std::string("variable ") + (c.variable ? c.variable : "(unset)") + ", HOME " + c.home);
+        EXPECT_EQ(player_folder(CONFIG_FOLDER), c.config);
+        EXPECT_EQ(player_folder(DATA_FOLDER), c.data);
+    }
+}
+
+TEST_F(PlayerFilesTest, FoldersAreMadeWithTheirParentsOrRefusedWithAReason)
+{
+    std::string problem;
+    const std::string deep = scratch + "/a/b/duskdigger";
+    ASSERT_TRUE(make_player_folder(deep, problem)) << problem;
+    struct stat status = {};
+    ASSERT_EQ(stat(deep.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_TRUE(make_player_folder(deep, problem)) << "an existing folder is fine";
+
+    write(scratch + "/file", "x");
+    EXPECT_FALSE(make_player_folder(scratch + "/file", problem));
+    EXPECT_NE(problem.find("not a folder"), std::string::npos) << problem;
+    EXPECT_FALSE(make_player_folder(scratch + "/file/duskdigger", problem));
+    EXPECT_NE(problem.find(scratch + "/file"), std::string::npos) << problem;
+    EXPECT_FALSE(make_player_folder("", problem));
+}
+
+TEST_F(PlayerFilesTest, AWriteReplacesTheFileWhole)
+{
+    const std::string path = scratch + "/settings";
+    std::string problem;
+    ASSERT_TRUE(write_file_safely(path, "first\n", problem)) << problem;
+    ASSERT_TRUE(write_file_safely(path, "second\n", problem)) << problem;
+    EXPECT_EQ(read(path), "second\n");
+    EXPECT_EQ(listing(), "settings\n") << "no temporary file is left behind";
+    struct stat status = {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    EXPECT_FALSE(write_file_safely(scratch + "/missing/settings", "x", problem));
+    EXPECT_NE(problem.find("missing"), std::string::npos) << problem;
+}
+
+// Stopped at any step, as a crash or a power cut would stop it, the file is
+// whole: old before the rename, new after.
+TEST_F(PlayerFilesTest, AWriteStoppedAtAnyStepLeavesAWholeFile)
+{
+    const std::string path = scratch + "/best-runs";
+    for (int step = WRITE_CREATED; step < SAFE_WRITE_STEPS; ++step) {
+        SCOPED_TRACE(step);
+        write(path, "old table\n");
+        std::string problem;
+        stop_next_safe_write_after(static_cast<SafeWriteStep>(step));
+        EXPECT_FALSE(write_file_safely(path, "new table\n", problem));
+        EXPECT_EQ(read(path), step == WRITE_RENAMED ? "new table\n" : "old table\n");
+        ASSERT_TRUE(write_file_safely(path, "later table\n", problem)) << "the stop is used up: " << problem;
+        EXPECT_EQ(read(path), "later table\n");
+        std::system(("rm -f " + path + ".new-*").c_str());
+    }
+}
+
+TEST_F(PlayerFilesTest, DamagedFilesAreSetAsideNeverOverOneAnother)
+{
+    const std::string path = scratch + "/settings";
+    std::string first;
+    std::string second;
+    write(path, "damaged once");
+    first = set_aside(path);
+    write(path, "damaged twice");
+    second = set_aside(path);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.rfind(path + ".damaged-", 0), 0u) << first;
+    EXPECT_EQ(read(first), "damaged once");
+    EXPECT_EQ(read(second), "damaged twice");
+    EXPECT_NE(access(path.c_str(), F_OK), 0) << "the damaged name is free for a new file";
+    EXPECT_EQ(set_aside(scratch + "/no-such-file"), "");
+}
+
+}  // namespace

@@ -7,12 +7,14 @@
 #include "core/game_state.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/quit.h"
 #include "platform/system.h"
 #include "play/play.h"
 #include "session/command_line.h"
 #include "session/recording.h"
 #include "session/screens.h"
+#include "session/settings.h"
 #include "session/start_up.h"
 #include "session/title.h"
 #include "session/watch.h"
@@ -28,6 +30,7 @@ void play_game()
     bool running;
     do {
         running = play_recorded_pass();
+        keep_settings();
         wait_for_tick_after(frame_start_tick);
     } while (running && !quit_requested());
     if (game_end_cause == END_WIN)
@@ -43,8 +46,12 @@ void end_game()
 int game_main(const ProgramOptions& options)
 {
     load_initial_level();
+    load_settings();
+    override_display_for_this_run(options.full_screen, options.window, options.scale);
+    guard_display_changes(finish_loading);
     if (!init_system())
         return quit_exit_code();
+    use_settings();
     std::string problem;
     if (!options.record_path.empty() && !start_recording(options.record_path.c_str(), problem)) {
         std::cerr << "duskdigger: " << problem << '\n';

@@ -14,7 +14,7 @@
 #include "platform/quit.h"
 #include "play/mute_mark.h"
 #include "session/screens.h"
-#include "session/start_up.h"
+#include "session/settings.h"
 
 int32_t title_scroll_x = 0;
 
@@ -85,10 +85,8 @@ void run_title_screen()
         read_input();
         if (keypressed()) {
             if (key_down(INPUT_F1) || key[KEY_F3] || key_down(INPUT_M)) {
-                if (key_down(INPUT_F1)) {
-                    finish_loading();
+                if (key_down(INPUT_F1))
                     toggle_display_mode();
-                }
                 else if (key[KEY_F3])
                     game.story_enabled = game.story_enabled == FLAG_CLEAR ? FLAG_SET : FLAG_CLEAR;
                 else
@@ -103,11 +101,12 @@ void run_title_screen()
         }
         draw_title_scroll();
         if (whole_picture_due) {
-            present_picture(back_buffer, title_image->w, title_image->h);
+            present_picture(back_buffer);
             show_mute_mark(MUTE_MARK_TOP_ON_SCREENS);
         } else
             present_picture_rows(back_buffer, BAND_Y, title_scroll_image->h);
         whole_picture_due = false;
+        keep_settings();
         wait_for_tick_after(frame_tick);
     }
 

@@ -4,7 +4,7 @@
 # monitor in the full-screen state without changing the screen's mode, the
 # picture fitted between black bars, and F1 again gives the window back; - and
 # = step the scale; full screen is remembered across a restart; on 1024x768
-# the window is 800x600.
+# the window is 800x600; without shared memory the game's own scaling is as sharp.
 # Usage: big_screens.sh GAME_BINARY DATA_DIR
 set -u
 if [ $# -ne 2 ]; then
@@ -140,4 +140,14 @@ start_display 1024x768x24
 start_game
 expect_window 800 600 112 84 window "on 1024x768 the window is 800x600"
 wait_for_title
+stop_game
+stop_display
+
+# A display without shared memory, as a remote one may be: the game scales
+# the picture itself, as sharp.
+start_display 2560x1440x24 -extension MIT-SHM
+start_game
+expect_window 1600 1200 480 120 window "without shared memory the window is still 2x"
+wait_for_title_at_2x
+expect_sharp_doubling
 echo "PASS"

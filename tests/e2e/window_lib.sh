@@ -55,11 +55,12 @@ EOF
 }
 
 # A private X server on the first free display number (its screen GEOMETRY, or
-# SCREEN_GEOMETRY's); DISPLAY points at it.
+# SCREEN_GEOMETRY's, and any further ARGUMENTS for the server); DISPLAY points at it.
 start_display() {
     trial=$((trial + 1))
-    local number_file="$work/display$trial"
-    Xvfb -displayfd 1 -screen 0 "${1:-$SCREEN_GEOMETRY}" -nolisten tcp > "$number_file" 2> "$work/xvfb$trial.log" &
+    local number_file="$work/display$trial" geometry=${1:-$SCREEN_GEOMETRY}
+    shift $(($# > 0 ? 1 : 0))
+    Xvfb -displayfd 1 -screen 0 "$geometry" -nolisten tcp "$@" > "$number_file" 2> "$work/xvfb$trial.log" &
     xvfb_pid=$!
     local deadline=$((SECONDS + START_SECONDS))
     # The server writes its display number once it accepts clients.

@@ -7,17 +7,9 @@
 #include "media/images.h"
 #include "media/row_copy.h"
 #include "support/game_fixture.h"
+#include "support/same_pixels.h"
 
 namespace {
-
-bool same_pixels(BITMAP* a, BITMAP* b)
-{
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x)
-            if (getpixel(a, x, y) != getpixel(b, x, y))
-                return false;
-    return true;
-}
 
 // 37x23 pixels, a third of them transparent, in runs and alone.
 BITMAP* make_picture()

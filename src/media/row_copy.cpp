@@ -84,37 +84,42 @@ void mask_row(uint32_t* to, const uint32_t* from, int count, uint32_t mask_colou
             to[x] = from[x];
 }
 
+// Calls work(target row, source row, pixels) for each row of the area once clipped.
+template <typename RowWork>
+void for_each_row(BITMAP* source, BITMAP* target, Area area, RowWork work)
+{
+    if (!clip_area(source, target, area))
+        return;
+    for (int y = 0; y < area.height; ++y)
+        work(row_of(target, area.target_y + y, area.target_x), row_of(source, area.source_y + y, area.source_x),
+             area.width);
+}
+
 }  // namespace
 
 void copy_rows(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y, int width,
                int height)
 {
-    Area a = {source_x, source_y, target_x, target_y, width, height};
-    if (!rows_direct(source, target)) {
+    if (!rows_direct(source, target))
         blit(source, target, source_x, source_y, target_x, target_y, width, height);
-        return;
-    }
-    if (!clip_area(source, target, a))
-        return;
-    for (int y = 0; y < a.height; ++y)
-        std::memcpy(row_of(target, a.target_y + y, a.target_x), row_of(source, a.source_y + y, a.source_x),
-                    static_cast<size_t>(a.width) * 4);
+    else
+        for_each_row(source, target, {source_x, source_y, target_x, target_y, width, height},
+                     [](uint32_t* to, const uint32_t* from, int count) {
+                         std::memcpy(to, from, static_cast<size_t>(count) * 4);
+                     });
 }
 
 void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y,
                       int width, int height)
 {
-    Area a = {source_x, source_y, target_x, target_y, width, height};
-    if (!rows_direct(source, target)) {
-        masked_blit(source, target, source_x, source_y, target_x, target_y, width, height);
-        return;
-    }
-    if (!clip_area(source, target, a))
-        return;
     const uint32_t mask_colour = static_cast<uint32_t>(bitmap_mask_color(source));
-    for (int y = 0; y < a.height; ++y)
-        mask_row(row_of(target, a.target_y + y, a.target_x), row_of(source, a.source_y + y, a.source_x), a.width,
-                 mask_colour);
+    if (!rows_direct(source, target))
+        masked_blit(source, target, source_x, source_y, target_x, target_y, width, height);
+    else
+        for_each_row(source, target, {source_x, source_y, target_x, target_y, width, height},
+                     [mask_colour](uint32_t* to, const uint32_t* from, int count) {
+                         mask_row(to, from, count, mask_colour);
+                     });
 }
 
 void stretch_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int source_width,

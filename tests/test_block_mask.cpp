@@ -7,19 +7,11 @@
 #include "media/images.h"
 #include "play/play.h"
 #include "support/game_fixture.h"
+#include "support/same_pixels.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
 
 namespace {
-
-bool same_pixels(BITMAP* a, BITMAP* b)
-{
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x)
-            if (getpixel(a, x, y) != getpixel(b, x, y))
-                return false;
-    return true;
-}
 
 // 100x70: blocks that are empty, solid, mixed, and narrower and lower at the
 // right and bottom edges.

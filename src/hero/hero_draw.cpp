@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "media/images.h"
+#include "media/row_copy.h"
 
 int32_t sleep_anim_counter = 0;
 
@@ -28,7 +29,7 @@ constexpr int32_t SLEEP_LOOP_START = 224;  // ...the loop of frames 22, 23, 24 a
 
 void draw_picture(BITMAP* picture, int32_t y)
 {
-    masked_blit(picture, back_buffer, 0, 0, game.hero_x, y, hero_images[0]->w, hero_images[0]->h);
+    copy_rows_masked(picture, back_buffer, 0, 0, game.hero_x, y, hero_images[0]->w, hero_images[0]->h);
 }
 
 // While a jump rises: his body at his position and his legs a tile lower,

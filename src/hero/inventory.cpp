@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "hero/hero_position.h"
 #include "media/images.h"
+#include "media/row_copy.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
@@ -185,20 +186,31 @@ void handle_inventory_menu_input()
 
 void draw_inventory_panel()
 {
+    // Each rectangle but the innermost shows only as a frame around the next.
     for (int32_t layer = 0; layer < PANEL_LAYERS; ++layer) {
-        const int32_t inset = PANEL_INSET * layer;
-        rectfill(back_buffer, PANEL_LEFT + inset, PANEL_TOP + inset, PANEL_RIGHT - inset, PANEL_BOTTOM - inset,
-                 makecol(170 - 10 * layer, 180 + 10 * layer, 255));
+        const int32_t left = PANEL_LEFT + PANEL_INSET * layer;
+        const int32_t top = PANEL_TOP + PANEL_INSET * layer;
+        const int32_t right = PANEL_RIGHT - PANEL_INSET * layer;
+        const int32_t bottom = PANEL_BOTTOM - PANEL_INSET * layer;
+        const int colour = makecol(170 - 10 * layer, 180 + 10 * layer, 255);
+        if (layer == PANEL_LAYERS - 1) {
+            fill_rows(back_buffer, left, top, right, bottom, colour);
+            continue;
+        }
+        fill_rows(back_buffer, left, top, right, top + PANEL_INSET - 1, colour);
+        fill_rows(back_buffer, left, bottom - PANEL_INSET + 1, right, bottom, colour);
+        fill_rows(back_buffer, left, top + PANEL_INSET, left + PANEL_INSET - 1, bottom - PANEL_INSET, colour);
+        fill_rows(back_buffer, right - PANEL_INSET + 1, top + PANEL_INSET, right, bottom - PANEL_INSET, colour);
     }
     panel_blink_counter += 1;
     for (int32_t slot = 0; slot < INVENTORY_SLOTS; ++slot) {
         const int32_t x = GRID_LEFT + SLOT_STEP * (slot % GRID_COLUMNS);
         const int32_t y = GRID_TOP + SLOT_STEP * (slot / GRID_COLUMNS);
-        masked_stretch_blit(icon_images[inventory[slot]], back_buffer, 0, 0, ICON_SIZE, ICON_SIZE, x, y, SLOT_SIZE,
+        stretch_rows_masked(icon_images[inventory[slot]], back_buffer, 0, 0, ICON_SIZE, ICON_SIZE, x, y, SLOT_SIZE,
                             SLOT_SIZE);
     }
     if (panel_blink_counter & CURSOR_BLINK_BIT)
-        masked_stretch_blit(icon_images[CURSOR_ICON], back_buffer, 0, 0, ICON_SIZE, ICON_SIZE,
+        stretch_rows_masked(icon_images[CURSOR_ICON], back_buffer, 0, 0, ICON_SIZE, ICON_SIZE,
                             game.inventory_cursor_x - CURSOR_MARGIN, game.inventory_cursor_y - CURSOR_MARGIN,
                             CURSOR_SIZE, CURSOR_SIZE);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "media/images.h"
+#include "media/row_copy.h"
 
 namespace {
 
@@ -81,10 +82,11 @@ void draw_run(const BlockMask& mask, BlockKind kind, BITMAP* target, int source_
     const int width = source_right - source_left;
     const int height = source_bottom - source_top;
     if (kind == BLOCK_SOLID)
-        blit(mask.picture, target, source_left, source_top, source_left + shift_x, source_top + shift_y, width, height);
+        copy_rows(mask.picture, target, source_left, source_top, source_left + shift_x, source_top + shift_y, width,
+                  height);
     else if (kind == BLOCK_MIXED)
-        masked_blit(mask.picture, target, source_left, source_top, source_left + shift_x, source_top + shift_y, width,
-                    height);
+        copy_rows_masked(mask.picture, target, source_left, source_top, source_left + shift_x, source_top + shift_y,
+                         width, height);
 }
 
 // A block the cover hides is as good as empty.
@@ -157,7 +159,7 @@ void masked_blit_blocks(const BlockMask& mask, BITMAP* target, int source_x, int
                         int target_y, int width, int height, const BlockMask* cover)
 {
     if (!mask.classified) {
-        masked_blit(mask.picture, target, source_x, source_y, target_x, target_y, width, height);
+        copy_rows_masked(mask.picture, target, source_x, source_y, target_x, target_y, width, height);
         return;
     }
     // The region inside the picture; the library clips the target side.

@@ -1,6 +1,8 @@
-// Start-up: the title's pictures and sounds first, everything else on another thread while the title shows.
+// Start-up: the title's pictures first, everything else on another thread while the title shows.
 #include "session/start_up.h"
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 #include "media/images.h"
@@ -11,11 +13,19 @@ namespace {
 
 // The loader touches only memory bitmaps and samples of its own half, and the
 // world's random numbers, which nothing draws before the first game. It never
-// runs beside a display mode change, which would change the depth it loads to.
+// runs beside a display mode change, which would change the depth it loads
+// to, nor loads pictures beside this thread's loading of the title's.
 std::thread loader;
+std::atomic<bool> title_sounds_ready{true};
+bool intro_speech_due = false;
 
-void load_the_rest()
+// Decoding the title's sounds takes longer than loading its pictures: it runs
+// beside them, so the title shows before its sounds can play.
+void load_the_rest(std::future<void> title_pictures_loaded)
 {
+    load_title_sounds();
+    title_sounds_ready.store(true);
+    title_pictures_loaded.wait();
     load_play_images();
     build_world_layers();
     load_play_sounds();
@@ -25,16 +35,32 @@ void load_the_rest()
 
 void start_loading()
 {
+    std::promise<void> title_pictures;
+    title_sounds_ready.store(false);
+    intro_speech_due = true;
+    loader = std::thread(load_the_rest, title_pictures.get_future());
     load_title_images();
-    load_title_sounds();
+    title_pictures.set_value();
+}
+
+bool title_sounds_loaded()
+{
+    return title_sounds_ready.load();
+}
+
+void play_intro_speech_when_loaded()
+{
+    if (!intro_speech_due || !title_sounds_loaded())
+        return;
+    intro_speech_due = false;
     play_sound(intro_speech, PAN_CENTRE);
-    loader = std::thread(load_the_rest);
 }
 
 void finish_loading()
 {
     if (loader.joinable())
         loader.join();
+    play_intro_speech_when_loaded();
 }
 
 void load_everything()

@@ -1,10 +1,16 @@
-// Start-up: the title's pictures and sounds first, everything else on another thread while the title shows.
+// Start-up: the title's pictures first, everything else on another thread while the title shows.
 #pragma once
 
-// Loads the title's pictures and sounds, starts the intro speech and begins
-// loading the other pictures, the world layers and the other sounds on
-// another thread. After the level is read and the library started.
+// Loads the title's pictures on this thread while another decodes the
+// title's sounds and then loads the other pictures, the world layers and the
+// other sounds. After the level is read and the library started.
 void start_loading();
+
+// Whether the title's music and the intro speech are decoded and may play.
+bool title_sounds_loaded();
+
+// The intro speech, once per program start, as soon as it is decoded.
+void play_intro_speech_when_loaded();
 
 // Waits until everything is loaded; at once when it is. Before the first
 // game, before the display mode changes and before the program ends.

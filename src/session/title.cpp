@@ -72,12 +72,18 @@ void draw_title_scroll()
 // and the screen leaves eight frames later even if the key was let go.
 void run_title_screen()
 {
-    enter_screen(intro_music);
-
     int32_t key_hold_frames = 0;
     bool whole_picture_due = true;
+    bool music_due = true;
     while (!quit_requested()) {
         const int32_t frame_tick = game.tick_count;
+        // At the program's start the title shows while its sounds are still
+        // being decoded: the music and the speech start once they are.
+        if (music_due && title_sounds_loaded()) {
+            enter_screen(intro_music);
+            music_due = false;
+        }
+        play_intro_speech_when_loaded();
         if (whole_picture_due)
             draw_title_picture();
         else

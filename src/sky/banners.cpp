@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "media/images.h"
+#include "media/row_copy.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int32_t LATE_WARNING_AFTER = 7720;  // last warning above this clock v
 
 void draw_banner(BITMAP* banner)
 {
-    masked_blit(banner, back_buffer, 0, 0, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
+    copy_rows_masked(banner, back_buffer, 0, 0, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
 }
 
 }  // namespace

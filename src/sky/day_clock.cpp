@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "media/images.h"
+#include "media/row_copy.h"
 #include "media/sounds.h"
 #include "world/world_layers.h"
 #include "zombies/zombie.h"
@@ -52,7 +53,7 @@ template <int N>
 void draw_sprites(const SkySprite (&sprites)[N])
 {
     for (const SkySprite& sprite : sprites)
-        draw_sprite(back_buffer, *sprite.image, sprite.x, sprite.y);
+        draw_sprite_rows(back_buffer, *sprite.image, sprite.x, sprite.y);
 }
 
 void dawn()
@@ -85,8 +86,8 @@ void paint_bands()
     const int blue = BAND_BLUE - clock / CLOCK_PER_BLUE;
     for (int band = 0; band < SKY_BANDS; ++band) {
         const int grey = BAND_BRIGHTEST_GREY + BAND_GREY_STEP * band - clock / CLOCK_PER_GREY;
-        rectfill(back_buffer, 0, height * band / SKY_BANDS, width, height * (band + 1) / SKY_BANDS,
-                 makecol(grey, grey, blue));
+        fill_rows(back_buffer, 0, height * band / SKY_BANDS, width, height * (band + 1) / SKY_BANDS,
+                  makecol(grey, grey, blue));
     }
 }
 
@@ -105,7 +106,7 @@ void paint_sun_or_moon()
     const int32_t progress = night ? NIGHTFALL_CLOCK - game.day_clock : game.day_clock;
     const double angle = progress * SKY_BODY_ARC / NIGHTFALL_CLOCK;
     const int y = static_cast<int>(SKY_BODY_BASE_Y - SKY_BODY_RISE * std::sin(angle));
-    draw_sprite(back_buffer, night ? moon_image : sun_image, SKY_BODY_X, y);
+    draw_sprite_rows(back_buffer, night ? moon_image : sun_image, SKY_BODY_X, y);
 }
 
 // Back to front, what the mountains can hide: bands, stars, sun or moon, far

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "media/images.h"
+#include "media/row_copy.h"
 #include "media/text.h"
 
 namespace {
@@ -36,19 +37,19 @@ int text_colour()
 
 void draw_score_bar()
 {
-    draw_sprite(back_buffer, score_panel_image, 0, 0);
+    draw_sprite_rows(back_buffer, score_panel_image, 0, 0);
 
-    rectfill(hud_strip, 0, 0, hud_strip->w, hud_strip->h, MASK_COLOUR);
-    rectfill(hud_canvas, 0, 0, BAND_WIDTH, BAND_HEIGHT, MASK_COLOUR);
+    fill_rows(hud_strip, 0, 0, hud_strip->w, hud_strip->h, MASK_COLOUR);
+    fill_rows(hud_canvas, 0, 0, BAND_WIDTH, BAND_HEIGHT, MASK_COLOUR);
     print_value(hud_strip, DAY_NUMBER_X, 0, text_colour(), "%i", game.day_number);
     print_value(hud_strip, KILLS_X, 0, text_colour(), " %i", game.kills);
     const int bar_bottom = static_cast<int>(hud_strip->h * ENERGY_BAR_HEIGHT);
-    rectfill(hud_strip, ENERGY_BAR_X, 0, ENERGY_BAR_X + game.jump_energy / ENERGY_PER_COLUMN, bar_bottom,
-             text_colour());
+    fill_rows(hud_strip, ENERGY_BAR_X, 0, ENERGY_BAR_X + game.jump_energy / ENERGY_PER_COLUMN, bar_bottom,
+              text_colour());
 
-    masked_stretch_blit(hud_strip, hud_canvas, 0, 0, STRIP_SHOWN_WIDTH, STRIP_SHOWN_HEIGHT, 0, 0, BAND_WIDTH,
+    stretch_rows_masked(hud_strip, hud_canvas, 0, 0, STRIP_SHOWN_WIDTH, STRIP_SHOWN_HEIGHT, 0, 0, BAND_WIDTH,
                         BAND_HEIGHT);
     for (int y = FIRST_SCAN_LINE; y <= LAST_SCAN_LINE; y += SCAN_LINE_STEP)
-        hline(hud_canvas, 0, y, hud_canvas->w, MASK_COLOUR);
-    masked_blit(hud_canvas, back_buffer, 0, 0, 0, BAND_SCREEN_Y, BAND_WIDTH, BAND_HEIGHT);
+        fill_rows(hud_canvas, 0, y, hud_canvas->w, y, MASK_COLOUR);
+    copy_rows_masked(hud_canvas, back_buffer, 0, 0, 0, BAND_SCREEN_Y, BAND_WIDTH, BAND_HEIGHT);
 }

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "media/images.h"
+#include "media/row_copy.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
@@ -28,7 +29,7 @@ void draw_blast(const Blast& blast)
     if (screen_x < 0 || screen_x > SCREEN_WIDTH || screen_y < 0 || screen_y > SCREEN_HEIGHT)
         return;
     BITMAP* picture = blast_images[blast.frame];
-    masked_blit(picture, back_buffer, 0, 0, screen_x, screen_y, picture->w, picture->h);
+    copy_rows_masked(picture, back_buffer, 0, 0, screen_x, screen_y, picture->w, picture->h);
 }
 
 // The bomb leaves the world, sometimes with a crater in its place.

@@ -1,0 +1,178 @@
+// Row copies: plain and masked copies of pictures, row by row over 32-bit pixels.
+#include "media/row_copy.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr int MAX_STRETCH_WIDTH = 1024;  // the widest enlargement made here, a screen's width and more
+
+// Four 32-bit pixels at once, compared lane by lane.
+typedef uint32_t FourPixels __attribute__((vector_size(16)));
+
+bool rows_direct(BITMAP* source, BITMAP* target)
+{
+    return is_memory_bitmap(source) && is_memory_bitmap(target) && bitmap_color_depth(source) == 32
+           && bitmap_color_depth(target) == 32;
+}
+
+struct Area {
+    int source_x, source_y, target_x, target_y, width, height;
+};
+
+// The library's clipping of a blit: to the source picture, then to the
+// target's clipping rectangle. False when nothing is left.
+bool clip_area(BITMAP* source, BITMAP* target, Area& a)
+{
+    if (a.source_x >= source->w || a.source_y >= source->h || a.target_x >= target->cr || a.target_y >= target->cb)
+        return false;
+    if (a.source_x < 0) {
+        a.width += a.source_x;
+        a.target_x -= a.source_x;
+        a.source_x = 0;
+    }
+    if (a.source_y < 0) {
+        a.height += a.source_y;
+        a.target_y -= a.source_y;
+        a.source_y = 0;
+    }
+    if (a.source_x + a.width > source->w)
+        a.width = source->w - a.source_x;
+    if (a.source_y + a.height > source->h)
+        a.height = source->h - a.source_y;
+    if (a.target_x < target->cl) {
+        const int cut = target->cl - a.target_x;
+        a.width -= cut;
+        a.source_x += cut;
+        a.target_x = target->cl;
+    }
+    if (a.target_y < target->ct) {
+        const int cut = target->ct - a.target_y;
+        a.height -= cut;
+        a.source_y += cut;
+        a.target_y = target->ct;
+    }
+    if (a.target_x + a.width > target->cr)
+        a.width = target->cr - a.target_x;
+    if (a.target_y + a.height > target->cb)
+        a.height = target->cb - a.target_y;
+    return a.width > 0 && a.height > 0;
+}
+
+uint32_t* row_of(BITMAP* picture, int y, int x)
+{
+    return reinterpret_cast<uint32_t*>(picture->line[y]) + x;
+}
+
+// Opaque source pixels replace the target's; four at a time, then the rest.
+void mask_row(uint32_t* to, const uint32_t* from, int count, uint32_t mask_colour)
+{
+    const FourPixels mask_lanes = {mask_colour, mask_colour, mask_colour, mask_colour};
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        FourPixels shown, under;
+        std::memcpy(&shown, from + x, sizeof shown);
+        std::memcpy(&under, to + x, sizeof under);
+        const FourPixels clear = shown == mask_lanes;
+        under = (under & clear) | (shown & ~clear);
+        std::memcpy(to + x, &under, sizeof under);
+    }
+    for (; x < count; ++x)
+        if (from[x] != mask_colour)
+            to[x] = from[x];
+}
+
+// Calls work(target row, source row, pixels) for each row of the area once clipped.
+template <typename RowWork>
+void for_each_row(BITMAP* source, BITMAP* target, Area area, RowWork work)
+{
+    if (!clip_area(source, target, area))
+        return;
+    for (int y = 0; y < area.height; ++y)
+        work(row_of(target, area.target_y + y, area.target_x), row_of(source, area.source_y + y, area.source_x),
+             area.width);
+}
+
+}  // namespace
+
+void copy_rows(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y, int width,
+               int height)
+{
+    if (!rows_direct(source, target))
+        blit(source, target, source_x, source_y, target_x, target_y, width, height);
+    else
+        for_each_row(source, target, {source_x, source_y, target_x, target_y, width, height},
+                     [](uint32_t* to, const uint32_t* from, int count) {
+                         std::memcpy(to, from, static_cast<size_t>(count) * 4);
+                     });
+}
+
+void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y,
+                      int width, int height)
+{
+    const uint32_t mask_colour = static_cast<uint32_t>(bitmap_mask_color(source));
+    if (!rows_direct(source, target))
+        masked_blit(source, target, source_x, source_y, target_x, target_y, width, height);
+    else
+        for_each_row(source, target, {source_x, source_y, target_x, target_y, width, height},
+                     [mask_colour](uint32_t* to, const uint32_t* from, int count) {
+                         mask_row(to, from, count, mask_colour);
+                     });
+}
+
+void stretch_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int source_width,
+                         int source_height, int target_x, int target_y, int target_width, int target_height)
+{
+    const bool whole_factors = source_width > 0 && source_height > 0 && target_width % source_width == 0
+                               && target_height % source_height == 0;
+    const bool inside = source_x >= 0 && source_y >= 0 && source_x + source_width <= source->w
+                        && source_y + source_height <= source->h && target_x >= target->cl && target_y >= target->ct
+                        && target_x + target_width <= target->cr && target_y + target_height <= target->cb;
+    if (!rows_direct(source, target) || !whole_factors || !inside || target_width > MAX_STRETCH_WIDTH) {
+        masked_stretch_blit(source, target, source_x, source_y, source_width, source_height, target_x, target_y,
+                            target_width, target_height);
+        return;
+    }
+    const uint32_t mask_colour = static_cast<uint32_t>(bitmap_mask_color(source));
+    const int across = target_width / source_width;
+    const int down = target_height / source_height;
+    // Each source row enlarged across once, then masked onto its rows like a copy.
+    uint32_t wide_row[MAX_STRETCH_WIDTH];
+    for (int y = 0; y < target_height; ++y) {
+        if (y % down == 0) {
+            const uint32_t* from = row_of(source, source_y + y / down, source_x);
+            for (int x = 0; x < source_width; ++x)
+                std::fill_n(wide_row + x * across, across, from[x]);
+        }
+        mask_row(row_of(target, target_y + y, target_x), wide_row, target_width, mask_colour);
+    }
+}
+
+void draw_sprite_rows(BITMAP* target, BITMAP* sprite, int x, int y)
+{
+    if (!rows_direct(sprite, target) || !target->clip) {
+        draw_sprite(target, sprite, x, y);
+        return;
+    }
+    copy_rows_masked(sprite, target, 0, 0, x, y, sprite->w, sprite->h);
+}
+
+void fill_rows(BITMAP* target, int left, int top, int right, int bottom, int colour)
+{
+    if (!is_memory_bitmap(target) || bitmap_color_depth(target) != 32 || !target->clip) {
+        rectfill(target, left, top, right, bottom, colour);
+        return;
+    }
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    left = left > target->cl ? left : target->cl;
+    top = top > target->ct ? top : target->ct;
+    right = right < target->cr - 1 ? right : target->cr - 1;
+    bottom = bottom < target->cb - 1 ? bottom : target->cb - 1;
+    for (int y = top; y <= bottom && left <= right; ++y)
+        std::fill_n(row_of(target, y, left), right - left + 1, static_cast<uint32_t>(colour));
+}

@@ -15,6 +15,7 @@
 #include "play/mute_mark.h"
 #include "session/screens.h"
 #include "session/settings.h"
+#include "session/start_up.h"
 
 int32_t title_scroll_x = 0;
 

@@ -274,12 +274,11 @@ int enter_run(const Run& run)
         return 0;
     }
     std::vector<Run> runs = read_best_runs_locked();
-    runs.push_back(run);
     std::stable_sort(runs.begin(), runs.end(), ranks_above);
-    const size_t at = static_cast<size_t>(std::find_if(runs.begin(), runs.end(), [&](const Run& r) {
-                          return r.ended == run.ended && r.recording == run.recording && r.game == run.game &&
-                                 r.passes == run.passes;
-                      }) - runs.begin());
+    // After every run it does not rank above: a tie leaves the earlier run first.
+    const size_t at = static_cast<size_t>(
+        std::count_if(runs.begin(), runs.end(), [&](const Run& earlier) { return !ranks_above(run, earlier); }));
+    runs.insert(runs.begin() + static_cast<long>(at), run);
     if (runs.size() > BEST_RUNS_KEPT)
         runs.resize(BEST_RUNS_KEPT);
     int place = at < runs.size() ? static_cast<int>(at) + 1 : 0;

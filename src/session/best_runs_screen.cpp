@@ -3,6 +3,11 @@
 
 #include <allegro.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
@@ -20,10 +25,7 @@
 #include "play/mute_mark.h"
 #include "session/best_runs.h"
 #include "session/command_line.h"
-#include "session/recording.h"
 #include "session/screens.h"
-#include "session/start_up.h"
-#include "session/watch.h"
 
 namespace {
 
@@ -84,9 +86,10 @@ void draw_table(int chosen)
         draw_lettering_centred(back_buffer, SCREEN_WIDTH / 2, NOTE_Y, "ITS RECORDING IS MISSING", BODY_LETTERING);
 }
 
-// The recording's games up to the run's own: the showing ends on its end line.
-bool read_run(const Run& run, Script& script)
+// Whether the run's game can be watched: its recording read as --watch reads it.
+bool can_watch(const Run& run)
 {
+    Script script;
     std::string problem;
     if (!read_recording(run.recording.c_str(), script, problem)) {
         std::cerr << "duskdigger: " << problem << '\n';
@@ -96,32 +99,62 @@ bool read_run(const Run& run, Script& script)
         std::cerr << "duskdigger: " << run.recording << " holds no game " << run.game << '\n';
         return false;
     }
-    int game_number = 1;
-    for (size_t at = 0; at < script.commands.size(); ++at)
-        if (script.commands[at].kind == SCRIPT_GAME && ++game_number > run.game) {
-            script.commands.resize(at);
-            break;
-        }
-    script.games = run.game;
     return true;
 }
 
-// A game watched here is no part of the session being recorded.
+// The watching program's standard output, a line at a time: its first end
+// line is the run's own, passed on, and the showing stops there.
+bool take_end_line(int from, std::string& pending)
+{
+    char chunk[512];
+    ssize_t got;
+    while ((got = read(from, chunk, sizeof chunk)) > 0)
+        pending.append(chunk, static_cast<size_t>(got));
+    const size_t newline = pending.find('\n');
+    if (newline == std::string::npos)
+        return false;
+    std::cout << pending.substr(0, newline + 1) << std::flush;
+    return true;
+}
+
+// A game's replay rests on all that the games before it in its session left
+// behind, which a program just started has and this one, in the middle of a
+// session, has not: the run is shown by the program started again with
+// --watch FILE --game N, in a window of its own over this one.
 void watch_run(Run& run)
 {
-    Script script;
     if (run.recording.empty() || run.recording_missing)
         return;
-    if (!read_run(run, script)) {
+    if (!can_watch(run)) {
         run.recording_missing = true;
         return;
     }
-    finish_loading();
+    int output[2];
+    if (pipe2(output, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    const std::string game_number = std::to_string(run.game);
     stop_all_music();
-    hold_recording(true);
-    watch_script(script, run.recording.c_str(), run.game, std::cout);
-    hold_recording(false);
-    hide_display(false);
+    const pid_t viewer = fork();
+    if (viewer == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        execl("/proc/self/exe", "duskdigger", "--watch", run.recording.c_str(), "--game", game_number.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    std::string pending;
+    bool ended = viewer < 0;
+    bool stopped = false;
+    while (!ended) {
+        const int32_t tick = game.tick_count;
+        if (!stopped && (quit_requested() || take_end_line(output[0], pending))) {
+            kill(viewer, SIGTERM);
+            stopped = true;
+        }
+        ended = waitpid(viewer, nullptr, WNOHANG) == viewer;
+        wait_for_tick_after(tick);
+    }
+    close(output[0]);
     enter_screen(intro_music);
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 // Shows the table as the file holds it now. UP and DOWN choose a run, ENTER
-// (or SPACE, the pad's X or B) watches it as --watch would, with its end line
-// printed on standard output, and comes back to the table when the game ends
-// or the viewer holds ESC. ESC (the pad's Back) goes back to the title. A
+// (or SPACE, the pad's X or B) watches it with --watch FILE --game N, its end
+// line printed on standard output, and comes back to the table when that game
+// ends or the viewer holds ESC. ESC (the pad's Back) goes back to the title. A
 // run whose recording is missing says so and is not watched.
 void run_best_runs_screen();
 

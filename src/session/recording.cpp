@@ -46,7 +46,6 @@ int run_length = 0;
 int passes_since_write = 0;
 bool game_in_progress = false;   // a game has passes recorded and no end line yet
 int games_started = 0;
-bool held = false;               // a game watched in the session is not part of it
 
 void write_out_to(int& file)
 {
@@ -143,7 +142,7 @@ const char* cause_name()
 // After the pass: its keys are final.
 void record_pass()
 {
-    if (!recording() || held)
+    if (!recording())
         return;
     game_in_progress = true;
     ++passes;
@@ -210,11 +209,6 @@ bool recording()
     return std::any_of(files, files + MOST_FILES, [](int file) { return file >= 0; });
 }
 
-void hold_recording(bool hold)
-{
-    held = hold;
-}
-
 int recorded_game_number()
 {
     return games_started;
@@ -230,7 +224,7 @@ bool play_recorded_pass()
 void start_recorded_game()
 {
     start_game();
-    if (!recording() || held)
+    if (!recording())
         return;
     if (games_started++ > 0)
         add_line("game\n");
@@ -238,7 +232,7 @@ void start_recorded_game()
 
 void record_game_end()
 {
-    if (!recording() || !game_in_progress || held)
+    if (!recording() || !game_in_progress)
         return;
     end_run();
     char line[GAME_END_LINE_SIZE];
@@ -253,7 +247,6 @@ void finish_recording()
 {
     if (!recording())
         return;
-    held = false;
     record_game_end();
     make_durable();
     for (int& file : files) {

@@ -14,10 +14,6 @@ bool recording_possible(const char* path, std::string& problem);
 bool start_recording(const char* path, std::string& problem);
 bool recording();
 
-// While held, games started and played go unrecorded: a game watched in the
-// middle of a session is no part of it.
-void hold_recording(bool hold);
-
 // The number, from 1, of the game being recorded; 0 before the first.
 int recorded_game_number();
 

@@ -33,8 +33,8 @@ constexpr int VERSION_Y = 580;
 constexpr int BAND_Y = 528;          // the scrolling band's top
 constexpr int BAND_WIDTH = 800;      // the band's shown width
 constexpr int BAND_STEP = 2;         // pixels the band moves per frame
-constexpr int BEST_RUN_X = 32;       // the best run's line, under the game's motto
-constexpr int BEST_RUN_Y = 148;
+constexpr int BEST_RUN_X = 24;       // the best run's line, under the band, left of the version
+constexpr int BEST_RUN_Y = 580;
 
 constexpr int32_t SWITCH_PAUSE_TICKS = 6;  // after F1, F3 or M, so one press switches once
 

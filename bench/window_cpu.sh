@@ -1,8 +1,10 @@
 #!/bin/bash
 # The game's share of one core in a real window under Xvfb, with the X server's
 # beside it, over 5 s on the title screen, in play by day, paused and watching a
-# busy night, against their budgets; the framerate the game shows, read
-# from the window; and the time from the program's start to its title.
+# busy night, against their budgets; the same walk by day shown at 1x, 2x and
+# full screen on a 2560x1440 screen under a window manager; the framerate the
+# game shows, read from the window; and the time from the program's start to
+# its title.
 # Usage: window_cpu.sh GAME_BINARY READ_FRAMERATE DATA_DIR TITLE_TIME LISTEN
 # (LISTEN: duskdigger-listen, the game showing a developer's script, which
 # --watch refuses: the busy night sets its day and its bombs.)
@@ -12,7 +14,7 @@ if [ $# -ne 5 ]; then
     exit 2
 fi
 bench_dir=$(dirname "$(readlink -f "$0")")
-"$bench_dir/../tools/packages.sh" xvfb xdotool imagemagick
+"$bench_dir/../tools/packages.sh" xvfb openbox xdotool imagemagick
 source "$bench_dir/../tests/e2e/window_lib.sh"
 window_setup "$1" "$3"
 read_framerate_tool=$(readlink -f "$2")
@@ -23,6 +25,8 @@ readonly MEASURE_SECONDS=5
 readonly FRAMERATE_TRIES=20
 readonly TITLE_STARTS=7  # program starts timed to the title; their median is reported
 readonly TITLE_BUDGET_MS=150
+readonly BIG_SCREEN=2560x1440x24
+readonly SCALED_BUDGET_RATIO=1.15  # the game's share at 2x against its share at 1x
 clock_ticks=$(getconf CLK_TCK)
 
 # User and system time of process PID so far, in clock ticks.
@@ -132,11 +136,47 @@ watch_busy_night() {
     stop_display
 }
 
+# A walk by day watched as a recording (no title, no keys needed) at 1x, at 2x
+# and in full screen on a 2560x1440 screen under openbox: what showing a bigger
+# picture costs the game and the X server.
+big_screens() {
+    local shares scale_1x="" scale_2x="" arguments label
+    start_display "$BIG_SCREEN"
+    openbox > "$work/openbox.log" 2>&1 &
+    local manager_pid=$!
+    until xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; do sleep 0.1; done
+    printf "hold 3000 RIGHT\n" > "$work/walk.txt"
+    for arguments in "--scale 1" "--scale 2" "--fullscreen"; do
+        case $arguments in
+            "--scale 1") label="1x (800x600), a walk by day" ;;
+            "--scale 2") label="2x (1600x1200), the same walk" ;;
+            *) label="full screen 2560x1440, fitted" ;;
+        esac
+        # shellcheck disable=SC2086
+        start_game $arguments --watch "$work/walk.txt"
+        sleep 2
+        read -r -a shares <<< "$(measure_cpu "$MEASURE_SECONDS" "$game_pid" "$xvfb_pid")"
+        report_row "$label" "${shares[0]}" "${shares[1]}" 8
+        [ -n "$scale_1x" ] || scale_1x=${shares[0]}
+        [ "$arguments" != "--scale 2" ] || scale_2x=${shares[0]}
+        stop_game
+    done
+    kill "$manager_pid" 2>/dev/null
+    wait "$manager_pid" 2>/dev/null
+    stop_display
+    awk -v one="$scale_1x" -v two="$scale_2x" -v most="$SCALED_BUDGET_RATIO" 'BEGIN {
+        ratio = one > 0 ? two / one : 0
+        printf "The game at 2x against 1x: %.2fx its share (budget %.2fx)%s\n", ratio, most, ratio > most ? "  over budget" : ""
+    }'
+}
+
 # The program started afresh TITLE_STARTS times, each timed from its start to
 # the title picture standing in the window; the median against its budget.
 title_start_up() {
     local times=() i median
-    start_display
+    # A screen of the window's size: the window stands at its top-left corner,
+    # where the timing tool looks for the title.
+    start_display 800x600x24
     run_dir="$work/title-runs"
     mkdir -p "$run_dir"
     ln -sf "$data_dir"/*.bmp "$data_dir"/*.ogg "$run_dir"/
@@ -154,4 +194,5 @@ title_start_up() {
 report_header
 title_play_and_pause
 watch_busy_night
+big_screens
 title_start_up

@@ -1,13 +1,22 @@
-// The display: the window and the F1 switch of mode, presenting a picture, and the focus.
+// The display: the window at its scale or covering its monitor, presenting a picture, and the focus.
+//
+// The picture is always 800x600; only how it is shown changes. The window is
+// a whole multiple of it that fits its monitor; full screen is the same
+// window grown to the monitor's size and handed to the window manager as a
+// full-screen window, so the monitor's mode never changes.
 #include "platform/display.h"
 
 #include <allegro.h>
+#include <X11/Xatom.h>
+#include <xalleg.h>
 
 #include <atomic>
 #include <cstdio>
 
 #include "core/game_state.h"
 #include "platform/headless.h"
+#include "platform/monitors.h"
+#include "platform/presenter.h"
 #include "platform/quit.h"
 
 namespace {
@@ -16,6 +25,12 @@ constexpr char WINDOW_TITLE[] = "Dusk Digger";
 
 bool display_hidden = false;
 std::atomic<bool> focus_lost{false};
+DisplayChoices choices;
+void (*before_mode_change)() = nullptr;
+
+// The keys that change only the display, each acting once per press.
+enum DisplayKey { KEY_FULL_SCREEN, KEY_SMALLER, KEY_LARGER, DISPLAY_KEYS };
+bool display_key_was_down[DISPLAY_KEYS] = {};
 
 // What the library forgets with a new mode, given again after each one.
 void dress_window()
@@ -26,17 +41,116 @@ void dress_window()
     set_display_switch_callback(SWITCH_OUT, note_focus_loss);
 }
 
-bool set_display_mode(int card)
+Atom atom(const char* name)
 {
-    if (set_gfx_mode(card, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) != 0)
+    return XInternAtom(_xwin.display, name, False);
+}
+
+// Whether a window manager runs that takes the standard full-screen request.
+bool manager_takes_full_screen()
+{
+    Atom type;
+    int format;
+    unsigned long count;
+    unsigned long left;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(_xwin.display, DefaultRootWindow(_xwin.display), atom("_NET_SUPPORTED"), 0, 4096,
+                           False, XA_ATOM, &type, &format, &count, &left, &data) == Success && data) {
+        const Atom full_screen = atom("_NET_WM_STATE_FULLSCREEN");
+        const Atom* supported = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count && !found; ++i)
+            found = supported[i] == full_screen;
+    }
+    if (data)
+        XFree(data);
+    return found;
+}
+
+// The standard request to the window manager to add or remove full screen.
+void ask_full_screen(bool full)
+{
+    XEvent request = {};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = _xwin.wm_window;
+    request.xclient.message_type = atom("_NET_WM_STATE");
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = full ? 1 : 0;  // add or remove
+    request.xclient.data.l[1] = static_cast<long>(atom("_NET_WM_STATE_FULLSCREEN"));
+    request.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(_xwin.display, DefaultRootWindow(_xwin.display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &request);
+}
+
+// Moves the window where the layout puts it. Full screen without a window
+// manager that takes the request, the window of the monitor's size placed
+// over it covers it just as well.
+void place_window(const ScreenRect& window, bool full)
+{
+    if (!_xwin.display || _xwin.wm_window == None)
+        return;
+    XLOCK();
+    XMoveWindow(_xwin.display, _xwin.wm_window, window.x, window.y);
+    if (full && manager_takes_full_screen())
+        ask_full_screen(true);
+    XSync(_xwin.display, False);
+    XUNLOCK();
+}
+
+void leave_full_screen()
+{
+    if (!_xwin.display || _xwin.wm_window == None)
+        return;
+    XLOCK();
+    ask_full_screen(false);
+    XSync(_xwin.display, False);
+    XUNLOCK();
+}
+
+Layout layout_for(const DisplayChoices& chosen)
+{
+    const ScreenRect monitor = monitor_of_window();
+    return chosen.full_screen ? full_screen_layout(monitor, chosen.whole_full_screen)
+                              : window_layout(monitor, chosen.window_scale);
+}
+
+bool set_display(const DisplayChoices& chosen)
+{
+    if (before_mode_change)
+        before_mode_change();
+    const Layout layout = layout_for(chosen);
+    if (!chosen.full_screen && game.windowed_mode == 0)
+        leave_full_screen();
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, layout.window.width, layout.window.height, 0, 0) != 0)
         return false;
     dress_window();
+    place_window(layout.window, chosen.full_screen);
+    lay_out_window(layout);
+    game.windowed_mode = chosen.full_screen ? 0 : 1;
     return true;
 }
 
-int card_for(int32_t windowed_mode)
+// A display that cannot be set leaves the game in the one it came from; only
+// when neither can be set is there nothing left to play in.
+void change_display(const DisplayChoices& wanted)
 {
-    return windowed_mode == 1 ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT;
+    if (set_display(wanted)) {
+        choices = wanted;
+        return;
+    }
+    if (set_display(choices))
+        return;
+    std::fprintf(stderr, "duskdigger: cannot set a display mode: %s\n", allegro_error);
+    request_quit(1);
+}
+
+bool display_key_down(DisplayKey which)
+{
+    switch (which) {
+    case KEY_FULL_SCREEN: return key[KEY_F11] || (key[KEY_ENTER] && (key_shifts & KB_ALT_FLAG));
+    case KEY_SMALLER: return key[KEY_MINUS] || key[KEY_MINUS_PAD];
+    default: return key[KEY_EQUALS] || key[KEY_PLUS_PAD];
+    }
 }
 
 }  // namespace
@@ -44,22 +158,70 @@ int card_for(int32_t windowed_mode)
 bool open_window()
 {
     set_color_depth(desktop_color_depth());
-    return set_display_mode(GFX_AUTODETECT_WINDOWED);
+    return set_display(choices);
 }
 
-// A mode that cannot be set leaves the game in the one it came from; only
-// when neither can be set is there nothing left to play in.
+void choose_display(const DisplayChoices& chosen)
+{
+    choices = chosen;
+}
+
+DisplayChoices display_choices()
+{
+    return choices;
+}
+
+void guard_display_changes(void (*before)())
+{
+    before_mode_change = before;
+}
+
 void toggle_display_mode()
 {
-    const int32_t other_mode = game.windowed_mode == 1 ? 0 : 1;
-    if (set_display_mode(card_for(other_mode))) {
-        game.windowed_mode = other_mode;
-        return;
+    DisplayChoices wanted = choices;
+    wanted.full_screen = !choices.full_screen;
+    change_display(wanted);
+}
+
+// In the window: a whole step of scale within what the monitor allows. Full
+// screen: smaller is whole-number scaling, larger the fitted picture.
+void step_display_scale(int step)
+{
+    DisplayChoices wanted = choices;
+    if (choices.full_screen) {
+        wanted.whole_full_screen = step < 0;
     }
-    if (set_display_mode(card_for(game.windowed_mode)))
+    else {
+        const ScreenRect monitor = monitor_of_window();
+        const int now = window_layout(monitor, choices.window_scale).window.width / SCREEN_WIDTH;
+        wanted.window_scale = now + step;
+        if (wanted.window_scale < 1 || wanted.window_scale > largest_window_scale(monitor))
+            return;
+    }
+    if (wanted.whole_full_screen != choices.whole_full_screen || wanted.window_scale != choices.window_scale)
+        change_display(wanted);
+}
+
+void read_display_keys()
+{
+    if (running_headless())
         return;
-    std::fprintf(stderr, "duskdigger: cannot set a display mode: %s\n", allegro_error);
-    request_quit(1);
+    bool any_down = false;
+    for (int k = 0; k < DISPLAY_KEYS; ++k) {
+        const DisplayKey which = static_cast<DisplayKey>(k);
+        const bool down = display_key_down(which);
+        if (down && !display_key_was_down[k]) {
+            if (which == KEY_FULL_SCREEN)
+                toggle_display_mode();
+            else
+                step_display_scale(which == KEY_SMALLER ? -1 : 1);
+        }
+        display_key_was_down[k] = down;
+        any_down = any_down || down;
+    }
+    // They are no keys of the game: no screen takes them for "a key".
+    if (any_down)
+        clear_keybuf();
 }
 
 BITMAP* display_bitmap()
@@ -78,16 +240,29 @@ void hide_display(bool hidden)
     display_hidden = hidden;
 }
 
-void present_picture(BITMAP* picture, int width, int height)
+void present_picture(BITMAP* picture)
 {
-    if (display_shown())
-        blit(picture, display_bitmap(), 0, 0, 0, 0, width, height);
+    present_picture_rows(picture, 0, SCREEN_HEIGHT);
 }
 
 void present_picture_rows(BITMAP* picture, int top, int height)
 {
-    if (display_shown())
-        blit(picture, display_bitmap(), 0, top, 0, top, picture->w, height);
+    if (!display_shown())
+        return;
+    if (running_headless())
+        blit(picture, display_bitmap(), 0, top, 0, top, SCREEN_WIDTH, height);
+    else
+        present_to_window(picture, top, height);
+}
+
+void present_sprite(BITMAP* sprite, int x, int y, int width, int height)
+{
+    if (!display_shown())
+        return;
+    if (running_headless())
+        masked_blit(sprite, display_bitmap(), 0, 0, x, y, width, height);
+    else
+        present_sprite_to_window(sprite, x, y, width, height);
 }
 
 void note_focus_loss()
@@ -104,4 +279,6 @@ void reset_display()
 {
     display_hidden = false;
     focus_lost.store(false);
+    for (bool& was_down : display_key_was_down)
+        was_down = false;
 }

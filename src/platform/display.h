@@ -1,14 +1,35 @@
-// The display: the window and the F1 switch of mode, presenting a picture, and the focus.
+// The display: the window at its scale or covering its monitor, presenting a picture, and the focus.
 #pragma once
 
 struct BITMAP;
 
-// Opens the 800x600 window in the desktop's colour depth, titled, with the
-// focus watched. False when no window can be had.
+// How the player wants the picture shown.
+struct DisplayChoices {
+    bool full_screen = false;        // the window covers its monitor
+    int window_scale = 0;            // the window's whole scale; 0: the largest that fits
+    bool whole_full_screen = false;  // full screen at a whole scale rather than fitted
+};
+
+// Takes the choices the window opens with (the settings, the command line).
+void choose_display(const DisplayChoices& chosen);
+// The choices as they stand, after the player's keys.
+DisplayChoices display_choices();
+
+// Opens the window as chosen, in the desktop's colour depth, titled, with
+// the focus watched. False when no window can be had.
 bool open_window();
 
-// F1: switches between the window and the library's own choice of mode.
+// Called before each change of the display: the library's colours must not
+// change under a picture still being loaded.
+void guard_display_changes(void (*before)());
+
+// F1, F11, ALT+ENTER: between the window and the full screen.
 void toggle_display_mode();
+
+// Acts on the keys that change only the display: F11 and ALT+ENTER as F1,
+// and - and = (or the keypad's) a step of scale, smaller or larger. Each acts
+// once per press; none of them reaches the screens as a key.
+void read_display_keys();
 
 // The display the game presents to: the library's screen, or its headless stand-in.
 BITMAP* display_bitmap();
@@ -19,10 +40,12 @@ bool display_shown();
 // While hidden the game runs unseen: nothing is presented.
 void hide_display(bool hidden);
 
-// Copies the top-left width x height of `picture` to the display, when shown.
-void present_picture(BITMAP* picture, int width, int height);
-// Copies `height` whole rows of `picture` from `top` down, when shown.
+// Shows the whole 800x600 picture, when shown.
+void present_picture(BITMAP* picture);
+// Shows `height` whole rows of `picture` from `top` down, when shown.
 void present_picture_rows(BITMAP* picture, int top, int height);
+// Draws the top-left width x height of `sprite` over the picture shown, at x, y.
+void present_sprite(BITMAP* sprite, int x, int y, int width, int height);
 
 // The display-switch callback for losing the focus, run on the library's
 // thread; tests call it for a window that lost the focus.
@@ -30,5 +53,5 @@ void note_focus_loss();
 // Whether the window lost the input focus since the last call.
 bool take_focus_loss();
 
-// Shown, and no focus loss waiting, as at program start.
+// Shown, no focus loss waiting and no display key held, as at program start.
 void reset_display();

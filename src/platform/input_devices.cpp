@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include "platform/display.h"
 #include "platform/pad_device.h"
 
 namespace {
@@ -19,6 +20,7 @@ bool keyboard_keeps(int which)
 
 void read_input()
 {
+    read_display_keys();
     HeldInput held;
     for (int k = 0; k < INPUT_KEY_COUNT; ++k) {
         const bool on_keyboard = key[input_key_names[k].scancode] != 0;

@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include "core/game_state.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/display.h"
@@ -17,7 +18,6 @@ void show_mute_mark(int top)
 {
     if (!sound_muted() || !display_shown())
         return;
-    BITMAP* display = display_bitmap();
-    masked_blit(sound_off_image, display, 0, 0, display->w - sound_off_image->w - RIGHT_MARGIN, top,
-                sound_off_image->w, sound_off_image->h);
+    present_sprite(sound_off_image, SCREEN_WIDTH - sound_off_image->w - RIGHT_MARGIN, top, sound_off_image->w,
+                   sound_off_image->h);
 }

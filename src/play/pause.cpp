@@ -32,7 +32,7 @@ void stop_pause()
 {
     paused = false;
     release_all_voices();
-    present_picture(back_buffer, back_buffer->w, back_buffer->h);
+    present_picture(back_buffer);
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ void show_paused_frame()
 {
     if (paused_frame_shown || !display_shown())
         return;
-    present_picture(back_buffer, back_buffer->w, back_buffer->h);
-    masked_blit(paused_banner, display_bitmap(), 0, 0, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
+    present_picture(back_buffer);
+    present_sprite(paused_banner, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
     show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
     paused_frame_shown = true;
 }

@@ -113,7 +113,7 @@ void start_game()
     game.inventory_open = FLAG_CLEAR;
     draw_frame();
     clear_back_buffer();
-    present_picture(back_buffer, back_buffer->w, back_buffer->h);
+    present_picture(back_buffer);
     if (!running_headless())
         vsync();
 
@@ -172,7 +172,7 @@ bool play_pass()
         end_the_game(END_WIN);
     if (game.is_night == FLAG_SET)
         update_zombies();
-    present_picture(back_buffer, back_buffer->w, back_buffer->h);
+    present_picture(back_buffer);
     show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
     draw_frame();
     return game.game_running != FLAG_CLEAR;

@@ -196,7 +196,7 @@ void run_best_runs_screen()
         }
         enter_was_down = enter_down;
         draw_table(chosen);
-        present_picture(back_buffer, SCREEN_WIDTH, SCREEN_HEIGHT);
+        present_picture(back_buffer);
         show_mute_mark(MUTE_MARK_TOP_ON_SCREENS);
         wait_for_tick_after(frame_tick);
     }

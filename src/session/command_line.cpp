@@ -1,4 +1,4 @@
-// The command line: duskdigger [--record FILE] [--watch FILE [--game N]] [--best] [--help] [--version].
+// The command line: how to show the game, a recording to make or one to watch, the best runs, help and version.
 #include "session/command_line.h"
 
 #include <fcntl.h>
@@ -20,9 +20,14 @@ namespace {
 
 constexpr int REFUSED = 2;
 constexpr int GO_ON = -1;
+constexpr int MOST_SCALE = 16;
 
 constexpr char USAGE[] =
-    "usage: duskdigger [--record FILE] [--watch FILE [--game N]] [--best] [--help] [--version]\n"
+    "usage: duskdigger [--fullscreen | --window] [--scale N] [--record FILE] [--watch FILE [--game N]]\n"
+    "                  [--best] [--help] [--version]\n"
+    "  --fullscreen    cover the monitor, for this run (F1 or F11 switch in the game)\n"
+    "  --window        show a window, for this run\n"
+    "  --scale N       the window N times 800x600 (held to what fits the monitor), for this run\n"
     "  --record FILE   play, and write every game of the session into FILE as a replay\n"
     "                  script (FILE must not exist yet)\n"
     "  --watch FILE    show a recording in the window, from its first game, printing each\n"
@@ -141,7 +146,13 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
             std::cout << "Dusk Digger " << DUSKDIGGER_VERSION << '\n';
             return 0;
         }
-        if (arg == "--record" || arg == "--watch" || arg == "--game") {
+        if (arg == "--fullscreen" || arg == "--window") {
+            if (options.full_screen || options.window)
+                return refuse("--fullscreen and --window choose one, once");
+            (arg == "--fullscreen" ? options.full_screen : options.window) = true;
+            continue;
+        }
+        if (arg == "--record" || arg == "--watch" || arg == "--game" || arg == "--scale") {
             if (!has_value)
                 return refuse(arg + " needs a value");
             const char* value = argv[++a];
@@ -149,6 +160,11 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
                 record_path = value;
             else if (arg == "--watch")
                 watch_path = value;
+            else if (arg == "--scale") {
+                if (!parse_whole_number(value, 1, MOST_SCALE, options.scale))
+                    return refuse(std::string("--scale needs a whole scale from 1 to ") + std::to_string(MOST_SCALE) +
+                                  ", not '" + value + "'");
+            }
             else if (!parse_whole_number(value, 1, 1000000, options.first_shown_game))
                 return refuse(std::string("--game needs a game number from 1, not '") + value + "'");
             else

@@ -1,4 +1,4 @@
-// The command line: duskdigger [--record FILE] [--watch FILE [--game N]] [--best] [--help] [--version].
+// The command line: how to show the game, a recording to make or one to watch, the best runs, help and version.
 #pragma once
 
 #include <string>
@@ -10,6 +10,9 @@ struct ProgramOptions {
     Script watched;             // the script shown, read and checked before any window opens
     const char* watched_path = nullptr;  // its file, for messages
     int first_shown_game = 1;   // --game N: the earlier games run unseen
+    bool full_screen = false;   // --fullscreen, for this run only
+    bool window = false;        // --window, for this run only
+    int scale = 0;              // --scale N, for this run only; 0 when not given
     std::string record_path;    // --record: the file to make once the window is open; empty for none
 };
 

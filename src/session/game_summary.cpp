@@ -85,7 +85,7 @@ void draw_summary(const Run& run, int place)
 
 void present_summary()
 {
-    present_picture(back_buffer, back_buffer->w, back_buffer->h);
+    present_picture(back_buffer);
     show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
 }
 

@@ -27,7 +27,7 @@ void show_picture(BITMAP* picture)
 
 void present_and_wait(int32_t frame_tick)
 {
-    present_picture(back_buffer, title_image->w, title_image->h);
+    present_picture(back_buffer);
     show_mute_mark(MUTE_MARK_TOP_ON_SCREENS);
     wait_for_tick_after(frame_tick);
 }

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/quit.h"
 #include "platform/system.h"
 #include "play/play.h"
@@ -16,6 +17,7 @@
 #include "session/kept_sessions.h"
 #include "session/recording.h"
 #include "session/screens.h"
+#include "session/settings.h"
 #include "session/start_up.h"
 #include "session/title.h"
 #include "session/watch.h"
@@ -33,6 +35,7 @@ void play_game()
     do {
         running = play_recorded_pass();
         note_pass_played();
+        keep_settings();
         wait_for_tick_after(frame_start_tick);
     } while (running && !quit_requested());
     record_game_end();
@@ -54,8 +57,12 @@ void end_game()
 int game_main(const ProgramOptions& options)
 {
     load_initial_level();
+    load_settings();
+    override_display_for_this_run(options.full_screen, options.window, options.scale);
+    guard_display_changes(finish_loading);
     if (!init_system())
         return quit_exit_code();
+    use_settings();
     std::string problem;
     if (!options.record_path.empty() && !start_recording(options.record_path.c_str(), problem)) {
         std::cerr << "duskdigger: " << problem << '\n';

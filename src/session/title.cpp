@@ -16,7 +16,7 @@
 #include "play/mute_mark.h"
 #include "session/best_runs_screen.h"
 #include "session/screens.h"
-#include "session/start_up.h"
+#include "session/settings.h"
 
 int32_t title_scroll_x = 0;
 
@@ -109,10 +109,8 @@ void run_title_screen()
         }
         if (keypressed()) {
             if (key_down(INPUT_F1) || key[KEY_F3] || key_down(INPUT_M)) {
-                if (key_down(INPUT_F1)) {
-                    finish_loading();
+                if (key_down(INPUT_F1))
                     toggle_display_mode();
-                }
                 else if (key[KEY_F3])
                     game.story_enabled = game.story_enabled == FLAG_CLEAR ? FLAG_SET : FLAG_CLEAR;
                 else
@@ -127,11 +125,12 @@ void run_title_screen()
         }
         draw_title_scroll();
         if (whole_picture_due) {
-            present_picture(back_buffer, title_image->w, title_image->h);
+            present_picture(back_buffer);
             show_mute_mark(MUTE_MARK_TOP_ON_SCREENS);
         } else
             present_picture_rows(back_buffer, BAND_Y, title_scroll_image->h);
         whole_picture_due = false;
+        keep_settings();
         wait_for_tick_after(frame_tick);
     }
 

@@ -52,7 +52,7 @@ void toggle_viewer_pause()
     } else {
         if (!game_paused())
             release_all_voices();
-        present_picture(back_buffer, back_buffer->w, back_buffer->h);
+        present_picture(back_buffer);
     }
 }
 

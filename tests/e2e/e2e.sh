@@ -12,7 +12,7 @@ fi
 
 # The whole run happens on a private X server of its own.
 if [ -z "${E2E_ON_PRIVATE_DISPLAY:-}" ]; then
-    exec env E2E_ON_PRIVATE_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exec env E2E_ON_PRIVATE_DISPLAY=1 xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
 fi
 
 game_binary=$(readlink -f "$1")

@@ -1,6 +1,6 @@
 #!/bin/bash
-# F1 on a machine with no full-screen mode (made so by a preloaded library that
-# refuses it): on the title and in a game, the program sets its window again
+# F1 on a machine with no full screen (made so by a preloaded library that
+# refuses every window larger than 800x600, as the full screen is one): on the title and in a game, the program sets its window again
 # and goes on in it without a complaint, and later ends normally.
 # Usage: fullscreen_refused.sh GAME_BINARY DATA_DIR FAIL_FULLSCREEN_LIBRARY
 set -u
@@ -35,7 +35,7 @@ press_f1_and_expect_window() {
     hold_key F1 0.15
     wait_for_modes_settled "$where"
     kill -0 "$game_pid" 2>/dev/null || fail "F1 $where: the program ended: $(game_errors)"
-    refused=$(tail -n +"$((calls_before + 1))" "$modes_log" | grep -c '^full-screen 800x600 refused$')
+    refused=$(tail -n +"$((calls_before + 1))" "$modes_log" | grep -c '^windowed 1024x768 refused$')
     [ "$refused" -gt 0 ] || fail "F1 $where did not ask for the full screen: $(tail -n 3 "$modes_log")"
     last=$(tail -n 1 "$modes_log")
     [ "$last" = "windowed 800x600 set" ] || fail "F1 $where: the last mode set is not the window but: $last"

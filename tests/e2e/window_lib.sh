@@ -11,9 +11,10 @@ exit_code=""
 end_seconds=""
 trial=0
 
-# The screen the game's 800x600 window sits in, at the top-left corner.
+# The screen the game's 800x600 window sits in, centred; start_game sets
+# WINDOW_CROP to where the window is on it.
 readonly SCREEN_GEOMETRY=1024x768x24
-readonly WINDOW_CROP=800x600+0+0
+WINDOW_CROP=800x600+112+84
 readonly START_SECONDS=30  # from starting the program to its title, on a loaded machine
 readonly SCREEN_SECONDS=15  # for one screen to follow another after a key
 readonly SIMILAR_PIXELS=2400  # one per cent of the window: a screen shown, give or take its animations
@@ -53,11 +54,13 @@ pcm.capfile { type file; slave.pcm "null"; file "$work/capture.wav"; format "wav
 EOF
 }
 
-# A private X server on the first free display number; DISPLAY points at it.
+# A private X server on the first free display number (its screen GEOMETRY, or
+# SCREEN_GEOMETRY's, and any further ARGUMENTS for the server); DISPLAY points at it.
 start_display() {
     trial=$((trial + 1))
-    local number_file="$work/display$trial"
-    Xvfb -displayfd 1 -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp > "$number_file" 2> "$work/xvfb$trial.log" &
+    local number_file="$work/display$trial" geometry=${1:-$SCREEN_GEOMETRY}
+    shift $(($# > 0 ? 1 : 0))
+    Xvfb -displayfd 1 -screen 0 "$geometry" -nolisten tcp "$@" > "$number_file" 2> "$work/xvfb$trial.log" &
     xvfb_pid=$!
     local deadline=$((SECONDS + START_SECONDS))
     # The server writes its display number once it accepts clients.
@@ -96,8 +99,41 @@ start_game() {
         sleep 0.1
         game_window=$(xdotool search --name '^Dusk Digger$' 2>/dev/null | head -n 1)
     done
+    wait_for_window_centred
     # Without a window manager the keys go to the window under the pointer.
-    xdotool mousemove 400 300
+    xdotool mousemove $((window_x + window_width / 2)) $((window_y + window_height / 2))
+}
+
+# Whether two places are within a window frame's width of each other.
+near() {
+    local apart=$(($1 - $2))
+    [ "${apart#-}" -le 32 ]
+}
+
+# Reads the window's place and size into window_x, window_y, window_width and
+# window_height.
+read_window_geometry() {
+    local info
+    info=$(xwininfo -id "$game_window" 2>/dev/null) || return 1
+    window_x=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
+    window_y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
+    window_width=$(sed -n 's/.*Width: *//p' <<< "$info")
+    window_height=$(sed -n 's/.*Height: *//p' <<< "$info")
+    [ -n "$window_x" ] && [ -n "$window_height" ]
+}
+
+# Waits until the window stands centred on the screen (give or take a window
+# manager's frame), where the program moves it once it has its size; the
+# screenshots are taken there.
+wait_for_window_centred() {
+    local deadline=$((SECONDS + START_SECONDS)) screen_width screen_height
+    read -r screen_width screen_height < <(xwininfo -root | sed -n 's/.*Width: *//p; s/.*Height: *//p' | tr '\n' ' ')
+    until read_window_geometry && near "$window_x" $(((screen_width - window_width) / 2)) \
+        && near "$window_y" $(((screen_height - window_height) / 2)); do
+        [ $SECONDS -le $deadline ] || fail "the window did not come to the screen's centre: $window_width x $window_height at $window_x,$window_y"
+        sleep 0.05
+    done
+    WINDOW_CROP="${window_width}x${window_height}+${window_x}+${window_y}"
 }
 
 # Ends the program if it still runs.

@@ -131,8 +131,8 @@ Canvas key_legend() {
     };
     // F3 is the last row: the story indicator is drawn at its right end.
     static const Row ROWS[] = {{"<>~", "WALK, DIG", "", ""}, {"^", "JETPACK", "", ""},
-                               {"SPACE", "ITEMS", "", ""},  {"P", "PAUSE", "M", "SOUND"},
-                               {"F1", "FULLSCREEN", "", ""}, {"ESC", "QUIT", "R", "BEST"},
+                               {"SPACE", "ITEMS", "R", "BEST"},  {"P", "PAUSE", "M", "SOUND"},
+                               {"F1 F11", "FULLSCREEN", "", ""}, {"ESC", "QUIT", "-=", "SIZE"},
                                {"F3", "STORY", "", ""}};
     const TextStyle key_style = style(2, GOLD, ORANGE, 1, 1);
     int y = 4;

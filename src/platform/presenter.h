@@ -1,0 +1,21 @@
+// Presenting to a window: the picture scaled by the X server (RENDER, fed through shared memory), or by the game where the server cannot.
+#pragma once
+
+#include "platform/layout.h"
+
+struct BITMAP;
+
+// Sets up showing pictures in the library's window, as laid out. Called
+// after every mode set, since the window's size changed with it; the last
+// picture is shown again in the new layout.
+void lay_out_window(const Layout& layout);
+
+// Shows `height` rows of `picture` from `top` down, scaled as laid out.
+void present_to_window(BITMAP* picture, int top, int height);
+
+// Draws the top-left width x height of `sprite` over the shown picture at x, y,
+// its mask colour leaving the picture as it is.
+void present_sprite_to_window(BITMAP* sprite, int x, int y, int width, int height);
+
+// Whether the X server does the scaling (false: the game's own scaler).
+bool server_scales();

@@ -1,0 +1,269 @@
+// The settings file: the player's choices (display, sound, framerate) kept from one run to the next.
+//
+// A plain "name = value" file with comments, in the player's configuration
+// folder. It is read once at start and written only when the player changes
+// a choice, as a whole new file renamed over the old one. A file with lines
+// the game could not read is set aside before it is first replaced, so
+// nothing a player wrote by hand is lost.
+#include "session/settings.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+#include "core/game_state.h"
+#include "media/sounds.h"
+#include "platform/display.h"
+#include "platform/player_files.h"
+
+namespace {
+
+constexpr char FILE_NAME[] = "settings";
+constexpr int LONGEST_FILE = 65536;      // far beyond any settings file: the rest is not read
+constexpr int PROBLEMS_NAMED = 8;        // lines named on standard error; the rest are counted
+
+struct SettingRule {
+    const char* name;
+    const char* words[2];  // the words for 0 and 1; none for a number
+    int lowest, highest;   // the values it may take
+    int fallback;          // a new player's value
+    const char* comment;   // written after it in the file
+};
+
+const SettingRule rules[SETTING_COUNT] = {
+    {"full_screen", {"no", "yes"}, 0, 1, 0, "yes: the game covers its monitor (F1, F11, ALT+ENTER)"},
+    {"window_scale", {nullptr, nullptr}, 0, 16, 0, "the window's whole scale; 0: the largest that fits (- and =)"},
+    {"full_screen_fit", {"fitted", "whole"}, 0, 1, 0,
+     "fitted: as large as the monitor allows; whole: a whole scale, sharper (- and = in full screen)"},
+    {"sound", {"on", "off"}, 0, 1, 0, "off: no sound at all (M)"},
+    {"framerate", {"hidden", "shown"}, 0, 1, 0, "shown: the frames per second in a corner (F2)"},
+};
+
+Settings written;   // the file's values, as read or last written
+Settings seen;      // the game's choices when last looked at
+bool file_damaged = false;  // the file had lines that could not be read
+bool failure_said = false;  // a save failed, and the player was told
+
+std::string trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The value of `word` for `rule`, or false.
+bool value_of(const SettingRule& rule, const std::string& word, int& value)
+{
+    if (rule.words[0]) {
+        for (int v = 0; v < 2; ++v)
+            if (word == rule.words[v]) {
+                value = v;
+                return true;
+            }
+        return false;
+    }
+    if (word.empty() || word.size() > 4 || word.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    value = std::stoi(word);
+    return value >= rule.lowest && value <= rule.highest;
+}
+
+// What is wrong with one line, or empty when it was read.
+std::string read_line(const std::string& line, Settings& settings)
+{
+    const std::string text = trimmed(line.substr(0, line.find('#')));
+    if (text.empty())
+        return "";
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        return "no \"name = value\"";
+    const std::string name = trimmed(text.substr(0, equals));
+    const std::string word = trimmed(text.substr(equals + 1));
+    for (int s = 0; s < SETTING_COUNT; ++s) {
+        if (name != rules[s].name)
+            continue;
+        int value;
+        if (!value_of(rules[s], word, value))
+            return "\"" + word + "\" is no value for " + name;
+        settings.values[s] = value;
+        return "";
+    }
+    return "no setting is called \"" + name + "\"";
+}
+
+Settings current_choices()
+{
+    const DisplayChoices display = display_choices();
+    Settings now;
+    now.values[SETTING_FULL_SCREEN] = display.full_screen ? 1 : 0;
+    now.values[SETTING_WINDOW_SCALE] = display.window_scale;
+    now.values[SETTING_FULL_SCREEN_FIT] = display.whole_full_screen ? 1 : 0;
+    now.values[SETTING_SOUND] = sound_muted() ? 1 : 0;
+    now.values[SETTING_FRAMERATE] = game.show_framerate;
+    return now;
+}
+
+void choose_display_from(const Settings& settings)
+{
+    DisplayChoices display;
+    display.full_screen = settings.values[SETTING_FULL_SCREEN] == 1;
+    display.window_scale = settings.values[SETTING_WINDOW_SCALE];
+    display.whole_full_screen = settings.values[SETTING_FULL_SCREEN_FIT] == 1;
+    choose_display(display);
+}
+
+// At most a file's worth of text; false, with the reason, when it cannot be read.
+bool read_file(const std::string& path, std::string& text, std::string& problem)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        problem = errno == ENOENT ? "" : std::strerror(errno);
+        return false;
+    }
+    struct stat status = {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
+        problem = "it is not a regular file";
+        return false;
+    }
+    text.resize(LONGEST_FILE);
+    const ssize_t got = read(file, &text[0], LONGEST_FILE);
+    close(file);
+    if (got < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    text.resize(static_cast<size_t>(got));
+    return true;
+}
+
+void save(const Settings& settings)
+{
+    const std::string folder = player_folder(CONFIG_FOLDER);
+    const std::string path = folder + "/" + FILE_NAME;
+    std::string problem;
+    bool saved = make_player_folder(folder, problem);
+    if (saved && file_damaged) {
+        const std::string aside = set_aside(path);
+        if (!aside.empty())
+            std::fprintf(stderr, "duskdigger: the settings file had lines the game could not read; it is kept as %s\n",
+                         aside.c_str());
+        file_damaged = false;
+    }
+    saved = saved && write_file_safely(path, settings_text(settings), problem);
+    if (!saved && !failure_said) {
+        std::fprintf(stderr, "duskdigger: the settings are not kept: %s\n", problem.c_str());
+        failure_said = true;
+    }
+}
+
+}  // namespace
+
+Settings default_settings()
+{
+    Settings settings;
+    for (int s = 0; s < SETTING_COUNT; ++s)
+        settings.values[s] = rules[s].fallback;
+    return settings;
+}
+
+int read_settings_text(const std::string& text, Settings& settings, std::string& problems)
+{
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    int left_out = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        const std::string problem = read_line(line, settings);
+        if (problem.empty())
+            continue;
+        ++left_out;
+        problems += "line " + std::to_string(number) + ": " + problem + "\n";
+    }
+    return left_out;
+}
+
+std::string settings_text(const Settings& settings)
+{
+    std::string text =
+        "# Dusk Digger's settings, written by the game whenever one changes in play.\n"
+        "# One \"name = value\" a line; what follows a # is a comment.\n";
+    for (int s = 0; s < SETTING_COUNT; ++s) {
+        const SettingRule& rule = rules[s];
+        const int value = settings.values[s];
+        text += std::string(rule.name) + " = " + (rule.words[0] ? rule.words[value] : std::to_string(value)) +
+                "  # " + rule.comment + "\n";
+    }
+    return text;
+}
+
+std::string settings_path()
+{
+    const std::string folder = player_folder(CONFIG_FOLDER);
+    return folder.empty() ? "" : folder + "/" + FILE_NAME;
+}
+
+void load_settings()
+{
+    written = default_settings();
+    file_damaged = false;
+    failure_said = false;
+    const std::string path = settings_path();
+    std::string text;
+    std::string problem;
+    if (!path.empty() && !read_file(path, text, problem) && !problem.empty())
+        std::fprintf(stderr, "duskdigger: cannot read %s: %s; the settings are the first run's\n", path.c_str(),
+                     problem.c_str());
+    std::string problems;
+    const int left_out = read_settings_text(text, written, problems);
+    file_damaged = left_out > 0;
+    std::istringstream named(problems);
+    std::string line;
+    for (int n = 0; n < PROBLEMS_NAMED && std::getline(named, line); ++n)
+        std::fprintf(stderr, "duskdigger: %s: %s; ignored\n", path.c_str(), line.c_str());
+    if (left_out > PROBLEMS_NAMED)
+        std::fprintf(stderr, "duskdigger: %s: %d more lines ignored\n", path.c_str(), left_out - PROBLEMS_NAMED);
+    choose_display_from(written);
+}
+
+void use_settings()
+{
+    if ((written.values[SETTING_SOUND] == 1) != sound_muted())
+        toggle_mute();
+    game.show_framerate = written.values[SETTING_FRAMERATE];
+    seen = current_choices();
+}
+
+void keep_settings()
+{
+    const Settings now = current_choices();
+    bool changed = false;
+    for (int s = 0; s < SETTING_COUNT; ++s) {
+        if (now.values[s] == seen.values[s])
+            continue;
+        written.values[s] = now.values[s];
+        changed = true;
+    }
+    seen = now;
+    if (changed)
+        save(written);
+}
+
+void override_display_for_this_run(bool full_screen, bool window, int scale)
+{
+    DisplayChoices display = display_choices();
+    if (full_screen)
+        display.full_screen = true;
+    if (window)
+        display.full_screen = false;
+    if (scale > 0)
+        display.window_scale = scale;
+    choose_display(display);
+}

@@ -1,0 +1,51 @@
+// The settings file: the player's choices (display, sound, framerate) kept from one run to the next.
+#pragma once
+
+#include <string>
+
+enum Setting {
+    SETTING_FULL_SCREEN,
+    SETTING_WINDOW_SCALE,
+    SETTING_FULL_SCREEN_FIT,
+    SETTING_SOUND,
+    SETTING_FRAMERATE,
+    SETTING_COUNT
+};
+
+// Every setting's value: 0 or 1 for the two-word settings, the number for
+// the window's scale.
+struct Settings {
+    int values[SETTING_COUNT];
+};
+
+// The settings a new player has.
+Settings default_settings();
+
+// Reads the file's text over `settings`. Each line it cannot read is left
+// out and described in `problems` ("line 3: ..."), one a line. Returns how
+// many lines were left out.
+int read_settings_text(const std::string& text, Settings& settings, std::string& problems);
+
+// The file's text for `settings`: one "name = value" line each, commented.
+std::string settings_text(const Settings& settings);
+
+// The settings file's path in the player's configuration folder, or empty.
+std::string settings_path();
+
+// Reads the settings file, when there is one, and gives the display its
+// choices for the window about to open. Lines it cannot read are named on
+// standard error and otherwise ignored.
+void load_settings();
+
+// Once the devices are there: the sound and the framerate as the file has
+// them. The choices as they then stand are the ones the file is compared with.
+void use_settings();
+
+// Takes the choices as they stand now; any that changed since the last look
+// is written to the settings file (safely, with the others as the file had
+// them). Called between passes, never during one.
+void keep_settings();
+
+// Choices given on the command line for this run only: they are not written
+// unless the player changes them again in the game.
+void override_display_for_this_run(bool full_screen, bool window, int scale);

@@ -27,7 +27,6 @@ constexpr char HEADER[] = "# Dusk Digger best runs: place ended ending day kills
 constexpr size_t LONGEST_LINE = 4200;        // a long path and the numbers; the game writes no longer line
 constexpr size_t LARGEST_TABLE = 64 * 1024;  // ten such lines, with room to spare
 constexpr int HIGHEST_DAY = 1000000;
-constexpr int WHOLE_WAY = 1000;
 
 const char* const ENDING_NAMES[RUN_ENDING_COUNT] = {"crossed", "caught", "gave-up"};  // as the file names them
 
@@ -101,16 +100,6 @@ std::string shell_word(const std::string& text)
     return quoted + "'";
 }
 
-std::string date_words(long long ended)
-{
-    const time_t moment = static_cast<time_t>(ended);
-    struct tm local = {};
-    char text[32] = "?";
-    if (localtime_r(&moment, &local))
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
-}
-
 void look_for_recordings(std::vector<Run>& runs)
 {
     for (Run& run : runs)
@@ -134,6 +123,14 @@ bool ranks_above(const Run& a, const Run& b)
     if (a.day != b.day)
         return a.day > b.day;
     return a.kills > b.kills;
+}
+
+void write_run_date(const Run& run, char* text, int size)
+{
+    const time_t moment = static_cast<time_t>(run.ended);
+    struct tm local = {};
+    if (!localtime_r(&moment, &local) || std::strftime(text, static_cast<size_t>(size), "%Y-%m-%d %H:%M", &local) == 0)
+        std::snprintf(text, static_cast<size_t>(size), "?");
 }
 
 const char* ending_words(RunEnding ending)
@@ -300,10 +297,11 @@ void print_best_runs(std::ostream& out)
     }
     for (size_t r = 0; r < best_runs.size(); ++r) {
         const Run& run = best_runs[r];
+        char date[32];
+        write_run_date(run, date, sizeof date);
         char line[160];
-        std::snprintf(line, sizeof line, "%2zu  %s  %-18s  day %-3d  %3d zombies  %3d%%  ", r + 1,
-                      date_words(run.ended).c_str(), ending_words(run.ending), run.day, run.kills,
-                      run.distance * 100 / WHOLE_WAY);
+        std::snprintf(line, sizeof line, "%2zu  %s  %-18s  day %-3d  %3d zombies  %3d%%  ", r + 1, date,
+                      ending_words(run.ending), run.day, run.kills, percent_of_way(run));
         out << line;
         if (run.recording.empty())
             out << "not recorded\n";

@@ -21,6 +21,16 @@ struct Run {
 };
 
 constexpr int BEST_RUNS_KEPT = 10;
+constexpr int WHOLE_WAY = 1000;  // a run's distance when it reached the cabin
+
+// The run's distance as a whole percentage, rounded down: only a crossing shows 100.
+inline int percent_of_way(const Run& run)
+{
+    return run.distance * 100 / WHOLE_WAY;
+}
+
+// When the run ended, in local time: "2026-12-14 17:15". Allocates nothing.
+void write_run_date(const Run& run, char* text, int size);
 
 // A crossing beats any other run, and among crossings the quicker one wins
 // (fewer days, then fewer passes); otherwise the farther run wins, then the

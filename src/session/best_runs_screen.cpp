@@ -9,7 +9,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <iostream>
 #include <string>
 
@@ -44,7 +43,6 @@ constexpr int CURSOR_SOURCE_Y = 600;
 constexpr int CURSOR_WIDTH = 728;
 constexpr int CURSOR_HEIGHT = 30;
 constexpr int NOTE_Y = 500;            // under the rows: what stops the chosen run being watched
-constexpr int WHOLE_WAY = 1000;
 
 const char* const SHORT_ENDINGS[RUN_ENDING_COUNT] = {"CROSSED", "CAUGHT", "GAVE UP"};
 
@@ -54,16 +52,14 @@ void draw_row(int row, const Run& run)
     char text[32];
     std::snprintf(text, sizeof text, "%d", row + 1);
     draw_lettering(back_buffer, PLACE_X, y, text, BODY_LETTERING);
-    const time_t moment = static_cast<time_t>(run.ended);
-    struct tm local = {};
-    if (localtime_r(&moment, &local) && std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) > 0)
-        draw_lettering(back_buffer, DATE_X, y, text, BODY_LETTERING);
+    write_run_date(run, text, sizeof text);
+    draw_lettering(back_buffer, DATE_X, y, text, BODY_LETTERING);
     draw_lettering(back_buffer, ENDING_X, y, SHORT_ENDINGS[run.ending], BODY_LETTERING);
     std::snprintf(text, sizeof text, "%d", run.day);
     draw_lettering(back_buffer, DAY_X, y, text, BODY_LETTERING);
     std::snprintf(text, sizeof text, "%d", run.kills);
     draw_lettering(back_buffer, ZOMBIES_X, y, text, BODY_LETTERING);
-    std::snprintf(text, sizeof text, "%d%%", run.distance * 100 / WHOLE_WAY);
+    std::snprintf(text, sizeof text, "%d%%", percent_of_way(run));
     draw_lettering(back_buffer, DISTANCE_X, y, text, BODY_LETTERING);
 }
 
@@ -213,6 +209,6 @@ void describe_best_run(char* line, int size)
     if (best.ending == RUN_CROSSED)
         std::snprintf(line, size, "BEST RUN: CROSSED THE VALLEY ON DAY %d", best.day);
     else
-        std::snprintf(line, size, "BEST RUN: %d%% OF THE WAY, DAY %d, %d %s", best.distance * 100 / WHOLE_WAY,
+        std::snprintf(line, size, "BEST RUN: %d%% OF THE WAY, DAY %d, %d %s", percent_of_way(best),
                       best.day, best.kills, best.kills == 1 ? "ZOMBIE" : "ZOMBIES");
 }

@@ -39,7 +39,6 @@ constexpr int FULL_BAR_SOURCE_Y = 252;
 constexpr int SHARE_Y = PANEL_Y + 118;
 constexpr int PLACE_Y = PANEL_Y + 152;
 constexpr int PRESS_Y = PANEL_Y + 200;
-constexpr int WHOLE_WAY = 1000;            // the table's distances are in thousandths
 
 int32_t start_x = 0;     // the hero's world x as the game started
 int32_t farthest_x = 0;  // the farthest world x he reached in it
@@ -75,7 +74,7 @@ void draw_summary(const Run& run, int place)
     blit(summary_image, back_buffer, 0, EMPTY_BAR_SOURCE_Y, BAR_X, BAR_Y, BAR_WIDTH, BAR_HEIGHT);
     blit(summary_image, back_buffer, 0, FULL_BAR_SOURCE_Y, BAR_X, BAR_Y, BAR_WIDTH * run.distance / WHOLE_WAY,
          BAR_HEIGHT);
-    std::snprintf(line, sizeof line, "%d%% OF THE WAY TO THE CABIN", run.distance * 100 / WHOLE_WAY);
+    std::snprintf(line, sizeof line, "%d%% OF THE WAY TO THE CABIN", percent_of_way(run));
     draw_lettering_centred(back_buffer, CENTRE_X, SHARE_Y, line, BODY_LETTERING);
     if (place > 0) {
         std::snprintf(line, sizeof line, "NEW BEST RUN - PLACE %d", place);

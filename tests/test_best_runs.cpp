@@ -21,8 +21,11 @@
 #include "platform/player_files.h"
 #include "play/play.h"
 #include "session/best_runs.h"
+#include "session/best_runs_screen.h"
 #include "session/game_summary.h"
 #include "session/kept_sessions.h"
+#include "session/recording.h"
+#include "world/world_layers.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -427,6 +430,65 @@ TEST_F(BestRunsTest, TheSummaryStaysTwoSecondsThenUntilAKeyOrTenSeconds)
     // Its panel is drawn over the game's last picture, the rest of it left alone.
     const int panel_x = (SCREEN_WIDTH - 480) / 2, panel_y = (SCREEN_HEIGHT - 232) / 2;
     EXPECT_EQ(getpixel(back_buffer, panel_x + 8, panel_y + 200), getpixel(summary_image, 8, 200));
+}
+
+TEST(BestRunLine, TheTitleNamesTheBestRunInOneLine)
+{
+    struct Case {
+        TableRun run;
+        const char* line;
+    };
+    const Case cases[] = {
+        {run_of(RUN_CROSSED, 3, 40, 0), "BEST RUN: CROSSED THE VALLEY ON DAY 3"},
+        {run_of(RUN_CAUGHT, 4, 12, 637), "BEST RUN: 63% OF THE WAY, DAY 4, 12 ZOMBIES"},
+        {run_of(RUN_GAVE_UP, 1, 1, 9), "BEST RUN: 0% OF THE WAY, DAY 1, 1 ZOMBIE"},
+    };
+    char line[96];
+    for (const Case& c : cases) {
+        best_runs = {c.run, run_of(RUN_CROSSED, 1, 0, 0)};
+        describe_best_run(line, sizeof line);
+        EXPECT_STREQ(line, c.line);
+    }
+    reset_best_runs();
+    describe_best_run(line, sizeof line);
+    EXPECT_STREQ(line, "") << "no line for an empty table";
+}
+
+// The kept session goes beside the player's --record file, line for line,
+// and the table names the kept one with each game's number in it.
+TEST_F(BestRunsTest, TheKeptSessionHoldsTheSameLinesAsThePlayersOwnRecording)
+{
+    build_world_layers();
+    const std::string mine = scratch + "/mine.txt";
+    std::string problem;
+    ASSERT_TRUE(start_recording(mine.c_str(), problem)) << problem;
+    start_keeping_session(mine);
+    const std::string kept = session_recording();
+    ASSERT_NE(kept, mine);
+    for (int number = 1; number <= 2; ++number) {
+        start_recorded_game();
+        key[KEY_RIGHT] = 1;
+        for (int pass = 0; pass < 30 * number; ++pass)
+            play_recorded_pass();
+        key[KEY_RIGHT] = 0;
+        key[KEY_ESC] = 1;
+        for (int pass = 0; pass < 20 && play_recorded_pass(); ++pass) {
+        }
+        key[KEY_ESC] = 0;
+        record_game_end();
+        game_end_cause = END_ESC;
+        const TableRun run = finished_run();
+        EXPECT_EQ(run.recording, kept);
+        EXPECT_EQ(run.game, number);
+    }
+    finish_recording();
+    const std::string lines = read_file(mine);
+    EXPECT_EQ(read_file(kept), lines);
+    EXPECT_NE(lines.find("\ngame\n"), std::string::npos) << lines;
+    size_t ends = 0;
+    for (size_t at = lines.find("# end "); at != std::string::npos; at = lines.find("# end ", at + 1))
+        ++ends;
+    EXPECT_EQ(ends, 2u) << lines;
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ big_screens() {
         start_game $arguments --watch "$work/walk.txt"
         sleep 2
         read -r -a shares <<< "$(measure_cpu "$MEASURE_SECONDS" "$game_pid" "$xvfb_pid")"
-        report_row "$label" "${shares[0]}" "${shares[1]}" 8
+        report_row "$label" "${shares[0]}" "${shares[1]}" 10
         [ -n "$scale_1x" ] || scale_1x=${shares[0]}
         [ "$arguments" != "--scale 2" ] || scale_2x=${shares[0]}
         stop_game
@@ -166,7 +166,7 @@ big_screens() {
     stop_display
     awk -v one="$scale_1x" -v two="$scale_2x" -v most="$SCALED_BUDGET_RATIO" 'BEGIN {
         ratio = one > 0 ? two / one : 0
-        printf "The game at 2x against 1x: %.2fx its share (budget %.2fx)%s\n", ratio, most, ratio > most ? "  over budget" : ""
+        printf "The game at 2x against 1x: %.2fx its share (budget %.2fx)%s\n", ratio, most, (ratio > most ? "  over budget" : "")
     }'
 }
 

@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/player_files.h"
+#include "support/files.h"
 
 namespace {
 
@@ -40,28 +40,9 @@ protected:
         std::system(("rm -rf " + scratch).c_str());
     }
 
-    static std::string read(const std::string& path)
-    {
-        std::ifstream file(path);
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
-    }
     static void write(const std::string& path, const std::string& bytes)
     {
         std::ofstream(path) << bytes;
-    }
-    // Every name in the scratch folder, one a line, sorted.
-    std::string listing() const
-    {
-        std::string names;
-        FILE* list = popen(("ls -A " + scratch).c_str(), "r");
-        char line[512];
-        while (list && fgets(line, sizeof line, list))
-            names += line;
-        if (list)
-            pclose(list);
-        return names;
     }
 
     static constexpr int VARIABLES = 3;
@@ -126,8 +107,8 @@ TEST_F(PlayerFilesTest, AWriteReplacesTheFileWhole)
     std::string problem;
     ASSERT_TRUE(write_file_safely(path, "first\n", problem)) << problem;
     ASSERT_TRUE(write_file_safely(path, "second\n", problem)) << problem;
-    EXPECT_EQ(read(path), "second\n");
-    EXPECT_EQ(listing(), "settings\n") << "no temporary file is left behind";
+    EXPECT_EQ(file_text(path), "second\n");
+    EXPECT_EQ(folder_listing(scratch), "settings\n") << "no temporary file is left behind";
     struct stat status = {};
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
@@ -147,9 +128,9 @@ TEST_F(PlayerFilesTest, AWriteStoppedAtAnyStepLeavesAWholeFile)
         std::string problem;
         stop_next_safe_write_after(static_cast<SafeWriteStep>(step));
         EXPECT_FALSE(write_file_safely(path, "new table\n", problem));
-        EXPECT_EQ(read(path), step == WRITE_RENAMED ? "new table\n" : "old table\n");
+        EXPECT_EQ(file_text(path), step == WRITE_RENAMED ? "new table\n" : "old table\n");
         ASSERT_TRUE(write_file_safely(path, "later table\n", problem)) << "the stop is used up: " << problem;
-        EXPECT_EQ(read(path), "later table\n");
+        EXPECT_EQ(file_text(path), "later table\n");
         std::system(("rm -f " + path + ".new-*").c_str());
     }
 }
@@ -167,8 +148,8 @@ TEST_F(PlayerFilesTest, DamagedFilesAreSetAsideNeverOverOneAnother)
     ASSERT_FALSE(second.empty());
     EXPECT_NE(first, second);
     EXPECT_EQ(first.rfind(path + ".damaged-", 0), 0u) << first;
-    EXPECT_EQ(read(first), "damaged once");
-    EXPECT_EQ(read(second), "damaged twice");
+    EXPECT_EQ(file_text(first), "damaged once");
+    EXPECT_EQ(file_text(second), "damaged twice");
     EXPECT_NE(access(path.c_str(), F_OK), 0) << "the damaged name is free for a new file";
     EXPECT_EQ(set_aside(scratch + "/no-such-file"), "");
 }

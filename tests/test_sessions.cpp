@@ -170,6 +170,11 @@ const Refusal REFUSALS[] = {
     {"--game 2", "--game goes with --watch"},
     {"--bogus", "unknown option '--bogus'"},
     {"--watch", "--watch needs a value"},
+    {"--scale 0", "--scale needs a whole scale from 1 to 16, not '0'"},
+    {"--scale 2x", "--scale needs a whole scale from 1 to 16, not '2x'"},
+    {"--scale", "--scale needs a value"},
+    {"--fullscreen --window", "--fullscreen and --window choose one, once"},
+    {"--window --window", "--fullscreen and --window choose one, once"},
 };
 
 std::string with_folder(std::string text, const std::string& folder)

@@ -6,13 +6,13 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/game_state.h"
 #include "media/sounds.h"
 #include "platform/display.h"
 #include "session/settings.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -109,27 +109,12 @@ protected:
     }
     std::string file() const
     {
-        std::ifstream in(path);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+        return file_text(path);
     }
     void write_file(const std::string& text) const
     {
         std::system(("mkdir -p " + scratch + "/config/duskdigger").c_str());
         std::ofstream(path) << text;
-    }
-    // Every name in the configuration folder, one a line.
-    std::string folder_listing() const
-    {
-        std::string names;
-        FILE* list = popen(("ls " + scratch + "/config/duskdigger").c_str(), "r");
-        char line[512];
-        while (list && fgets(line, sizeof line, list))
-            names += line;
-        if (list)
-            pclose(list);
-        return names;
     }
     void load()
     {
@@ -165,7 +150,7 @@ TEST_F(SettingsFileTest, TheFileGivesTheGameItsChoices)
     EXPECT_EQ(game.show_framerate, 1);
     keep();
     EXPECT_EQ(access((path + ".damaged").c_str(), F_OK), -1);
-    EXPECT_EQ(folder_listing(), "settings\n") << "nothing changed: nothing written";
+    EXPECT_EQ(folder_listing(scratch + "/config/duskdigger"), "settings\n") << "nothing changed: nothing written";
 }
 
 TEST_F(SettingsFileTest, AChangeIsSavedAndOnlyAChange)
@@ -215,7 +200,7 @@ TEST_F(SettingsFileTest, ADamagedFileIsReadAroundAndSetAsideBeforeItIsReplaced)
     EXPECT_NE(file().find("framerate = shown"), std::string::npos);
     EXPECT_NE(file().find("window_scale = 2"), std::string::npos);
     EXPECT_NE(errors.find("kept as " + path + ".damaged-"), std::string::npos) << errors;
-    EXPECT_NE(folder_listing().find("settings.damaged-"), std::string::npos) << folder_listing();
+    EXPECT_NE(folder_listing(scratch + "/config/duskdigger").find("settings.damaged-"), std::string::npos) << folder_listing(scratch + "/config/duskdigger");
 }
 
 TEST_F(SettingsFileTest, ManyBadLinesGiveAFewLinesOfComplaint)

@@ -1,6 +1,9 @@
 // Where the 800x600 picture goes on a monitor: the window's scale and size, or the full screen's fit.
 #pragma once
 
+// Beyond any monitor: the most a window's scale may be asked to be.
+constexpr int LARGEST_WINDOW_SCALE = 16;
+
 struct ScreenRect {
     int x, y;           // top-left, in the X screen's coordinates
     int width, height;

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/layout.h"
 #include "session/best_runs.h"
 #include "session/recording.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int REFUSED = 2;
 constexpr int GO_ON = -1;
-constexpr int MOST_SCALE = 16;
 
 constexpr char USAGE[] =
     "usage: duskdigger [--fullscreen | --window] [--scale N] [--record FILE] [--watch FILE [--game N]]\n"
@@ -161,8 +161,8 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
             else if (arg == "--watch")
                 watch_path = value;
             else if (arg == "--scale") {
-                if (!parse_whole_number(value, 1, MOST_SCALE, options.scale))
-                    return refuse(std::string("--scale needs a whole scale from 1 to ") + std::to_string(MOST_SCALE) +
+                if (!parse_whole_number(value, 1, LARGEST_WINDOW_SCALE, options.scale))
+                    return refuse(std::string("--scale needs a whole scale from 1 to ") + std::to_string(LARGEST_WINDOW_SCALE) +
                                   ", not '" + value + "'");
             }
             else if (!parse_whole_number(value, 1, 1000000, options.first_shown_game))

@@ -19,6 +19,7 @@
 #include "core/game_state.h"
 #include "media/sounds.h"
 #include "platform/display.h"
+#include "platform/layout.h"
 #include "platform/player_files.h"
 
 namespace {
@@ -37,7 +38,7 @@ struct SettingRule {
 
 const SettingRule rules[SETTING_COUNT] = {
     {"full_screen", {"no", "yes"}, 0, 1, 0, "yes: the game covers its monitor (F1, F11, ALT+ENTER)"},
-    {"window_scale", {nullptr, nullptr}, 0, 16, 0, "the window's whole scale; 0: the largest that fits (- and =)"},
+    {"window_scale", {nullptr, nullptr}, 0, LARGEST_WINDOW_SCALE, 0, "the window's whole scale; 0: the largest that fits (- and =)"},
     {"full_screen_fit", {"fitted", "whole"}, 0, 1, 0,
      "fitted: as large as the monitor allows; whole: a whole scale, sharper (- and = in full screen)"},
     {"sound", {"on", "off"}, 0, 1, 0, "off: no sound at all (M)"},

@@ -120,6 +120,10 @@ expect_window 1600 1200 480 120 window "= at the largest that fits keeps it"
 wait_for_title_at_2x
 step "the title is still shown: the display keys started no game"
 
+press alt+Return
+expect_window 2560 1440 0 0 full "ALT+ENTER covers the monitor"
+press alt+Return
+expect_window 1600 1200 480 120 window "ALT+ENTER again returns to the window"
 press F11
 expect_window 2560 1440 0 0 full "F11 covers the monitor as well"
 grep -q '^full_screen = yes' "$settings" || fail "the settings file does not say full screen: $(cat "$settings")"

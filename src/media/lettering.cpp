@@ -44,6 +44,15 @@ int drawn_width(const Row& row, int cell)
     return 0;
 }
 
+// Width in pixels of `text` drawn, border and shadow included.
+int lettering_width(const char* text, LetteringSize size)
+{
+    int width = 0;
+    for (const char* at = text; *at; ++at)
+        width += advances[size][cell_of(*at)];
+    return width + ROWS[size].overlap;
+}
+
 }  // namespace
 
 void measure_lettering()
@@ -53,19 +62,6 @@ void measure_lettering()
             const int width = drawn_width(ROWS[size], cell);
             advances[size][cell] = width == 0 ? ROWS[size].space : width - ROWS[size].overlap;
         }
-}
-
-int lettering_width(const char* text, LetteringSize size)
-{
-    int width = 0;
-    for (const char* at = text; *at; ++at)
-        width += advances[size][cell_of(*at)];
-    return width + ROWS[size].overlap;
-}
-
-int lettering_height(LetteringSize size)
-{
-    return ROWS[size].height;
 }
 
 void draw_lettering(BITMAP* target, int x, int y, const char* text, LetteringSize size)

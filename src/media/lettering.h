@@ -9,11 +9,7 @@ enum LetteringSize { BODY_LETTERING, HEADLINE_LETTERING, LETTERING_SIZES };
 // Measures each letter of lettering_image; called once it is loaded.
 void measure_lettering();
 
-// Width and height in pixels of `text` drawn, border and shadow included.
-int lettering_width(const char* text, LetteringSize size);
-int lettering_height(LetteringSize size);
-
 // Draws `text` with its top-left corner at x, y; lower case shows as upper
-// case, a character the sheet lacks as '?'. Allocates nothing.
+// case, a character past the sheet's as '?'. Allocates nothing.
 void draw_lettering(BITMAP* target, int x, int y, const char* text, LetteringSize size);
 void draw_lettering_centred(BITMAP* target, int centre_x, int y, const char* text, LetteringSize size);

@@ -93,6 +93,8 @@ const ImageCase IMAGES[] = {
     {"on.bmp", 8, 8, Look::SPRITE},               {"off.bmp", 8, 8, Look::SPRITE},
     {"introscrolly.bmp", 802, 16, Look::SPRITE},  {"version.bmp", 8, 8, Look::SPRITE},
     {"soundoff.bmp", 8, 8, Look::SPRITE},
+    {"lettering.bmp", 1536, 48, Look::SPRITE},    {"summary.bmp", 480, 272, Look::SPRITE},
+    {"bestruns.bmp", 800, 632, Look::SPRITE},
 };
 
 TEST_F(DataFiles, EveryPictureLoadsWithItsSizeAndCleanTransparency) {

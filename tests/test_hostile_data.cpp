@@ -30,7 +30,8 @@ const char* const picture_files[] = {
     "cloud2.bmp",     "cloud3.bmp",    "star1.bmp",       "star2.bmp",       "star3.bmp",         "qelt.bmp",
     "morning.bmp",    "gettinglate.bmp", "mountain_bg.bmp", "intro.bmp",      "intro_keys.bmp",    "introtext.bmp",
     "successworld1.bmp", "score.bmp",  "sun.bmp",         "moon.bmp",        "on.bmp",            "off.bmp",
-    "introscrolly.bmp", "version.bmp", "paused.bmp", "soundoff.bmp",
+    "introscrolly.bmp", "version.bmp", "paused.bmp", "soundoff.bmp", "lettering.bmp", "summary.bmp",
+    "bestruns.bmp",
 };
 
 std::vector<std::string> data_files()

@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "media/sounds.h"
 #include "platform/display.h"
+#include "session/kept_sessions.h"
 #include "session/settings.h"
 #include "support/files.h"
 #include "support/game_fixture.h"
@@ -32,6 +33,7 @@ TEST(SettingsText, EachSettingReadsAndWritesBack)
         {"full_screen_fit = fitted\r", SETTING_FULL_SCREEN_FIT, 0},
         {"sound = off", SETTING_SOUND, 1},
         {"framerate = shown", SETTING_FRAMERATE, 1},
+        {"keep_runs = no", SETTING_KEEP_RUNS, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -151,6 +153,20 @@ TEST_F(SettingsFileTest, TheFileGivesTheGameItsChoices)
     keep();
     EXPECT_EQ(access((path + ".damaged").c_str(), F_OK), -1);
     EXPECT_EQ(folder_listing(scratch + "/config/duskdigger"), "settings\n") << "nothing changed: nothing written";
+}
+
+// Keeping sessions is set only by the file: with it off, the session's
+// recording is the player's own.
+TEST_F(SettingsFileTest, KeepRunsTurnsTheKeepingOfSessionsOff)
+{
+    write_file("keep_runs = no\n");
+    load();
+    EXPECT_EQ(errors, "");
+    start_keeping_session("/home/player/mine.txt");
+    EXPECT_EQ(session_recording(), "/home/player/mine.txt");
+    game.show_framerate = 1;
+    keep();
+    EXPECT_NE(file().find("keep_runs = no"), std::string::npos) << file();
 }
 
 TEST_F(SettingsFileTest, AChangeIsSavedAndOnlyAChange)

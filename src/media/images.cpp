@@ -1,6 +1,8 @@
 // Images: loading the pictures, cutting the sprite sheets and mirroring the walking figures.
 #include "media/images.h"
 
+#include "media/lettering.h"
+
 BITMAP* tile_images[TILE_IMAGE_COUNT];
 BITMAP* icon_images[ICON_IMAGE_COUNT];
 BITMAP* hero_images[HERO_IMAGE_COUNT];
@@ -36,6 +38,9 @@ BITMAP* story_off_image;
 BITMAP* title_scroll_image;
 BITMAP* version_image;
 BITMAP* sound_off_image;
+BITMAP* lettering_image;
+BITMAP* best_runs_image;
+BITMAP* summary_image;
 
 BITMAP* level_layer;
 BITMAP* backdrop_layer;
@@ -111,6 +116,9 @@ void load_title_images()
     title_scroll_image = load_picture("introscrolly.bmp", 1600, TILE);
     version_image = load_picture("version.bmp", TILE, TILE);
     sound_off_image = load_picture("soundoff.bmp", TILE, TILE);
+    lettering_image = load_picture("lettering.bmp", 1536, 48);
+    measure_lettering();
+    best_runs_image = load_picture("bestruns.bmp", 800, 632);
 }
 
 void load_play_images()
@@ -165,6 +173,7 @@ void load_play_images()
     score_panel_image = load_picture("score.bmp", TILE, TILE);
     sun_image = load_picture("sun.bmp", TILE, TILE);
     moon_image = load_picture("moon.bmp", TILE, TILE);
+    summary_image = load_picture("summary.bmp", 480, 272);
 }
 
 void load_images()

@@ -54,6 +54,9 @@ extern BITMAP* story_off_image;
 extern BITMAP* title_scroll_image;    // wider than 800; its height is the band's
 extern BITMAP* version_image;
 extern BITMAP* sound_off_image;       // the mark shown while the sound is off
+extern BITMAP* lettering_image;       // the game's own text: see media/lettering.h
+extern BITMAP* best_runs_image;       // 800x600 table of best runs, its cursor's ring (728x30) at y 600
+extern BITMAP* summary_image;         // the end-of-game summary: panel 480x232, bars 352x20 at y 232 (empty) and 252 (full)
 
 // Work bitmaps.
 extern BITMAP* level_layer;      // 8192x1024: the terrain in front

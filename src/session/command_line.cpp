@@ -1,4 +1,4 @@
-// The command line: how to show the game, a recording to make or one to watch, help and version.
+// The command line: how to show the game, a recording to make or one to watch, the best runs, help and version.
 #include "session/command_line.h"
 
 #include <fcntl.h>
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/layout.h"
+#include "session/best_runs.h"
 #include "session/recording.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr int GO_ON = -1;
 
 constexpr char USAGE[] =
     "usage: duskdigger [--fullscreen | --window] [--scale N] [--record FILE] [--watch FILE [--game N]]\n"
-    "                  [--help] [--version]\n"
+    "                  [--best] [--help] [--version]\n"
     "  --fullscreen    cover the monitor, for this run (F1 or F11 switch in the game)\n"
     "  --window        show a window, for this run\n"
     "  --scale N       the window N times 800x600 (held to what fits the monitor), for this run\n"
@@ -32,6 +33,8 @@ constexpr char USAGE[] =
     "  --watch FILE    show a recording in the window, from its first game, printing each\n"
     "                  game's end line; hold ESC to stop watching, P pauses\n"
     "  --game N        with --watch: start from the script's game N\n"
+    "  --best          print the table of the ten best games played, each with the\n"
+    "                  --watch command that shows it, and leave\n"
     "  --help          show this and leave\n"
     "  --version       show the version and leave\n";
 
@@ -80,18 +83,9 @@ bool read_named_file(const char* path, std::string& bytes, std::string& problem)
 
 int read_watched_script(const char* path, ProgramOptions& options)
 {
-    std::string bytes;
     std::string problem;
-    if (!read_named_file(path, bytes, problem))
-        return refuse(problem);
-    if (bytes.empty())
-        return refuse(std::string(path) + " is not a script: it is empty");
-    if (!looks_like_text(bytes))
-        return refuse(std::string(path) + " is not a script: it holds binary data");
-    std::istringstream text(bytes);
-    std::ostringstream problems;
-    if (!parse_script(text, path, options.watched, problems, SCRIPT_RECORDING)) {
-        std::cerr << "duskdigger: " << problems.str();
+    if (!read_recording(path, options.watched, problem)) {
+        std::cerr << "duskdigger: " << problem << '\n';
         return REFUSED;
     }
     return GO_ON;
@@ -108,6 +102,29 @@ std::string absolute_path(const char* path)
 
 }  // namespace
 
+bool read_recording(const char* path, Script& script, std::string& problem)
+{
+    std::string bytes;
+    if (!read_named_file(path, bytes, problem))
+        return false;
+    if (bytes.empty()) {
+        problem = std::string(path) + " is not a script: it is empty";
+        return false;
+    }
+    if (!looks_like_text(bytes)) {
+        problem = std::string(path) + " is not a script: it holds binary data";
+        return false;
+    }
+    std::istringstream text(bytes);
+    std::ostringstream problems;
+    if (!parse_script(text, path, script, problems, SCRIPT_RECORDING)) {
+        problem = problems.str();
+        problem.pop_back();  // its newline
+        return false;
+    }
+    return true;
+}
+
 int read_command_line(int argc, char** argv, ProgramOptions& options)
 {
     const char* record_path = nullptr;
@@ -118,6 +135,11 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
         const bool has_value = a + 1 < argc;
         if (arg == "--help") {
             std::cout << USAGE;
+            return 0;
+        }
+        if (arg == "--best") {
+            load_best_runs();
+            print_best_runs(std::cout);
             return 0;
         }
         if (arg == "--version") {

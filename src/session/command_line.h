@@ -1,4 +1,4 @@
-// The command line: how to show the game, a recording to make or one to watch, help and version.
+// The command line: how to show the game, a recording to make or one to watch, the best runs, help and version.
 #pragma once
 
 #include <string>
@@ -19,8 +19,12 @@ struct ProgramOptions {
 // Reads the command line: checks that the recording can be made (never over
 // an existing file) and reads the script to watch, so that every refusal
 // comes before any window. Returns -1 to go on, or the exit code to end with at once (0 after
-// --help or --version, 2 after a message on standard error).
+// --help, --version or --best, 2 after a message on standard error).
 int read_command_line(int argc, char** argv, ProgramOptions& options);
+
+// Reads a recording to watch: a regular file of text holding only what a
+// recording holds. False, with one line saying why (no newline) in `problem`.
+bool read_recording(const char* path, Script& script, std::string& problem);
 
 // The launcher names the folder of pictures and sounds in DUSKDIGGER_DATA; the
 // program moves there once the files named on the command line are open, so

@@ -13,6 +13,9 @@
 #include "platform/voices.h"
 #include "play/pause.h"
 #include "play/play.h"
+#include "session/best_runs.h"
+#include "session/game_summary.h"
+#include "session/kept_sessions.h"
 #include "session/recording.h"
 #include "session/start_up.h"
 #include "session/title.h"
@@ -44,4 +47,7 @@ void reset_program()
     finish_recording();
     reset_watch();
     reset_title();
+    reset_best_runs();
+    reset_kept_sessions();
+    reset_game_summary();
 }

@@ -6,12 +6,16 @@
 // recording allocates nothing during play. At every game's end and at the
 // program's end the file is also made durable (fdatasync), so a power loss
 // never takes a game that has ended. Only the main thread writes.
+//
+// One session may go to two files at once, the player's own (--record) and
+// the one the game keeps by itself: the same lines go to both.
 #include "session/recording.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -30,7 +34,9 @@ constexpr int PASSES_PER_WRITE = 60;  // a second of passes
 constexpr int BUFFER_SIZE = 16384;    // far more than a second of lines
 constexpr int LONGEST_LINE = 256;
 
-int file = -1;
+constexpr int MOST_FILES = 2;
+
+int files[MOST_FILES] = {-1, -1};  // -1 for none
 char buffer[BUFFER_SIZE];
 int buffered = 0;
 
@@ -41,10 +47,10 @@ int passes_since_write = 0;
 bool game_in_progress = false;   // a game has passes recorded and no end line yet
 int games_started = 0;
 
-void write_out()
+void write_out_to(int& file)
 {
     int done = 0;
-    while (done < buffered) {
+    while (file >= 0 && done < buffered) {
         const ssize_t written = write(file, buffer + done, static_cast<size_t>(buffered - done));
         if (written < 0 && errno == EINTR)
             continue;
@@ -56,6 +62,12 @@ void write_out()
         }
         done += static_cast<int>(written);
     }
+}
+
+void write_out()
+{
+    for (int& file : files)
+        write_out_to(file);
     buffered = 0;
 }
 
@@ -92,8 +104,9 @@ void end_run()
 void make_durable()
 {
     write_out();
-    if (file >= 0)
-        fdatasync(file);
+    for (int file : files)
+        if (file >= 0)
+            fdatasync(file);
 }
 
 // The folder a file is in, as open() takes it.
@@ -167,12 +180,20 @@ bool recording_possible(const char* path, std::string& problem)
 
 bool start_recording(const char* path, std::string& problem)
 {
-    file = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (file < 0) {
+    int* free_file = std::find(files, files + MOST_FILES, -1);
+    const bool first = !recording();
+    if (free_file == files + MOST_FILES) {
+        problem = refusal(path, "too many recordings at once");
+        return false;
+    }
+    *free_file = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (*free_file < 0) {
         problem = refusal(path, errno == EEXIST ? "the file exists already" : std::strerror(errno));
         return false;
     }
     sync_folder(path);
+    if (!first)
+        return true;
     buffered = 0;
     passes = 0;
     run_length = 0;
@@ -185,7 +206,12 @@ bool start_recording(const char* path, std::string& problem)
 
 bool recording()
 {
-    return file >= 0;
+    return std::any_of(files, files + MOST_FILES, [](int file) { return file >= 0; });
+}
+
+int recorded_game_number()
+{
+    return games_started;
 }
 
 bool play_recorded_pass()
@@ -223,9 +249,11 @@ void finish_recording()
         return;
     record_game_end();
     make_durable();
-    if (file >= 0)
-        close(file);
-    file = -1;
+    for (int& file : files) {
+        if (file >= 0)
+            close(file);
+        file = -1;
+    }
 }
 
 void write_game_end_line(char* line, int size, long long frame, const char* cause)

@@ -9,9 +9,13 @@
 bool recording_possible(const char* path, std::string& problem);
 
 // Creates the file for the recording, once the window is open; an existing
-// file is never touched. False, with what went wrong in `problem`.
+// file is never touched. False, with what went wrong in `problem`. A second
+// file, started before the first game too, gets the same lines.
 bool start_recording(const char* path, std::string& problem);
 bool recording();
+
+// The number, from 1, of the game being recorded; 0 before the first.
+int recorded_game_number();
 
 // One pass of play, its keys then added to the recording (a focus loss counts as P).
 // True while the game goes on.

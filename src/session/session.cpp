@@ -11,7 +11,10 @@
 #include "platform/quit.h"
 #include "platform/system.h"
 #include "play/play.h"
+#include "session/best_runs.h"
 #include "session/command_line.h"
+#include "session/game_summary.h"
+#include "session/kept_sessions.h"
 #include "session/recording.h"
 #include "session/screens.h"
 #include "session/settings.h"
@@ -27,20 +30,28 @@ constexpr int RECORDING_REFUSED = 2;
 
 void play_game()
 {
+    start_game_summary();
     bool running;
     do {
         running = play_recorded_pass();
+        note_pass_played();
         keep_settings();
         wait_for_tick_after(frame_start_tick);
     } while (running && !quit_requested());
+    record_game_end();
+    end_game();
     if (game_end_cause == END_WIN)
         run_success_screen();
 }
 
+// Between games, never during a pass: the table's file work is done here.
 void end_game()
 {
     stop_all_music();
-    wait_ticks(END_OF_GAME_TICKS);
+    if (quit_requested())
+        return;
+    const Run run = finished_run();
+    show_game_summary(run, enter_run(run));
 }
 
 int game_main(const ProgramOptions& options)
@@ -62,6 +73,8 @@ int game_main(const ProgramOptions& options)
         return watch_script(options.watched, options.watched_path, options.first_shown_game, std::cout);
     }
     start_loading();
+    start_keeping_session(options.record_path);
+    load_best_runs();
     while (!quit_requested()) {
         run_title_screen();
         finish_loading();
@@ -71,8 +84,6 @@ int game_main(const ProgramOptions& options)
             break;
         start_recorded_game();
         play_game();
-        record_game_end();
-        end_game();
     }
     finish_loading();
     return quit_exit_code();

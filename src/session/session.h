@@ -5,19 +5,16 @@
 // the scripts they are made of. It drives the play layer and sits at the top.
 #pragma once
 
-#include <cstdint>
-
 struct ProgramOptions;
 
 // The program's main function: start-up, then title, story and games until
 // the player quits, or the watched script. Returns the exit code.
 int game_main(const ProgramOptions& options);
 
-// Runs passes, one per 60 Hz tick, until the game is over; a won game then
-// shows the success screen.
+// Runs passes, one per 60 Hz tick, until the game is over, then ends it; a
+// won game then shows the success screen.
 void play_game();
 
-// The game's last picture stays a moment, without music.
+// The game's last picture stays, without music, with the summary over it,
+// the game entered in the table of best runs. Not when the program is leaving.
 void end_game();
-
-constexpr int32_t END_OF_GAME_TICKS = 60;  // the last picture of a game stays a second

@@ -1,4 +1,4 @@
-// The settings file: the player's choices (display, sound, framerate) kept from one run to the next.
+// The settings file: the player's choices (display, sound, framerate, keeping runs) kept from one run to the next.
 //
 // A plain "name = value" file with comments, in the player's configuration
 // folder. It is read once at start and written only when the player changes
@@ -21,6 +21,7 @@
 #include "platform/display.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
+#include "session/kept_sessions.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ const SettingRule rules[SETTING_COUNT] = {
      "fitted: as large as the monitor allows; whole: a whole scale, sharper (- and = in full screen)"},
     {"sound", {"on", "off"}, 0, 1, 0, "off: no sound at all (M)"},
     {"framerate", {"hidden", "shown"}, 0, 1, 0, "shown: the frames per second in a corner (F2)"},
+    {"keep_runs", {"no", "yes"}, 0, 1, 1, "no: sessions are not kept as recordings for the best runs"},
 };
 
 Settings written;   // the file's values, as read or last written
@@ -107,6 +109,8 @@ Settings current_choices()
     now.values[SETTING_FULL_SCREEN_FIT] = display.whole_full_screen ? 1 : 0;
     now.values[SETTING_SOUND] = sound_muted() ? 1 : 0;
     now.values[SETTING_FRAMERATE] = game.show_framerate;
+    // Only the file sets it: no key changes it in the game.
+    now.values[SETTING_KEEP_RUNS] = written.values[SETTING_KEEP_RUNS];
     return now;
 }
 
@@ -239,6 +243,7 @@ void use_settings()
     if ((written.values[SETTING_SOUND] == 1) != sound_muted())
         toggle_mute();
     game.show_framerate = written.values[SETTING_FRAMERATE];
+    keep_sessions(written.values[SETTING_KEEP_RUNS] == 1);
     seen = current_choices();
 }
 

@@ -1,4 +1,4 @@
-// Title screen: the picture, the key legend, the story switch and the scrolling band.
+// Title screen: the picture, the key legend, the best run, the story switch and the scrolling band.
 #include "session/title.h"
 
 #include <allegro.h>
@@ -7,12 +7,14 @@
 #include "core/hold.h"
 #include "core/input.h"
 #include "media/images.h"
+#include "media/lettering.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input_devices.h"
 #include "platform/quit.h"
 #include "play/mute_mark.h"
+#include "session/best_runs_screen.h"
 #include "session/screens.h"
 #include "session/settings.h"
 #include "session/start_up.h"
@@ -32,6 +34,8 @@ constexpr int VERSION_Y = 580;
 constexpr int BAND_Y = 528;          // the scrolling band's top
 constexpr int BAND_WIDTH = 800;      // the band's shown width
 constexpr int BAND_STEP = 2;         // pixels the band moves per frame
+constexpr int BEST_RUN_X = 24;       // the best run's line, under the band, left of the version
+constexpr int BEST_RUN_Y = 580;
 
 constexpr int32_t SWITCH_PAUSE_TICKS = 6;  // after F1, F3 or M, so one press switches once
 
@@ -42,6 +46,10 @@ void draw_title_picture()
     BITMAP* indicator = game.story_enabled != FLAG_CLEAR ? story_on_image : story_off_image;
     draw_sprite(back_buffer, indicator, INDICATOR_X, INDICATOR_Y);
     draw_sprite(back_buffer, version_image, VERSION_X, VERSION_Y);
+    char best_run[96];
+    describe_best_run(best_run, sizeof best_run);
+    if (best_run[0])
+        draw_lettering(back_buffer, BEST_RUN_X, BEST_RUN_Y, best_run, BODY_LETTERING);
 }
 
 // Between switches only the band changes: its rows of the picture are laid
@@ -76,6 +84,8 @@ void run_title_screen()
     int32_t key_hold_frames = 0;
     bool whole_picture_due = true;
     bool music_due = true;
+    bool r_was_down = false;       // R opens the table once per press
+    bool back_from_table = false;  // until the keys that closed the table are let go, no key counts
     while (!quit_requested()) {
         const int32_t frame_tick = game.tick_count;
         // At the program's start the title shows while its sounds are still
@@ -90,6 +100,20 @@ void run_title_screen()
         else
             restore_band_rows();
         read_input();
+        const bool r_down = key[KEY_R] != 0;
+        if (r_down && !r_was_down) {
+            run_best_runs_screen();
+            music_due = true;
+            key_hold_frames = 0;
+            whole_picture_due = true;
+            back_from_table = r_was_down = true;
+            continue;
+        }
+        r_was_down = r_down;
+        if (back_from_table) {
+            back_from_table = r_down || key[KEY_ESC];
+            clear_keybuf();
+        }
         if (keypressed()) {
             if (key_down(INPUT_F1) || key[KEY_F3] || key_down(INPUT_M)) {
                 if (key_down(INPUT_F1))

@@ -1,4 +1,4 @@
-// Title screen: the picture, the key legend, the story switch and the scrolling band.
+// Title screen: the picture, the key legend, the best run, the story switch and the scrolling band.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,8 @@
 // Source x of the scrolling band; it carries on between visits.
 extern int32_t title_scroll_x;
 
-// Returns when the player starts a game, or asks to quit (ESC).
+// Returns when the player starts a game, or asks to quit (ESC). R opens the
+// table of best runs and comes back here.
 void run_title_screen();
 
 // Draws the band and moves it on by one step.

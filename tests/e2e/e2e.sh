@@ -97,9 +97,11 @@ hold_key() {
 read -r indicator_w indicator_h <<< "$(size_of on.bmp)"
 read -r version_w version_h <<< "$(size_of version.bmp)"
 read -r band_w band_h <<< "$(size_of introscrolly.bmp)"
-# What the title draws over intro.bmp: the key legend, the story indicator, the version label, the band.
+# What the title draws over intro.bmp: the key legend, the story indicator, the version label, the band,
+# and once a game has been played, the best run's line.
 title_overlays=(
     "536,16 791,143"
+    "24,578 699,599"
     "768,124 $((768 + indicator_w - 1)),$((124 + indicator_h - 1))"
     "716,580 $((716 + version_w - 1)),$((580 + version_h - 1))"
     "0,528 799,$((528 + band_h - 1))"
@@ -129,7 +131,7 @@ wait_for_picture() {
 # --- The title screen appears.
 step "starting the game"
 cd "$work" || fail "no working folder"
-HOME="$work/home" "$game_binary" > "$work/game.out" 2>&1 &
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" "$game_binary" > "$work/game.out" 2>&1 &
 game_pid=$!
 sleep 1
 xdotool mousemove 400 300

@@ -89,7 +89,7 @@ start_game() {
     ln -sf "$data_dir"/*.bmp "$data_dir"/*.ogg "$run_dir"/
     game_out="$work/game$trial.out"
     game_err="$work/game$trial.err"
-    (cd "$run_dir" && exec env HOME="$work/home" "${game_env[@]}" "$game_binary" "$@") > "$game_out" 2> "$game_err" &
+    (cd "$run_dir" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" "${game_env[@]}" "$game_binary" "$@") > "$game_out" 2> "$game_err" &
     game_pid=$!
     local deadline=$((SECONDS + START_SECONDS))
     game_window=""

@@ -82,6 +82,9 @@ int main(int argc, char** argv) {
         save(art::title_scroll_band(), "introscrolly.bmp");
         save(art::version_label(), "version.bmp");
         save(art::sound_off_mark(), "soundoff.bmp");
+        save(art::lettering_sheet(), "lettering.bmp");
+        save(art::summary_sheet(), "summary.bmp");
+        save(art::best_runs_screen(), "bestruns.bmp");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "duskdigger-artgen: %s\n", e.what());
         return 1;

@@ -73,6 +73,8 @@ const std::map<char, Glyph>& glyphs() {
         {'>', {".....", "..#..", "...#.", "#####", "...#.", "..#..", "....."}},
         {'^', {"..#..", ".###.", "#.#.#", "..#..", "..#..", "..#..", "..#.."}},
         {'~', {"..#..", "..#..", "..#..", "..#..", "#.#.#", ".###.", "..#.."}},
+        {'%', {"##..#", "##..#", "...#.", "..#..", ".#...", "#..##", "#..##"}},
+        {'#', {".#.#.", ".#.#.", "#####", ".#.#.", "#####", ".#.#.", ".#.#."}},
     };
     static const std::map<char, Glyph> built = [] {
         std::map<char, Glyph> out;
@@ -112,6 +114,10 @@ int letters_width(const std::string& text, int scale) {
 }
 
 }  // namespace
+
+bool has_glyph(char ch) {
+    return glyphs().count(static_cast<char>(std::toupper(static_cast<unsigned char>(ch)))) > 0;
+}
 
 int text_width(const std::string& text, const TextStyle& style) {
     return letters_width(text, style.scale) + 2 * style.border + style.shadow;

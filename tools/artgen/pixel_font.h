@@ -19,6 +19,8 @@ struct TextStyle {
     int shadow = 1;         // drop shadow offset in pixels (0 for none)
 };
 
+// Whether the font draws `ch` (lower case counts as upper case).
+bool has_glyph(char ch);
 // Width and height in pixels of the drawn text, border and shadow included.
 int text_width(const std::string& text, const TextStyle& style);
 int text_height(const TextStyle& style);

@@ -131,7 +131,7 @@ Canvas key_legend() {
     };
     // F3 is the last row: the story indicator is drawn at its right end.
     static const Row ROWS[] = {{"<>~", "WALK, DIG", "", ""}, {"^", "JETPACK", "", ""},
-                               {"SPACE", "ITEMS", "", ""},  {"P", "PAUSE", "M", "SOUND"},
+                               {"SPACE", "ITEMS", "R", "BEST"},  {"P", "PAUSE", "M", "SOUND"},
                                {"F1 F11", "FULLSCREEN", "", ""}, {"ESC", "QUIT", "-=", "SIZE"},
                                {"F3", "STORY", "", ""}};
     const TextStyle key_style = style(2, GOLD, ORANGE, 1, 1);
@@ -290,6 +290,99 @@ Canvas success_screen() {
     draw_text_centred(c, 400, 24, "HOME AT LAST!", style(8, GOLD, ORANGE, 3, 5));
     draw_text_centred(c, 400, 110, "YOU CROSSED THE VALLEY OF THE DEAD", style(3, BONE, ICE, 2, 2));
     draw_text_centred(c, 400, 548, "PRESS A KEY", style(3, BONE, GOLD, 2, 2));
+    return c;
+}
+
+// The game's own text: the characters from space to underscore, one a cell
+// of LETTER_CELL pixels, in two rows: the body lettering, then the headline's.
+Canvas lettering_sheet() {
+    constexpr int LETTER_CELL = 24, FIRST = ' ', COUNT = 64;
+    const TextStyle rows[] = {BODY, style(3, GOLD, ORANGE, 2, 2)};
+    Canvas c(LETTER_CELL * COUNT, 48);
+    int top = 0;
+    for (const TextStyle& row : rows) {
+        for (int k = 0; k < COUNT; ++k) {
+            const char ch = static_cast<char>(FIRST + k);
+            if (ch != ' ' && has_glyph(ch)) draw_text(c, k * LETTER_CELL, top, std::string(1, ch), row);
+        }
+        top += text_height(row) + 3;
+    }
+    return c;
+}
+
+namespace {
+
+// The way to the cabin as a bar: its frame and tenths, then filled with the
+// colours of the sun (the share gone), each 352 by 20.
+Canvas distance_bar(bool filled) {
+    Canvas c(352, 20, INK);
+    if (filled) {
+        c.fill_rect(1, 1, 350, 18, GOLD);
+        c.fill_rect(1, 1, 350, 3, CREAM);
+        c.fill_rect(1, 14, 350, 5, ORANGE);
+    } else {
+        c.fill_rect(1, 1, 350, 18, STEEL_DARK);
+        c.fill_rect(1, 1, 350, 2, INK);
+        for (int tenth = 1; tenth < 10; ++tenth) c.fill_rect(tenth * 35, 3, 1, 14, DUSK);
+    }
+    return c;
+}
+
+}  // namespace
+
+// The panel the summary is written on (480 by 232), its empty bar under it
+// at y 232 and the full one at y 252.
+Canvas summary_sheet() {
+    Canvas c(480, 272);
+    panel(c, 0, 0, 480, 232);
+    // The digger at the start of the way and the cabin's door at its end.
+    c.draw(hero_frames()[0].mirrored(), 20, 82);
+    Canvas door(14, 16);
+    stamp(door, 0, 0, {
+        "......kk......",
+        "....kkrrkk....",
+        "..kkrrrrrrkk..",
+        "kkrrrrrrrrrrkk",
+        ".kbbbbbbbbbbk.",
+        ".kbbbkkkkbbbk.",
+        ".kbbbkeeebbbk.",
+        ".kbbbkeeeebbk.",
+        ".kbbbkeeeebbk.",
+        ".kbbbkeeyebbk.",
+        ".kbbbkeeeebbk.",
+        ".kbbbkeeeebbk.",
+        ".kbbbkeeeebbk.",
+        ".kkkkkkkkkkkk.",
+        "..............",
+        "..............",
+    });
+    c.draw(scaled(door, 2), 420, 80);
+    c.paste(distance_bar(false), 0, 232);
+    c.paste(distance_bar(true), 0, 252);
+    return c;
+}
+
+// The table of the ten best runs (800 by 600), the column heads where the
+// game writes each column, and under it at y 600 the cursor's ring (728 by 30).
+Canvas best_runs_screen() {
+    Canvas c(SCREEN_W, SCREEN_H + 32);
+    c.fill_rect(0, 0, SCREEN_W, SCREEN_H, DUSK);
+    c.draw(moon_picture(), 700, 20);
+    for (int i = 0; i < 30; ++i) c.draw(star_picture(i % 3), (i * 173) % 780, (i * 97) % 70);
+    panel(c, 24, 84, 752, 436);
+    draw_text_centred(c, 400, 16, "BEST RUNS", HEADLINE);
+    const TextStyle head = style(2, GOLD, ORANGE, 1, 1);
+    const std::pair<int, const char*> columns[] = {{44, "#"},    {84, "DATE"},     {300, "ENDING"},
+                                                   {470, "DAY"}, {540, "ZOMBIES"}, {660, "HOW FAR"}};
+    for (const auto& [x, word] : columns) draw_text(c, x, 96, word, head);
+    c.fill_rect(40, 118, 720, 1, STEEL);
+    draw_text_centred(c, 400, 548, "^~ CHOOSE   ENTER WATCH   ESC BACK", style(3, BONE, GOLD, 2, 2));
+    Canvas ring(728, 30, INK);
+    ring.fill_rect(1, 1, 726, 28, GOLD);
+    ring.fill_rect(1, 1, 726, 1, CREAM);
+    ring.fill_rect(3, 3, 722, 24, INK);
+    ring.fill_rect(4, 4, 720, 22, CLEAR);
+    c.paste(ring, 36, SCREEN_H);
     return c;
 }
 

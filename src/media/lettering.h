@@ -1,0 +1,15 @@
+// Lettering: the game's own text, drawn letter by letter from the generator's sheet.
+#pragma once
+
+struct BITMAP;
+
+// The two rows of the sheet: the body's lettering and the headline's, larger.
+enum LetteringSize { BODY_LETTERING, HEADLINE_LETTERING, LETTERING_SIZES };
+
+// Measures each letter of lettering_image; called once it is loaded.
+void measure_lettering();
+
+// Draws `text` with its top-left corner at x, y; lower case shows as upper
+// case, a character past the sheet's as '?'. Allocates nothing.
+void draw_lettering(BITMAP* target, int x, int y, const char* text, LetteringSize size);
+void draw_lettering_centred(BITMAP* target, int centre_x, int y, const char* text, LetteringSize size);

@@ -1,0 +1,320 @@
+// The best-runs table: the ten best games played, how they rank, and their file in the player's data folder.
+//
+// The file is text, a comment line then one run a line:
+//   PLACE ENDED ENDING DAY KILLS DISTANCE PASSES GAME RECORDING
+// RECORDING is the rest of the line ("-" for none), so a path may hold spaces.
+#include "session/best_runs.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <sstream>
+
+#include "platform/player_files.h"
+
+std::vector<Run> best_runs;
+
+namespace {
+
+constexpr char HEADER[] = "# Dusk Digger best runs: place ended ending day kills distance passes game recording\n";
+constexpr size_t LONGEST_LINE = 4200;        // a long path and the numbers; the game writes no longer line
+constexpr size_t LARGEST_TABLE = 64 * 1024;  // ten such lines, with room to spare
+constexpr int HIGHEST_DAY = 1000000;
+
+const char* const ENDING_NAMES[RUN_ENDING_COUNT] = {"crossed", "caught", "gave-up"};  // as the file names them
+
+bool folder_problem_reported = false;
+bool table_read = false;  // the session read the table: tools and tests that play games without it write none
+
+std::string data_file(const char* name)
+{
+    const std::string folder = player_folder(DATA_FOLDER);
+    return folder.empty() ? "" : folder + "/" + name;
+}
+
+bool ending_from_name(const std::string& name, RunEnding& ending)
+{
+    for (int e = 0; e < RUN_ENDING_COUNT; ++e)
+        if (name == ENDING_NAMES[e]) {
+            ending = static_cast<RunEnding>(e);
+            return true;
+        }
+    return false;
+}
+
+// One line of the file without its newline, at `place`; false if the game would not have written it.
+bool read_run(const std::string& line, int place, Run& run)
+{
+    std::istringstream words(line);
+    int written_place = 0;
+    std::string ending;
+    if (!(words >> written_place >> run.ended >> ending >> run.day >> run.kills >> run.distance >> run.passes >> run.game))
+        return false;
+    if (words.get() != ' ')
+        return false;
+    std::getline(words, run.recording);
+    if (run.recording == "-")
+        run.recording.clear();
+    const bool recorded = !run.recording.empty();
+    return written_place == place && ending_from_name(ending, run.ending) && run.ended >= 0 && run.day >= 1 &&
+           run.day <= HIGHEST_DAY && run.kills >= 0 && run.distance >= 0 && run.distance <= WHOLE_WAY &&
+           run.passes >= 0 && (recorded ? run.game >= 1 && run.recording[0] == '/' : run.game == 0);
+}
+
+bool file_exists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+// The whole file; false when it cannot be opened or read. A missing one gives true and `missing`.
+bool read_whole_file(const std::string& path, std::string& bytes, bool& missing)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    missing = file < 0 && errno == ENOENT;
+    if (file < 0)
+        return missing;
+    char chunk[4096];
+    ssize_t got;
+    while ((got = read(file, chunk, sizeof chunk)) > 0 && bytes.size() <= LARGEST_TABLE)
+        bytes.append(chunk, static_cast<size_t>(got));
+    close(file);
+    return got >= 0;
+}
+
+// A shell word: the path as it is when nothing in it needs quoting.
+std::string shell_word(const std::string& text)
+{
+    if (!text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+") ==
+                             std::string::npos)
+        return text;
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+void look_for_recordings(std::vector<Run>& runs)
+{
+    for (Run& run : runs)
+        run.recording_missing = !run.recording.empty() && !file_exists(run.recording);
+}
+
+}  // namespace
+
+bool ranks_above(const Run& a, const Run& b)
+{
+    const bool a_crossed = a.ending == RUN_CROSSED, b_crossed = b.ending == RUN_CROSSED;
+    if (a_crossed != b_crossed)
+        return a_crossed;
+    if (a_crossed) {
+        if (a.day != b.day)
+            return a.day < b.day;
+        return a.passes < b.passes;
+    }
+    if (a.distance != b.distance)
+        return a.distance > b.distance;
+    if (a.day != b.day)
+        return a.day > b.day;
+    return a.kills > b.kills;
+}
+
+void write_run_date(const Run& run, char* text, int size)
+{
+    const time_t moment = static_cast<time_t>(run.ended);
+    struct tm local = {};
+    if (!localtime_r(&moment, &local) || std::strftime(text, static_cast<size_t>(size), "%Y-%m-%d %H:%M", &local) == 0)
+        std::snprintf(text, static_cast<size_t>(size), "?");
+}
+
+const char* ending_words(RunEnding ending)
+{
+    switch (ending) {
+    case RUN_CROSSED: return "crossed the valley";
+    case RUN_CAUGHT: return "caught by a zombie";
+    default: return "gave up";
+    }
+}
+
+std::string table_text(const std::vector<Run>& runs)
+{
+    std::ostringstream text;
+    text << HEADER;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const Run& run = runs[r];
+        text << r + 1 << ' ' << run.ended << ' ' << ENDING_NAMES[run.ending] << ' ' << run.day << ' ' << run.kills
+             << ' ' << run.distance << ' ' << run.passes << ' ' << run.game << ' '
+             << (run.recording.empty() ? "-" : run.recording) << '\n';
+    }
+    return text.str();
+}
+
+bool read_table_text(const std::string& text, std::vector<Run>& runs)
+{
+    runs.clear();
+    if (text.size() > LARGEST_TABLE || text.compare(0, sizeof HEADER - 1, HEADER) != 0)
+        return false;
+    size_t at = sizeof HEADER - 1;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        if (end == std::string::npos || end - at > LONGEST_LINE)
+            return false;
+        Run run;
+        if (!read_run(text.substr(at, end - at), static_cast<int>(runs.size()) + 1, run))
+            return false;
+        runs.push_back(run);
+        at = end + 1;
+    }
+    return runs.size() <= BEST_RUNS_KEPT;
+}
+
+std::string best_runs_path()
+{
+    return data_file("best-runs");
+}
+
+std::string sessions_folder()
+{
+    return data_file("sessions");
+}
+
+void report_data_folder_problem(const std::string& problem)
+{
+    if (folder_problem_reported)
+        return;
+    folder_problem_reported = true;
+    std::cerr << "duskdigger: best runs and recordings are not kept: " << problem << '\n';
+}
+
+int lock_best_runs(std::string& problem)
+{
+    const std::string folder = player_folder(DATA_FOLDER);
+    if (folder.empty()) {
+        problem = "no data folder (HOME is not set)";
+        return -1;
+    }
+    if (!make_player_folder(folder, problem))
+        return -1;
+    const std::string path = folder + "/best-runs.lock";
+    const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0) {
+        problem = path + ": " + std::strerror(errno);
+        return -1;
+    }
+    while (flock(lock, LOCK_EX) != 0)
+        if (errno != EINTR) {
+            problem = path + ": " + std::strerror(errno);
+            close(lock);
+            return -1;
+        }
+    return lock;
+}
+
+void unlock_best_runs(int lock)
+{
+    flock(lock, LOCK_UN);
+    close(lock);
+}
+
+std::vector<Run> read_best_runs_locked()
+{
+    std::vector<Run> runs;
+    const std::string path = best_runs_path();
+    std::string bytes;
+    bool missing = false;
+    const bool read = read_whole_file(path, bytes, missing);
+    if (missing)
+        return runs;
+    if (read && read_table_text(bytes, runs)) {
+        look_for_recordings(runs);
+        return runs;
+    }
+    runs.clear();
+    const std::string aside = set_aside(path);
+    if (aside.empty())
+        std::cerr << "duskdigger: the best-runs table " << path << " cannot be read, nor moved aside: "
+                  << std::strerror(errno) << '\n';
+    else
+        std::cerr << "duskdigger: the best-runs table " << path << " cannot be read: it is kept as " << aside
+                  << " and a new table started\n";
+    return runs;
+}
+
+void load_best_runs()
+{
+    table_read = true;
+    std::string problem;
+    const int lock = lock_best_runs(problem);
+    if (lock < 0) {
+        report_data_folder_problem(problem);
+        best_runs.clear();
+        return;
+    }
+    best_runs = read_best_runs_locked();
+    unlock_best_runs(lock);
+}
+
+int enter_run(const Run& run)
+{
+    if (!table_read)
+        return 0;
+    std::string problem;
+    const int lock = lock_best_runs(problem);
+    if (lock < 0) {
+        report_data_folder_problem(problem);
+        return 0;
+    }
+    std::vector<Run> runs = read_best_runs_locked();
+    std::stable_sort(runs.begin(), runs.end(), ranks_above);
+    // After every run it does not rank above: a tie leaves the earlier run first.
+    const size_t at = static_cast<size_t>(
+        std::count_if(runs.begin(), runs.end(), [&](const Run& earlier) { return !ranks_above(run, earlier); }));
+    runs.insert(runs.begin() + static_cast<long>(at), run);
+    if (runs.size() > BEST_RUNS_KEPT)
+        runs.resize(BEST_RUNS_KEPT);
+    int place = at < runs.size() ? static_cast<int>(at) + 1 : 0;
+    if (place > 0 && !write_file_safely(best_runs_path(), table_text(runs), problem)) {
+        report_data_folder_problem(problem);
+        place = 0;
+        runs = read_best_runs_locked();
+    }
+    unlock_best_runs(lock);
+    best_runs = runs;
+    return place;
+}
+
+void print_best_runs(std::ostream& out)
+{
+    if (best_runs.empty()) {
+        out << "No best runs yet: every game played enters the table of the ten best.\n";
+        return;
+    }
+    for (size_t r = 0; r < best_runs.size(); ++r) {
+        const Run& run = best_runs[r];
+        char date[32];
+        write_run_date(run, date, sizeof date);
+        char line[160];
+        std::snprintf(line, sizeof line, "%2zu  %s  %-18s  day %-3d  %3d zombies  %3d%%  ", r + 1, date,
+                      ending_words(run.ending), run.day, run.kills, percent_of_way(run));
+        out << line;
+        if (run.recording.empty())
+            out << "not recorded\n";
+        else if (run.recording_missing)
+            out << "recording missing: " << run.recording << " game " << run.game << '\n';
+        else
+            out << "duskdigger --watch " << shell_word(run.recording) << " --game " << run.game << '\n';
+    }
+}
+
+void reset_best_runs()
+{
+    best_runs.clear();
+    folder_problem_reported = false;
+    table_read = false;
+}

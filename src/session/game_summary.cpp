@@ -1,0 +1,154 @@
+// The game's summary: how far the game went, kept pass by pass, entered in the best-runs table and shown as the game ends.
+#include "session/game_summary.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "core/game_state.h"
+#include "hero/hero_position.h"
+#include "media/images.h"
+#include "media/lettering.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/input_devices.h"
+#include "platform/quit.h"
+#include "play/mute_mark.h"
+#include "play/play.h"
+#include "session/kept_sessions.h"
+#include "session/recording.h"
+
+namespace {
+
+// Where the summary's pieces go: the panel centred, the rest from its corner.
+constexpr int PANEL_WIDTH = 480;
+constexpr int PANEL_HEIGHT = 232;
+constexpr int PANEL_X = (SCREEN_WIDTH - PANEL_WIDTH) / 2;
+constexpr int PANEL_Y = (SCREEN_HEIGHT - PANEL_HEIGHT) / 2;
+constexpr int CENTRE_X = PANEL_X + PANEL_WIDTH / 2;
+constexpr int ENDING_Y = PANEL_Y + 16;
+constexpr int COUNTS_Y = PANEL_Y + 56;
+constexpr int BAR_X = PANEL_X + 64;        // between the digger and the cabin's door in the panel
+constexpr int BAR_Y = PANEL_Y + 88;
+constexpr int BAR_WIDTH = 352;
+constexpr int BAR_HEIGHT = 20;
+constexpr int EMPTY_BAR_SOURCE_Y = 232;
+constexpr int FULL_BAR_SOURCE_Y = 252;
+constexpr int SHARE_Y = PANEL_Y + 118;
+constexpr int PLACE_Y = PANEL_Y + 152;
+constexpr int PRESS_Y = PANEL_Y + 200;
+
+int32_t start_x = 0;     // the hero's world x as the game started
+int32_t farthest_x = 0;  // the farthest world x he reached in it
+long long passes = 0;    // passes of the game so far
+
+RunEnding run_ending()
+{
+    switch (game_end_cause) {
+    case END_WIN: return RUN_CROSSED;
+    case END_DEATH: return RUN_CAUGHT;
+    default: return RUN_GAVE_UP;
+    }
+}
+
+// Thousandths of the way from the start to the winning line; only a crossing makes the whole way.
+int distance_gone(RunEnding ending)
+{
+    if (ending == RUN_CROSSED)
+        return WHOLE_WAY;
+    const long long gone = static_cast<long long>(farthest_x - start_x) * WHOLE_WAY / (WINNING_LINE_X - start_x);
+    return static_cast<int>(std::clamp(gone, 0LL, static_cast<long long>(WHOLE_WAY - 1)));
+}
+
+void draw_summary(const Run& run, int place)
+{
+    masked_blit(summary_image, back_buffer, 0, 0, PANEL_X, PANEL_Y, PANEL_WIDTH, PANEL_HEIGHT);
+    char line[64];
+    std::snprintf(line, sizeof line, "%s", ending_words(run.ending));
+    draw_lettering_centred(back_buffer, CENTRE_X, ENDING_Y, line, HEADLINE_LETTERING);
+    std::snprintf(line, sizeof line, "DAY %d   -   %d %s DESTROYED", run.day, run.kills,
+                  run.kills == 1 ? "ZOMBIE" : "ZOMBIES");
+    draw_lettering_centred(back_buffer, CENTRE_X, COUNTS_Y, line, BODY_LETTERING);
+    blit(summary_image, back_buffer, 0, EMPTY_BAR_SOURCE_Y, BAR_X, BAR_Y, BAR_WIDTH, BAR_HEIGHT);
+    blit(summary_image, back_buffer, 0, FULL_BAR_SOURCE_Y, BAR_X, BAR_Y, BAR_WIDTH * run.distance / WHOLE_WAY,
+         BAR_HEIGHT);
+    std::snprintf(line, sizeof line, "%d%% OF THE WAY TO THE CABIN", percent_of_way(run));
+    draw_lettering_centred(back_buffer, CENTRE_X, SHARE_Y, line, BODY_LETTERING);
+    if (place > 0) {
+        std::snprintf(line, sizeof line, "NEW BEST RUN - PLACE %d", place);
+        draw_lettering_centred(back_buffer, CENTRE_X, PLACE_Y, line, HEADLINE_LETTERING);
+    }
+}
+
+void present_summary()
+{
+    present_picture(back_buffer);
+    show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
+}
+
+}  // namespace
+
+void start_game_summary()
+{
+    start_x = hero_world_x();
+    farthest_x = start_x;
+    passes = 0;
+}
+
+void note_pass_played()
+{
+    farthest_x = std::max(farthest_x, hero_world_x());
+    ++passes;
+}
+
+Run finished_run()
+{
+    Run run;
+    run.ended = static_cast<long long>(std::time(nullptr));
+    run.ending = run_ending();
+    run.day = std::max(game.day_number, 1);
+    run.kills = game.kills;
+    run.distance = distance_gone(run.ending);
+    run.passes = passes;
+    run.recording = session_recording();
+    run.game = run.recording.empty() ? 0 : std::max(recorded_game_number(), 1);
+    return run;
+}
+
+// Keys already down or pressed in the first two seconds (the ESC that gave
+// up, a key still held from play) are thrown away: only a fresh press leaves.
+void show_game_summary(const Run& run, int place)
+{
+    draw_summary(run, place);
+    present_summary();
+    const int32_t first_tick = game.tick_count;
+    clear_keybuf();
+    bool press_shown = false;
+    while (!quit_requested()) {
+        const int32_t tick = game.tick_count;
+        const int32_t shown = tick - first_tick;
+        if (shown >= SUMMARY_MOST_TICKS)
+            break;
+        read_input();
+        if (shown < SUMMARY_LEAST_TICKS) {
+            clear_keybuf();
+        } else if (keypressed()) {
+            break;
+        } else if (!press_shown) {
+            draw_lettering_centred(back_buffer, CENTRE_X, PRESS_Y, "PRESS A KEY", BODY_LETTERING);
+            present_summary();
+            press_shown = true;
+        }
+        wait_for_tick_after(tick);
+    }
+    clear_keybuf();
+}
+
+void reset_game_summary()
+{
+    start_x = 0;
+    farthest_x = 0;
+    passes = 0;
+}

@@ -1,0 +1,27 @@
+// The game's summary: how far the game went, kept pass by pass, entered in the best-runs table and shown as the game ends.
+#pragma once
+
+#include <cstdint>
+
+#include "session/best_runs.h"
+
+// As a game starts, from where the hero stands.
+void start_game_summary();
+// After each pass of a game played (not watched): the farthest point and the game's length.
+void note_pass_played();
+
+// The game that just ended, as the table keeps it: its recording is the
+// session's, at the game's number in it.
+Run finished_run();
+
+// Over the game's last picture: how it ended, the day, the zombies, a bar of
+// the way to the cabin with the share, and its place when it entered the
+// table (0 for none). Stays SUMMARY_LEAST_TICKS, then until a key or a pad
+// button, or SUMMARY_MOST_TICKS in all. A request to quit ends it at once.
+void show_game_summary(const Run& run, int place);
+
+// No game under way, as at program start.
+void reset_game_summary();
+
+constexpr int32_t SUMMARY_LEAST_TICKS = 120;  // two seconds
+constexpr int32_t SUMMARY_MOST_TICKS = 600;   // ten seconds

@@ -1,0 +1,23 @@
+// Kept sessions: every session played is recorded by itself into the player's data folder, and old ones pruned.
+#pragma once
+
+#include <string>
+
+// Keeping is on unless the player's settings turn it off; --record works either way.
+void keep_sessions(bool keep);
+
+// Before the first game: a new recording in the data folder's sessions
+// folder, and the old ones that hold no best run removed but for the last
+// few. `players_recording` is the --record file (empty for none), which the
+// table names when the game keeps none of its own. A folder that cannot be
+// made or written is said once on standard error, and play goes on.
+void start_keeping_session(const std::string& players_recording);
+
+// The recording the table names for this session's games: the kept one, else
+// the player's own; empty for none.
+const std::string& session_recording();
+
+// Keeping on, no session recording, as at program start.
+void reset_kept_sessions();
+
+constexpr int KEPT_SESSIONS = 5;  // the newest sessions kept besides those holding a best run

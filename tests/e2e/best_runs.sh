@@ -1,0 +1,139 @@
+#!/bin/bash
+# Best runs in the window: a game lost to the zombies and a game given up with
+# ESC each end with their summary over the game's last picture; both land in
+# the table in the order of the ranking (the later one went farther); the best
+# one is watched from the table screen opened with R on the title, and again
+# with the command --best prints, and each watch prints its recorded end line.
+# --best needs no display and says so when the table is empty.
+# Usage: best_runs.sh GAME_BINARY DATA_DIR
+set -u
+if [ $# -ne 2 ]; then
+    echo "usage: $0 GAME_BINARY DATA_DIR" >&2
+    exit 2
+fi
+source "$(dirname "$0")/window_lib.sh"
+window_setup "$1" "$2"
+kept="$work/home/.local/share/duskdigger"
+
+readonly NIGHT_DEATH_SECONDS=90  # a hero who stays put is caught on the first night, about 52 s in
+readonly SUMMARY_SECONDS=10
+
+# The summary's panel sits centred; the empty part of its distance bar shows
+# as summary.bmp holds it whatever the game, for the runs here go no farther
+# than a few hundredths of the way.
+readonly BAR_ON_SCREEN=300x20+276+272
+readonly BAR_IN_SHEET=300x20+52+232
+# The table screen's heading and column heads, above any run.
+readonly TABLE_HEAD=800x118+0+0
+
+best() {
+    env -u DISPLAY -u XDG_DATA_HOME HOME="$work/home" "$game_binary" --best
+}
+
+# Waits up to SECONDS for the summary; fails saying WHAT did not end with one.
+wait_for_summary() {
+    local seconds=$1 what=$2 count=""
+    local deadline=$((SECONDS + seconds))
+    convert "$data_dir/summary.bmp" -crop "$BAR_IN_SHEET" +repage "$work/bar.ppm"
+    while [ $SECONDS -le $deadline ]; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the program ended while waiting for the summary of $what"
+        screenshot "summary-of-${what// /-}"
+        convert "$shot" -crop "$BAR_ON_SCREEN" +repage "$work/bar-shown.ppm"
+        count=$(differing_pixels "$work/bar-shown.ppm" "$work/bar.ppm" 300x20+0+0)
+        [ "$count" = 0 ] && return 0
+        sleep 0.3
+    done
+    fail "no summary after $what ($count pixels of its bar differ)"
+}
+
+# The summary stays at least two seconds, then a key leaves it for the title.
+leave_summary() {
+    sleep 2.2
+    hold_key Return 0.2
+    wait_for_title
+}
+
+wait_for_table() {
+    wait_for_screen "$data_dir/bestruns.bmp" "$TABLE_HEAD" "$SCREEN_SECONDS" "the table of best runs"
+}
+
+step "an empty table, without a display"
+printed=$(best) || fail "--best on an empty table ended with $?"
+[ "$printed" = "No best runs yet: every game played enters the table of the ten best." ] ||
+    fail "--best on an empty table printed '$printed'"
+
+step "a game lost to the night's zombies, the hero never moving"
+start_display
+start_game
+enter_play
+wait_for_summary "$NIGHT_DEATH_SECONDS" "the death"
+cp "$shot" "$work/summary-death.ppm"
+leave_summary
+
+step "a game walked a little way, then given up with ESC"
+hold_key Return 0.2
+wait_for_story
+hold_key Return 0.2
+sleep 1
+hold_key Right 1.5
+hold_key Escape 0.5
+# ESC acted on its eighth frame, half a second ago at most: this key comes too soon.
+hold_key Return 0.2
+wait_for_summary "$SCREEN_SECONDS" "ESC"
+cp "$shot" "$work/summary-esc.ppm"
+leave_summary
+
+mapfile -t sessions < <(ls "$kept/sessions")
+[ ${#sessions[@]} -eq 1 ] || fail "the data folder holds ${#sessions[@]} session recordings: ${sessions[*]}"
+session="$kept/sessions/${sessions[0]}"
+mapfile -t ends < <(grep '^# end ' "$session")
+[ ${#ends[@]} -eq 2 ] || fail "the kept session holds ${#ends[@]} end lines: $(cat "$session")"
+[[ ${ends[0]} == *" cause death "* && ${ends[1]} == *" cause esc "* ]] ||
+    fail "the kept session's games did not end by death then ESC: ${ends[*]}"
+step "the kept session holds both games: ${ends[0]#\# end }; ${ends[1]#\# end }"
+
+step "the table screen: the best run watched from it"
+hold_key r 0.2
+wait_for_table
+cp "$shot" "$work/table.ppm"
+hold_key Return 0.2
+sleep 1
+screenshot watching
+[ "$(differing_pixels "$shot" "$data_dir/bestruns.bmp" "$TABLE_HEAD")" -gt "$SIMILAR_PIXELS" ] ||
+    fail "ENTER on the table did not start watching the run"
+wait_for_table
+[ "$(cat "$game_out")" = "${ends[1]}" ] ||
+    fail "watching from the table printed '$(cat "$game_out")', the recording holds '${ends[1]}'"
+step "watched from the table, back on it, its end line printed"
+# The viewer's window took the focus; with no window manager to give it back, the test does.
+xdotool windowfocus --sync "$game_window"
+hold_key Escape 0.2
+wait_for_title
+since=$(moment)
+hold_key Escape 0.5
+wait_for_end "$since" 10 || fail "ESC held on the title did not end the program"
+[ "$exit_code" -eq 0 ] || fail "the session ended with exit code $exit_code: $(game_errors)"
+[ -z "$(game_errors)" ] || fail "the session said: $(game_errors)"
+stop_display
+
+step "--best: the table in the ranking's order"
+printed=$(best) || fail "--best ended with $?"
+mapfile -t lines <<< "$printed"
+[ ${#lines[@]} -eq 2 ] || fail "--best printed ${#lines[@]} lines: $printed"
+[[ ${lines[0]} == " 1  "*"  gave up  "*"duskdigger --watch $session --game 2" ]] ||
+    fail "the first place is not the game given up after walking: ${lines[0]}"
+[[ ${lines[1]} == " 2  "*"  caught by a zombie  "*"  0%  duskdigger --watch $session --game 1" ]] ||
+    fail "the second place is not the game lost to the zombies: ${lines[1]}"
+
+step "the best run watched with the command --best printed"
+read -r -a command <<< "${lines[0]#*duskdigger }"
+start_display
+since=$(moment)
+start_game "${command[@]}"
+wait_for_end "$since" 30 || fail "watching '${command[*]}' did not end within 30 s"
+[ "$exit_code" -eq 0 ] || fail "watching ended with exit code $exit_code: $(game_errors)"
+[ "$(cat "$game_out")" = "${ends[1]}" ] ||
+    fail "watching printed '$(cat "$game_out")', the recording holds '${ends[1]}'"
+stop_display
+[ "$(best)" = "$printed" ] || fail "watching changed the table: $(best)"
+echo "PASS"

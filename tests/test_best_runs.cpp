@@ -1,0 +1,494 @@
+// Best runs: the ranking, where the files live, saves cut short, damaged tables, two writers, kept sessions and the summary.
+#include <gtest/gtest.h>
+
+#include <allegro.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "media/images.h"
+#include "platform/clock.h"
+#include "platform/player_files.h"
+#include "play/play.h"
+#include "session/best_runs.h"
+#include "session/best_runs_screen.h"
+#include "session/game_summary.h"
+#include "session/kept_sessions.h"
+#include "session/recording.h"
+#include "world/world_layers.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+// The table's run; inside a test, Run names the test's own method.
+using TableRun = Run;
+
+TableRun run_of(RunEnding ending, int day, int kills, int distance, long long passes = 1000, long long ended = 1)
+{
+    TableRun run;
+    run.ending = ending;
+    run.day = day;
+    run.kills = kills;
+    run.distance = ending == RUN_CROSSED ? 1000 : distance;
+    run.passes = passes;
+    run.ended = ended;
+    return run;
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void write_file(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path) << bytes;
+}
+
+// The names in `folder` starting with `prefix`, sorted.
+std::vector<std::string> names_in(const std::string& folder, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    if (DIR* listing = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(listing))
+            if (std::string(entry->d_name).compare(0, prefix.size(), prefix) == 0)
+                names.push_back(entry->d_name);
+        closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A private data folder through XDG_DATA_HOME, HOME pointing nowhere useful,
+// both given back afterwards; the table's state as at program start.
+class BestRunsTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        char pattern[] = "/tmp/duskdigger-runs-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        scratch = pattern;
+        for (int v = 0; v < 2; ++v) {
+            const char* value = std::getenv(NAMES[v]);
+            saved_set[v] = value != nullptr;
+            saved[v] = value ? value : "";
+        }
+        setenv("XDG_DATA_HOME", (scratch + "/data").c_str(), 1);
+        setenv("HOME", (scratch + "/home").c_str(), 1);
+        folder = scratch + "/data/duskdigger";
+        table = folder + "/best-runs";
+    }
+    void TearDown() override
+    {
+        reset_program();
+        stop_next_safe_write_after(SAFE_WRITE_STEPS);
+        for (int v = 0; v < 2; ++v) {
+            if (saved_set[v])
+                setenv(NAMES[v], saved[v].c_str(), 1);
+            else
+                unsetenv(NAMES[v]);
+        }
+        std::system(("rm -rf '" + scratch + "'").c_str());
+    }
+
+    // A table of `count` runs written the game's way, the worst distance 100 and each next one 10 farther.
+    std::vector<TableRun> table_of(int count)
+    {
+        std::vector<TableRun> runs;
+        for (int r = 0; r < count; ++r)
+            runs.push_back(run_of(RUN_CAUGHT, 2, r, 100 + 10 * (count - 1 - r)));
+        std::string problem;
+        EXPECT_TRUE(make_player_folder(folder, problem)) << problem;
+        write_file(table, table_text(runs));
+        return runs;
+    }
+
+    static constexpr const char* NAMES[2] = {"XDG_DATA_HOME", "HOME"};
+    bool saved_set[2] = {};
+    std::string saved[2];
+    std::string scratch, folder, table;
+};
+
+TEST(BestRunRanking, CrossingsFirstQuickerFirstThenFartherLaterMoreZombiesAndTiesKeepTheirOrder)
+{
+    // Best first; the `ended` field names each run.
+    const std::vector<TableRun> ranked = {
+        run_of(RUN_CROSSED, 2, 0, 0, 9000, 1),    // the quickest crossing, with no zombies
+        run_of(RUN_CROSSED, 2, 40, 0, 9001, 2),   // as many days, a pass more
+        run_of(RUN_CROSSED, 5, 90, 0, 100, 3),    // more days: fewer passes do not help
+        run_of(RUN_CAUGHT, 9, 3, 999, 10, 4),     // the farthest that did not cross
+        run_of(RUN_GAVE_UP, 3, 50, 998, 10, 5),   // a thousandth less: the ending does not count
+        run_of(RUN_CAUGHT, 8, 0, 600, 10, 6),     // as far: the later day wins
+        run_of(RUN_GAVE_UP, 7, 12, 600, 10, 7),
+        run_of(RUN_CAUGHT, 7, 11, 600, 10, 8),    // as far, as late: more zombies win
+        run_of(RUN_GAVE_UP, 7, 11, 600, 10, 9),   // a tie with the one above, entered later
+        run_of(RUN_CAUGHT, 1, 0, 0, 10, 10),
+    };
+    std::vector<std::vector<TableRun>> orders = {ranked, ranked, ranked};
+    std::reverse(orders[1].begin(), orders[1].end());
+    std::rotate(orders[2].begin(), orders[2].begin() + 4, orders[2].end());
+    for (std::vector<TableRun>& order : orders) {
+        // A tie goes to the run entered first.
+        std::stable_sort(order.begin(), order.end(), [](const TableRun& a, const TableRun& b) {
+            return ranks_above(a, b) || (!ranks_above(b, a) && a.ended < b.ended);
+        });
+        std::vector<long long> names;
+        for (const TableRun& run : order)
+            names.push_back(run.ended);
+        EXPECT_EQ(names, (std::vector<long long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    }
+    for (size_t r = 0; r + 1 < ranked.size(); ++r)
+        EXPECT_FALSE(ranks_above(ranked[r + 1], ranked[r])) << "run " << r + 2 << " over run " << r + 1;
+    EXPECT_FALSE(ranks_above(ranked[8], ranked[7])) << "a tie";
+    EXPECT_FALSE(ranks_above(ranked[7], ranked[8])) << "a tie";
+}
+
+TEST_F(BestRunsTest, TheTableAndTheSessionsLiveInTheDataFolderOfTheBaseDirectoryRules)
+{
+    struct Case {
+        const char* variable;  // XDG_DATA_HOME, or null for unset
+        const char* folder;    // where the files go, HOME being /home/player
+    };
+    const Case cases[] = {
+        {"/srv/data", "/srv/data/duskdigger"},
+        {"", "/home/player/.local/share/duskdigger"},
+        {"relative/data", "/home/player/.local/share/duskdigger"},
+        {nullptr, "/home/player/.local/share/duskdigger"},
+    };
+    setenv("HOME", "/home/player", 1);
+    for (const Case& c : cases) {
+        if (c.variable)
+            setenv("XDG_DATA_HOME", c.variable, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(best_runs_path(), std::string(c.folder) + "/best-runs") << (c.variable ? c.variable : "unset");
+        EXPECT_EQ(sessions_folder(), std::string(c.folder) + "/sessions") << (c.variable ? c.variable : "unset");
+    }
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    EXPECT_EQ(best_runs_path(), "") << "no HOME: no folder";
+}
+
+TEST_F(BestRunsTest, ARunEntersAtItsPlaceAndTheFileReadsBackTheSame)
+{
+    const std::vector<TableRun> before = table_of(BEST_RUNS_KEPT);
+    load_best_runs();
+    TableRun third = run_of(RUN_GAVE_UP, 4, 7, 175);
+    third.recording = "/a path/with spaces.txt";
+    third.game = 3;
+    EXPECT_EQ(enter_run(third), 3);
+    ASSERT_EQ(best_runs.size(), static_cast<size_t>(BEST_RUNS_KEPT));
+    EXPECT_EQ(best_runs[2].recording, "/a path/with spaces.txt");
+    EXPECT_EQ(best_runs[9].distance, 110) << "the worst run left the table";
+    std::vector<TableRun> read_back;
+    ASSERT_TRUE(read_table_text(read_file(table), read_back));
+    EXPECT_EQ(table_text(read_back), table_text(best_runs));
+    EXPECT_EQ(enter_run(run_of(RUN_CAUGHT, 1, 0, 50)), 0) << "worse than all ten";
+    EXPECT_EQ(read_file(table), table_text(best_runs));
+}
+
+TEST_F(BestRunsTest, ASaveCutShortAtEveryStepLeavesTheOldTableOrTheNewOneWhole)
+{
+    for (int step = WRITE_CREATED; step < SAFE_WRITE_STEPS; ++step) {
+        SCOPED_TRACE(step);
+        table_of(4);
+        const std::string old_bytes = read_file(table);
+        load_best_runs();
+        stop_next_safe_write_after(static_cast<SafeWriteStep>(step));
+        testing::internal::CaptureStderr();
+        enter_run(run_of(RUN_CROSSED, 3, 0, 0));
+        testing::internal::GetCapturedStderr();
+        std::vector<TableRun> runs;
+        ASSERT_TRUE(read_table_text(read_file(table), runs)) << read_file(table);
+        if (step < WRITE_RENAMED) {
+            EXPECT_EQ(read_file(table), old_bytes);
+        } else {
+            ASSERT_EQ(runs.size(), 5u);
+            EXPECT_EQ(runs[0].ending, RUN_CROSSED);
+        }
+        reset_program();
+        std::system(("rm -rf '" + folder + "'").c_str());
+    }
+}
+
+TEST_F(BestRunsTest, ADamagedTableIsSetAsideWholeWithOneLineAndANewTableStarts)
+{
+    table_of(3);
+    const std::string good = read_file(table);
+    struct Damage {
+        const char* kind;
+        std::string bytes;
+    };
+    const Damage damages[] = {
+        {"garbage", "lorem ipsum dolor\n"},
+        {"empty", ""},
+        {"truncated", good.substr(0, good.size() - 9)},
+        {"a line too long", good + "4 1 caught 1 0 10 10 1 /" + std::string(5000, 'a') + "\n"},
+        {"a place out of order", good + "5 1 caught 1 0 10 10 0 -\n"},
+        {"an unknown ending", good + "4 1 eaten 1 0 10 10 0 -\n"},
+        {"a distance past the cabin", good + "4 1 caught 1 0 1001 10 0 -\n"},
+        {"binary", std::string("\0\1\2\3", 4)},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.kind);
+        std::string problem;
+        ASSERT_TRUE(make_player_folder(folder, problem));
+        write_file(table, damage.bytes);
+        testing::internal::CaptureStderr();
+        load_best_runs();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(best_runs.empty());
+        const std::vector<std::string> aside = names_in(folder, "best-runs.damaged");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(read_file(folder + "/" + aside[0]), damage.bytes);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find(folder + "/" + aside[0]), std::string::npos) << said;
+        EXPECT_EQ(enter_run(run_of(RUN_CAUGHT, 1, 0, 10)), 1);
+        EXPECT_EQ(names_in(folder, "best-runs.damaged").size(), 1u) << "the new table is good";
+        reset_program();
+        std::system(("rm -rf '" + folder + "'").c_str());
+    }
+}
+
+TEST_F(BestRunsTest, ARunWhoseRecordingIsGoneSaysSoAndTheOthersShowTheirCommand)
+{
+    const std::string kept = scratch + "/kept session.txt";
+    write_file(kept, "wait 1\n");
+    std::vector<TableRun> runs = {run_of(RUN_CROSSED, 3, 1, 0), run_of(RUN_CAUGHT, 2, 0, 400), run_of(RUN_GAVE_UP, 1, 0, 4)};
+    runs[0].recording = kept;
+    runs[0].game = 2;
+    runs[1].recording = scratch + "/gone.txt";
+    runs[1].game = 1;
+    std::string problem;
+    ASSERT_TRUE(make_player_folder(folder, problem));
+    write_file(table, table_text(runs));
+    setenv("TZ", "UTC", 1);
+    load_best_runs();
+    ASSERT_EQ(best_runs.size(), 3u);
+    EXPECT_FALSE(best_runs[0].recording_missing);
+    EXPECT_TRUE(best_runs[1].recording_missing);
+    std::ostringstream printed;
+    print_best_runs(printed);
+    unsetenv("TZ");
+    EXPECT_EQ(printed.str(),
+              " 1  1970-01-01 00:00  crossed the valley  day 3      1 zombies  100%  duskdigger --watch '" + kept +
+                  "' --game 2\n"
+                  " 2  1970-01-01 00:00  caught by a zombie  day 2      0 zombies   40%  recording missing: " +
+                  scratch + "/gone.txt game 1\n"
+                            " 3  1970-01-01 00:00  gave up             day 1      0 zombies    0%  not recorded\n");
+    reset_best_runs();
+    std::ostringstream empty;
+    print_best_runs(empty);
+    EXPECT_NE(empty.str().find("No best runs yet"), std::string::npos);
+}
+
+// Each copy enters its runs as fast as it can, each run its own distance:
+// whatever the interleaving, the table ends with the ten best of them all.
+TEST_F(BestRunsTest, CopiesWritingAtOnceLoseNoneOfEachOthersRuns)
+{
+    constexpr int COPIES = 4, RUNS_EACH = 30;
+    std::vector<pid_t> copies;
+    for (int c = 0; c < COPIES; ++c) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            load_best_runs();
+            for (int r = 0; r < RUNS_EACH; ++r)
+                enter_run(run_of(RUN_CAUGHT, 1, c, (r * 37 % RUNS_EACH) * COPIES + c, 1000, r));
+            _exit(0);
+        }
+        copies.push_back(pid);
+    }
+    for (pid_t pid : copies) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    load_best_runs();
+    ASSERT_EQ(best_runs.size(), static_cast<size_t>(BEST_RUNS_KEPT));
+    for (int place = 0; place < BEST_RUNS_KEPT; ++place)
+        EXPECT_EQ(best_runs[place].distance, COPIES * RUNS_EACH - 1 - place) << "place " << place + 1;
+}
+
+TEST_F(BestRunsTest, ASessionKeepsItsRecordingAndPrunesOldOnesButThoseHoldingABestRun)
+{
+    const std::string sessions = folder + "/sessions";
+    std::string problem;
+    ASSERT_TRUE(make_player_folder(sessions, problem));
+    std::vector<std::string> old;
+    for (int s = 1; s <= 8; ++s) {
+        old.push_back(sessions + "/session-2026010" + std::to_string(s) + "-120000-1.txt");
+        write_file(old.back(), "wait 1\n");
+    }
+    write_file(sessions + "/notes.txt", "the player's own\n");
+    std::vector<TableRun> runs = {run_of(RUN_CAUGHT, 1, 0, 10)};
+    runs[0].recording = old[0];
+    runs[0].game = 1;
+    write_file(table, table_text(runs));
+
+    start_keeping_session("/home/player/mine.txt");
+    const std::string kept = session_recording();
+    EXPECT_EQ(kept.compare(0, sessions.size() + 9, sessions + "/session-"), 0) << kept;
+    const std::vector<std::string> left = names_in(sessions, "");
+    const std::vector<std::string> expected = {".", "..", "notes.txt", "session-20260101-120000-1.txt",
+                                               "session-20260105-120000-1.txt", "session-20260106-120000-1.txt",
+                                               "session-20260107-120000-1.txt", "session-20260108-120000-1.txt",
+                                               kept.substr(sessions.size() + 1)};
+    EXPECT_EQ(left, expected);
+
+    reset_program();
+    keep_sessions(false);
+    start_keeping_session("/home/player/mine.txt");
+    EXPECT_EQ(session_recording(), "/home/player/mine.txt") << "the player's own recording when none is kept";
+}
+
+TEST_F(BestRunsTest, AFolderThatCannotBeMadeIsSaidOnceAndTheGamePlaysOn)
+{
+    write_file(scratch + "/data", "a file where the folder should be\n");
+    testing::internal::CaptureStderr();
+    start_keeping_session("");
+    load_best_runs();
+    EXPECT_EQ(enter_run(run_of(RUN_CAUGHT, 1, 0, 10)), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("not kept"), std::string::npos) << said;
+    EXPECT_EQ(session_recording(), "");
+}
+
+TEST_F(BestRunsTest, AFinishedGameIsTheShareOfTheWayItsFarthestPointReached)
+{
+    struct Case {
+        GameEndCause cause;
+        int32_t farthest_step;  // pixels right of the start at the farthest, the hero then walking back
+        RunEnding ending;
+        int distance;
+    };
+    const Case cases[] = {
+        {END_DEATH, 3464, RUN_CAUGHT, 500},
+        {END_ESC, 0, RUN_GAVE_UP, 0},
+        {END_ESC, -300, RUN_GAVE_UP, 0},  // only left of the start
+        {END_DEATH, WINNING_LINE_X, RUN_CAUGHT, 999},  // past the line without crossing it counts short of the cabin
+        {END_WIN, 6929, RUN_CROSSED, 1000},
+    };
+    for (const Case& c : cases) {
+        start_game();
+        start_game_summary();
+        const int32_t start_camera = game.camera_x;
+        game.camera_x = start_camera + c.farthest_step;
+        note_pass_played();
+        game.camera_x = start_camera;
+        note_pass_played();
+        game.day_number = 4;
+        game.kills = 9;
+        game_end_cause = c.cause;
+        const TableRun run = finished_run();
+        EXPECT_EQ(run.ending, c.ending) << c.farthest_step;
+        EXPECT_EQ(run.distance, c.distance) << c.farthest_step;
+        EXPECT_EQ(run.passes, 2);
+        EXPECT_EQ(run.day, 4);
+        EXPECT_EQ(run.kills, 9);
+    }
+}
+
+// Keys pressed in its first two seconds do not end it; one after does, and
+// without any it ends after ten.
+TEST_F(BestRunsTest, TheSummaryStaysTwoSecondsThenUntilAKeyOrTenSeconds)
+{
+    struct Case {
+        int press_tick;  // ticks after the summary appears; -1 for none
+        int lasts;       // ticks it stays
+    };
+    const Case cases[] = {{-1, SUMMARY_MOST_TICKS}, {30, SUMMARY_MOST_TICKS}, {0, SUMMARY_MOST_TICKS},
+                          {200, 201}, {SUMMARY_LEAST_TICKS, SUMMARY_LEAST_TICKS + 1}};
+    static int first_tick, press_tick;
+    for (const Case& c : cases) {
+        start_game();
+        first_tick = game.tick_count;
+        press_tick = c.press_tick;
+        virtual_tick_hook = [] {
+            if (game.tick_count - first_tick == press_tick)
+                simulate_keypress(KEY_A << 8);
+        };
+        show_game_summary(run_of(RUN_CAUGHT, 2, 1, 500), 3);
+        virtual_tick_hook = nullptr;
+        EXPECT_EQ(game.tick_count - first_tick, c.lasts) << "key at " << c.press_tick;
+    }
+    // Its panel is drawn over the game's last picture, the rest of it left alone.
+    const int panel_x = (SCREEN_WIDTH - 480) / 2, panel_y = (SCREEN_HEIGHT - 232) / 2;
+    EXPECT_EQ(getpixel(back_buffer, panel_x + 8, panel_y + 200), getpixel(summary_image, 8, 200));
+}
+
+TEST(BestRunLine, TheTitleNamesTheBestRunInOneLine)
+{
+    struct Case {
+        TableRun run;
+        const char* line;
+    };
+    const Case cases[] = {
+        {run_of(RUN_CROSSED, 3, 40, 0), "BEST RUN: CROSSED THE VALLEY ON DAY 3"},
+        {run_of(RUN_CAUGHT, 4, 12, 637), "BEST RUN: 63% OF THE WAY, DAY 4, 12 ZOMBIES"},
+        {run_of(RUN_GAVE_UP, 1, 1, 9), "BEST RUN: 0% OF THE WAY, DAY 1, 1 ZOMBIE"},
+    };
+    char line[96];
+    for (const Case& c : cases) {
+        best_runs = {c.run, run_of(RUN_CROSSED, 1, 0, 0)};
+        describe_best_run(line, sizeof line);
+        EXPECT_STREQ(line, c.line);
+    }
+    reset_best_runs();
+    describe_best_run(line, sizeof line);
+    EXPECT_STREQ(line, "") << "no line for an empty table";
+}
+
+// The kept session goes beside the player's --record file, line for line,
+// and the table names the kept one with each game's number in it.
+TEST_F(BestRunsTest, TheKeptSessionHoldsTheSameLinesAsThePlayersOwnRecording)
+{
+    build_world_layers();
+    const std::string mine = scratch + "/mine.txt";
+    std::string problem;
+    ASSERT_TRUE(start_recording(mine.c_str(), problem)) << problem;
+    start_keeping_session(mine);
+    const std::string kept = session_recording();
+    ASSERT_NE(kept, mine);
+    for (int number = 1; number <= 2; ++number) {
+        start_recorded_game();
+        key[KEY_RIGHT] = 1;
+        for (int pass = 0; pass < 30 * number; ++pass)
+            play_recorded_pass();
+        key[KEY_RIGHT] = 0;
+        key[KEY_ESC] = 1;
+        for (int pass = 0; pass < 20 && play_recorded_pass(); ++pass) {
+        }
+        key[KEY_ESC] = 0;
+        record_game_end();
+        game_end_cause = END_ESC;
+        const TableRun run = finished_run();
+        EXPECT_EQ(run.recording, kept);
+        EXPECT_EQ(run.game, number);
+    }
+    finish_recording();
+    const std::string lines = read_file(mine);
+    EXPECT_EQ(read_file(kept), lines);
+    EXPECT_NE(lines.find("\ngame\n"), std::string::npos) << lines;
+    size_t ends = 0;
+    for (size_t at = lines.find("# end "); at != std::string::npos; at = lines.find("# end ", at + 1))
+        ++ends;
+    EXPECT_EQ(ends, 2u) << lines;
+}
+
+}  // namespace

@@ -175,7 +175,8 @@ void run_best_runs_screen()
     while (!quit_requested()) {
         const int32_t frame_tick = game.tick_count;
         read_input();
-        const bool enter_down = key[KEY_ENTER] || key_down(INPUT_SPACE);
+        // ALT+ENTER is the full-screen switch, not a choice.
+        const bool enter_down = (key[KEY_ENTER] && !(key_shifts & KB_ALT_FLAG)) || key_down(INPUT_SPACE);
         if (!keys_let_go) {
             keys_let_go = every_key_up();
         } else if (key_pressed(INPUT_ESC)) {

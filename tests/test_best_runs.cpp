@@ -27,6 +27,7 @@
 #include "session/recording.h"
 #include "world/world_layers.h"
 #include "support/game_fixture.h"
+#include "support/scratch_home.h"
 
 namespace {
 
@@ -79,14 +80,6 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        char pattern[] = "/tmp/duskdigger-runs-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        scratch = pattern;
-        for (int v = 0; v < 2; ++v) {
-            const char* value = std::getenv(NAMES[v]);
-            saved_set[v] = value != nullptr;
-            saved[v] = value ? value : "";
-        }
         setenv("XDG_DATA_HOME", (scratch + "/data").c_str(), 1);
         setenv("HOME", (scratch + "/home").c_str(), 1);
         folder = scratch + "/data/duskdigger";
@@ -96,13 +89,6 @@ protected:
     {
         reset_program();
         stop_next_safe_write_after(SAFE_WRITE_STEPS);
-        for (int v = 0; v < 2; ++v) {
-            if (saved_set[v])
-                setenv(NAMES[v], saved[v].c_str(), 1);
-            else
-                unsetenv(NAMES[v]);
-        }
-        std::system(("rm -rf '" + scratch + "'").c_str());
     }
 
     // A table of `count` runs written the game's way, the worst distance 100 and each next one 10 farther.
@@ -117,10 +103,9 @@ protected:
         return runs;
     }
 
-    static constexpr const char* NAMES[2] = {"XDG_DATA_HOME", "HOME"};
-    bool saved_set[2] = {};
-    std::string saved[2];
-    std::string scratch, folder, table;
+    ScratchHome home{"runs"};
+    const std::string scratch = home.path();
+    std::string folder, table;
 };
 
 TEST(BestRunRanking, CrossingsFirstQuickerFirstThenFartherLaterMoreZombiesAndTiesKeepTheirOrder)

@@ -8,6 +8,7 @@
 
 #include "media/images.h"
 #include "support/game_fixture.h"
+#include "support/same_pixels.h"
 #include "support/replay_runner.h"
 #include "world/world_layers.h"
 
@@ -71,17 +72,6 @@ bool filled_with(BITMAP* bitmap, int colour)
     return true;
 }
 
-bool same_picture(BITMAP* a, BITMAP* b)
-{
-    if (a->w != b->w || a->h != b->h)
-        return false;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x)
-            if (getpixel(a, x, y) != getpixel(b, x, y))
-                return false;
-    return true;
-}
-
 TEST_F(SheetTest, TileZeroIsTransparentAndTheOthersKeepTheSheet)
 {
     EXPECT_TRUE(filled_with(tile_images[0], MASK_COLOUR));
@@ -91,8 +81,8 @@ TEST_F(SheetTest, TileZeroIsTransparentAndTheOthersKeepTheSheet)
 
 TEST_F(SheetTest, TheIconStripStartsAtTheTileOfCode96)
 {
-    EXPECT_TRUE(same_picture(icon_images[1], tile_images[97]));
-    EXPECT_TRUE(same_picture(icon_images[0], tile_images[96]));
+    EXPECT_TRUE(same_pixels(icon_images[1], tile_images[97]));
+    EXPECT_TRUE(same_pixels(icon_images[0], tile_images[96]));
     EXPECT_TRUE(filled_with(icon_images[40], colour_of_tile(136)));  // beyond the last tile
     // The last icon is the last frame of a 5120-pixel sheet.
     EXPECT_TRUE(filled_with(icon_images[63], colour_of_tile(159)));

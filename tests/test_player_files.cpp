@@ -10,6 +10,7 @@
 
 #include "platform/player_files.h"
 #include "support/files.h"
+#include "support/scratch_home.h"
 
 namespace {
 
@@ -17,27 +18,9 @@ namespace {
 // given back afterwards.
 class PlayerFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/duskdigger-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        scratch = pattern;
-        for (int v = 0; v < VARIABLES; ++v) {
-            const char* value = std::getenv(NAMES[v]);
-            saved_set[v] = value != nullptr;
-            saved[v] = value ? value : "";
-        }
-    }
     void TearDown() override
     {
-        for (int v = 0; v < VARIABLES; ++v) {
-            if (saved_set[v])
-                setenv(NAMES[v], saved[v].c_str(), 1);
-            else
-                unsetenv(NAMES[v]);
-        }
         stop_next_safe_write_after(SAFE_WRITE_STEPS);
-        std::system(("rm -rf " + scratch).c_str());
     }
 
     static void write(const std::string& path, const std::string& bytes)
@@ -45,11 +28,8 @@ protected:
         std::ofstream(path) << bytes;
     }
 
-    static constexpr int VARIABLES = 3;
-    static constexpr const char* NAMES[VARIABLES] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
-    bool saved_set[VARIABLES] = {};
-    std::string saved[VARIABLES];
-    std::string scratch;
+    ScratchHome home{"files"};
+    const std::string scratch = home.path();
 };
 
 TEST_F(PlayerFilesTest, FoldersFollowTheBaseDirectoryRules)

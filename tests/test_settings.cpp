@@ -15,6 +15,7 @@
 #include "session/settings.h"
 #include "support/files.h"
 #include "support/game_fixture.h"
+#include "support/scratch_home.h"
 
 namespace {
 
@@ -90,24 +91,12 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        char pattern[] = "/tmp/duskdigger-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        scratch = pattern;
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        saved_config = config ? config : "";
-        had_config = config != nullptr;
         setenv("XDG_CONFIG_HOME", (scratch + "/config").c_str(), 1);
-        path = scratch + "/config/duskdigger/settings";
         choose_display(DisplayChoices());
     }
     void TearDown() override
     {
-        if (had_config)
-            setenv("XDG_CONFIG_HOME", saved_config.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
         choose_display(DisplayChoices());
-        std::system(("rm -rf " + scratch).c_str());
     }
     std::string file() const
     {
@@ -132,10 +121,9 @@ protected:
         errors += testing::internal::GetCapturedStderr();
     }
 
-    std::string scratch;
-    std::string path;
-    std::string saved_config;
-    bool had_config = false;
+    ScratchHome home{"settings"};
+    const std::string scratch = home.path();
+    const std::string path = scratch + "/config/duskdigger/settings";
     std::string errors;
 };
 

@@ -27,6 +27,7 @@ readonly TITLE_STARTS=7  # program starts timed to the title; their median is re
 readonly TITLE_BUDGET_MS=150
 readonly BIG_SCREEN=2560x1440x24
 readonly SCALED_BUDGET_RATIO=1.15  # the game's share at 2x against its share at 1x
+readonly SCALED_ROUNDS=3  # showings at 1x and at 2x, alternating, for the ratio of their shares
 clock_ticks=$(getconf CLK_TCK)
 
 # User and system time of process PID so far, in clock ticks.
@@ -138,35 +139,44 @@ watch_busy_night() {
 
 # A walk by day watched as a recording (no title, no keys needed) at 1x, at 2x
 # and in full screen on a 2560x1440 screen under openbox: what showing a bigger
-# picture costs the game and the X server.
+# picture costs the game and the X server. The 1x and 2x showings alternate,
+# SCALED_ROUNDS of each, so that the machine's other work weighs on both alike.
 big_screens() {
-    local shares scale_1x="" scale_2x="" arguments label
+    local shares arguments round
+    local -A game_share=() x_share=()
     start_display "$BIG_SCREEN"
     openbox > "$work/openbox.log" 2>&1 &
     local manager_pid=$!
     until xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; do sleep 0.1; done
     printf "hold 3000 RIGHT\n" > "$work/walk.txt"
-    for arguments in "--scale 1" "--scale 2" "--fullscreen"; do
-        case $arguments in
-            "--scale 1") label="1x (800x600), a walk by day" ;;
-            "--scale 2") label="2x (1600x1200), the same walk" ;;
-            *) label="full screen 2560x1440, fitted" ;;
-        esac
-        # shellcheck disable=SC2086
-        start_game $arguments --watch "$work/walk.txt"
-        sleep 2
-        read -r -a shares <<< "$(measure_cpu "$MEASURE_SECONDS" "$game_pid" "$xvfb_pid")"
-        report_row "$label" "${shares[0]}" "${shares[1]}" 10
-        [ -n "$scale_1x" ] || scale_1x=${shares[0]}
-        [ "$arguments" != "--scale 2" ] || scale_2x=${shares[0]}
-        stop_game
+    for ((round = 0; round < SCALED_ROUNDS; round++)); do
+        for arguments in "--scale 1" "--scale 2" "--fullscreen"; do
+            [ "$arguments" != --fullscreen ] || [ "$round" -eq 0 ] || continue
+            # shellcheck disable=SC2086
+            start_game $arguments --watch "$work/walk.txt"
+            sleep 2
+            read -r -a shares <<< "$(measure_cpu "$MEASURE_SECONDS" "$game_pid" "$xvfb_pid")"
+            game_share[$arguments]=$(awk -v a="${game_share[$arguments]:-0}" -v b="${shares[0]}" 'BEGIN { print a + b }')
+            x_share[$arguments]=$(awk -v a="${x_share[$arguments]:-0}" -v b="${shares[1]}" 'BEGIN { print a + b }')
+            stop_game
+        done
     done
     kill "$manager_pid" 2>/dev/null
     wait "$manager_pid" 2>/dev/null
     stop_display
-    awk -v one="$scale_1x" -v two="$scale_2x" -v most="$SCALED_BUDGET_RATIO" 'BEGIN {
+    local -A rounds=(["--scale 1"]=$SCALED_ROUNDS ["--scale 2"]=$SCALED_ROUNDS ["--fullscreen"]=1)
+    local -A labels=(["--scale 1"]="1x (800x600), a walk by day" ["--scale 2"]="2x (1600x1200), the same walk"
+        ["--fullscreen"]="full screen 2560x1440, fitted")
+    for arguments in "--scale 1" "--scale 2" "--fullscreen"; do
+        report_row "${labels[$arguments]}" \
+            "$(awk -v s="${game_share[$arguments]}" -v n="${rounds[$arguments]}" 'BEGIN { printf "%.1f", s / n }')" \
+            "$(awk -v s="${x_share[$arguments]}" -v n="${rounds[$arguments]}" 'BEGIN { printf "%.1f", s / n }')" 10
+    done
+    awk -v one="${game_share[--scale 1]}" -v two="${game_share[--scale 2]}" -v most="$SCALED_BUDGET_RATIO" \
+        -v rounds="$SCALED_ROUNDS" 'BEGIN {
         ratio = one > 0 ? two / one : 0
-        printf "The game at 2x against 1x: %.2fx its share (budget %.2fx)%s\n", ratio, most, (ratio > most ? "  over budget" : "")
+        printf "The game at 2x against 1x, over %d alternating showings of each: %.2fx its share (budget %.2fx)%s\n",
+            rounds, ratio, most, (ratio > most ? "  over budget" : "")
     }'
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -112,6 +113,38 @@ TEST_F(PlayerFilesTest, AWriteStoppedAtAnyStepLeavesAWholeFile)
         ASSERT_TRUE(write_file_safely(path, "later table\n", problem)) << "the stop is used up: " << problem;
         EXPECT_EQ(file_text(path), "later table\n");
         std::system(("rm -f " + path + ".new-*").c_str());
+    }
+}
+
+// Only a regular file is read, and a large one only so far as to show it is too large.
+TEST_F(PlayerFilesTest, ReadingTakesRegularFilesUpToTheirLimit)
+{
+    write(scratch + "/small", "twelve bytes");
+    write(scratch + "/large", std::string(200000, 'x'));
+    mkfifo((scratch + "/fifo").c_str(), 0600);
+    struct Case {
+        const char* name;
+        size_t most;
+        ReadOutcome outcome;
+        size_t size;          // of what was read
+        const char* problem;  // a part of it
+    } cases[] = {
+        {"small", 100, READ_WHOLE, 12, ""},
+        {"small", 12, READ_WHOLE, 12, ""},
+        {"small", 5, READ_WHOLE, 6, ""},
+        {"large", 100000, READ_WHOLE, 100001, ""},
+        {"large", SIZE_MAX, READ_WHOLE, 200000, ""},
+        {"missing", 100, READ_MISSING, 0, "No such file"},
+        {".", 100, READ_FAILED, 0, "it is a folder"},
+        {"fifo", 100, READ_FAILED, 0, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " up to " + std::to_string(c.most));
+        std::string bytes;
+        std::string problem;
+        EXPECT_EQ(read_regular_file(scratch + "/" + c.name, c.most, bytes, problem), c.outcome);
+        EXPECT_EQ(bytes.size(), c.size);
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
     }
 }
 

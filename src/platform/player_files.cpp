@@ -31,14 +31,6 @@ bool absolute(const char* path)
     return path && path[0] == '/';
 }
 
-std::string folder_of(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool fail(std::string& problem, const std::string& what)
 {
     problem = what + ": " + std::strerror(errno);
@@ -62,6 +54,16 @@ bool write_all(int file, const std::string& bytes)
     return true;
 }
 
+}  // namespace
+
+std::string folder_of(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 bool sync_folder(const std::string& folder)
 {
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -72,7 +74,37 @@ bool sync_folder(const std::string& folder)
     return synced;
 }
 
-}  // namespace
+ReadOutcome read_regular_file(const std::string& path, size_t most, std::string& bytes, std::string& problem)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        const bool missing = errno == ENOENT;
+        problem = std::strerror(errno);
+        return missing ? READ_MISSING : READ_FAILED;
+    }
+    struct stat status = {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        problem = S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file";
+        close(file);
+        return READ_FAILED;
+    }
+    char chunk[65536];
+    ssize_t got;
+    while (bytes.size() <= most && (got = read(file, chunk, sizeof chunk)) != 0) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            problem = std::strerror(errno);
+            close(file);
+            return READ_FAILED;
+        }
+        bytes.append(chunk, static_cast<size_t>(got));
+    }
+    close(file);
+    if (bytes.size() > most)
+        bytes.resize(most + 1);
+    return READ_WHOLE;
+}
 
 std::string player_folder(PlayerFolder which)
 {

@@ -18,6 +18,25 @@ std::string player_folder(PlayerFolder which);
 // False, with the reason in `problem`, when it cannot be had.
 bool make_player_folder(const std::string& folder, std::string& problem);
 
+// What reading a file gave.
+enum ReadOutcome {
+    READ_WHOLE,    // `bytes` holds the file, or its first `most` bytes and one more
+    READ_MISSING,  // there is no such file (`problem` says so too)
+    READ_FAILED,   // it could not be read: `problem` says why
+};
+
+// Reads a regular file, stopping once more than `most` bytes are in, so that
+// a file too large shows as such without being read whole. A folder, a fifo
+// (which would wait for a writer) or a device is refused by what it is.
+ReadOutcome read_regular_file(const std::string& path, size_t most, std::string& bytes, std::string& problem);
+
+// The folder a file is in, as open() takes it.
+std::string folder_of(const std::string& path);
+
+// Puts the folder's names (a new or renamed file in it) on the disk; false
+// when it cannot.
+bool sync_folder(const std::string& folder);
+
 // The steps of a safe write, in order.
 enum SafeWriteStep {
     WRITE_CREATED,  // the new file exists, empty

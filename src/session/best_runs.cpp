@@ -73,21 +73,6 @@ bool file_exists(const std::string& path)
     return access(path.c_str(), F_OK) == 0;
 }
 
-// The whole file; false when it cannot be opened or read. A missing one gives true and `missing`.
-bool read_whole_file(const std::string& path, std::string& bytes, bool& missing)
-{
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    missing = file < 0 && errno == ENOENT;
-    if (file < 0)
-        return missing;
-    char chunk[4096];
-    ssize_t got;
-    while ((got = read(file, chunk, sizeof chunk)) > 0 && bytes.size() <= LARGEST_TABLE)
-        bytes.append(chunk, static_cast<size_t>(got));
-    close(file);
-    return got >= 0;
-}
-
 // A shell word: the path as it is when nothing in it needs quoting.
 std::string shell_word(const std::string& text)
 {
@@ -227,11 +212,11 @@ std::vector<Run> read_best_runs_locked()
     std::vector<Run> runs;
     const std::string path = best_runs_path();
     std::string bytes;
-    bool missing = false;
-    const bool read = read_whole_file(path, bytes, missing);
-    if (missing)
+    std::string problem;
+    const ReadOutcome read = read_regular_file(path, LARGEST_TABLE, bytes, problem);
+    if (read == READ_MISSING)
         return runs;
-    if (read && read_table_text(bytes, runs)) {
+    if (read == READ_WHOLE && read_table_text(bytes, runs)) {
         look_for_recordings(runs);
         return runs;
     }

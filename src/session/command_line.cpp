@@ -1,11 +1,10 @@
 // The command line: how to show the game, a recording to make or one to watch, the best runs, help and version.
 #include "session/command_line.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "platform/layout.h"
+#include "platform/player_files.h"
 #include "session/best_runs.h"
 #include "session/recording.h"
 
@@ -51,35 +51,6 @@ bool looks_like_text(const std::string& bytes)
     return std::memchr(bytes.data(), '\0', bytes.size()) == nullptr;
 }
 
-// The whole of a file named on the command line, or a line saying why not.
-// Only a regular file is read: a folder, a fifo (which would wait for a
-// writer) or a device is refused by what it is.
-bool read_named_file(const char* path, std::string& bytes, std::string& problem)
-{
-    const int file = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) {
-        problem = std::string("cannot read ") + path + ": " + std::strerror(errno);
-        return false;
-    }
-    struct stat status = {};
-    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-        problem = std::string("cannot read ") + path + ": " +
-                  (S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file");
-        close(file);
-        return false;
-    }
-    char chunk[65536];
-    ssize_t got;
-    while ((got = read(file, chunk, sizeof chunk)) > 0)
-        bytes.append(chunk, static_cast<size_t>(got));
-    const int read_error = errno;
-    close(file);
-    if (got < 0) {
-        problem = std::string("cannot read ") + path + ": " + std::strerror(read_error);
-        return false;
-    }
-    return true;
-}
 
 int read_watched_script(const char* path, ProgramOptions& options)
 {
@@ -105,8 +76,12 @@ std::string absolute_path(const char* path)
 bool read_recording(const char* path, Script& script, std::string& problem)
 {
     std::string bytes;
-    if (!read_named_file(path, bytes, problem))
+    std::string reason;
+    // Only a regular file is read: a folder, a fifo or a device is refused by what it is.
+    if (read_regular_file(path, SIZE_MAX, bytes, reason) != READ_WHOLE) {
+        problem = std::string("cannot read ") + path + ": " + reason;
         return false;
+    }
     if (bytes.empty()) {
         problem = std::string(path) + " is not a script: it is empty";
         return false;

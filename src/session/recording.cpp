@@ -25,6 +25,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "hero/hero_position.h"
+#include "platform/player_files.h"
 #include "play/play.h"
 #include "session/script.h"
 
@@ -109,25 +110,6 @@ void make_durable()
             fdatasync(file);
 }
 
-// The folder a file is in, as open() takes it.
-std::string folder_of(const char* path)
-{
-    const char* slash = std::strrchr(path, '/');
-    if (!slash)
-        return ".";
-    return slash == path ? "/" : std::string(path, slash - path);
-}
-
-// A new file's name lasts only once its folder is on the disk too.
-void sync_folder(const char* path)
-{
-    const int folder = open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return;
-    fsync(folder);
-    close(folder);
-}
-
 std::string refusal(const char* path, const char* reason)
 {
     return std::string("cannot record into ") + path + ": " + reason;
@@ -191,7 +173,7 @@ bool start_recording(const char* path, std::string& problem)
         problem = refusal(path, errno == EEXIST ? "the file exists already" : std::strerror(errno));
         return false;
     }
-    sync_folder(path);
+    sync_folder(folder_of(path));  // a new file's name lasts only once its folder is on the disk too
     if (!first)
         return true;
     buffered = 0;

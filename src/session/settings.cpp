@@ -7,13 +7,8 @@
 // nothing a player wrote by hand is lost.
 #include "session/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <sstream>
 
 #include "core/game_state.h"
@@ -26,7 +21,7 @@
 namespace {
 
 constexpr char FILE_NAME[] = "settings";
-constexpr int LONGEST_FILE = 65536;      // far beyond any settings file: the rest is not read
+constexpr size_t LONGEST_FILE = 65536;   // far beyond any settings file: the rest is not read
 constexpr int PROBLEMS_NAMED = 8;        // lines named on standard error; the rest are counted
 
 struct SettingRule {
@@ -123,31 +118,6 @@ void choose_display_from(const Settings& settings)
     choose_display(display);
 }
 
-// At most a file's worth of text; false, with the reason, when it cannot be read.
-bool read_file(const std::string& path, std::string& text, std::string& problem)
-{
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) {
-        problem = errno == ENOENT ? "" : std::strerror(errno);
-        return false;
-    }
-    struct stat status = {};
-    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(file);
-        problem = "it is not a regular file";
-        return false;
-    }
-    text.resize(LONGEST_FILE);
-    const ssize_t got = read(file, &text[0], LONGEST_FILE);
-    close(file);
-    if (got < 0) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    text.resize(static_cast<size_t>(got));
-    return true;
-}
-
 void save(const Settings& settings)
 {
     const std::string folder = player_folder(CONFIG_FOLDER);
@@ -223,9 +193,11 @@ void load_settings()
     const std::string path = settings_path();
     std::string text;
     std::string problem;
-    if (!path.empty() && !read_file(path, text, problem) && !problem.empty())
+    if (!path.empty() && read_regular_file(path, LONGEST_FILE, text, problem) == READ_FAILED) {
+        text.clear();
         std::fprintf(stderr, "duskdigger: cannot read %s: %s; the settings are the first run's\n", path.c_str(),
                      problem.c_str());
+    }
     std::string problems;
     const int left_out = read_settings_text(text, written, problems);
     file_damaged = left_out > 0;

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "media/images.h"
+#include "media/sprite_runs.h"
 #include "support/game_fixture.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
@@ -34,6 +35,8 @@ protected:
         GameTest::SetUp();
         for (int k = 0; k < BLAST_IMAGE_COUNT; ++k)
             clear_to_color(blast_images[k], blast_marker(k));
+        for (BITMAP* picture : blast_images)
+            describe_runs(picture);
         for (int k = 0; k < CRATER_IMAGE_COUNT; ++k)
             clear_to_color(crater_images[k], crater_marker(k));
         game.camera_x = 1000;

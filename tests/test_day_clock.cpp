@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "media/images.h"
+#include "media/sprite_runs.h"
 #include "media/sounds.h"
 #include "play/frame.h"
 #include "sky/day_clock.h"
@@ -163,6 +164,8 @@ TEST_F(SkyTest, StarsComeOutAt6096AndTheLastThreeAt6502ByDayAndByNight)
     clear_to_color(star1_image, star1);
     clear_to_color(star2_image, star2);
     clear_to_color(star3_image, star3);
+    for (BITMAP* star : {star1_image, star2_image, star3_image})
+        describe_runs(star);
     struct Star {
         int x, y, colour;
     };
@@ -197,12 +200,16 @@ TEST_F(SkyTest, SunAndMoonRideTheSameArcAtX128)
 {
     const int sun = makecol(255, 200, 10);
     const int moon = makecol(200, 200, 220);
+    forget_runs(sun_image);
+    forget_runs(moon_image);
     destroy_bitmap(sun_image);
     destroy_bitmap(moon_image);
     sun_image = create_bitmap(32, 32);
     moon_image = create_bitmap(32, 32);
     clear_to_color(sun_image, sun);
     clear_to_color(moon_image, moon);
+    describe_runs(sun_image);
+    describe_runs(moon_image);
 
     struct Case {
         int32_t clock;
@@ -248,6 +255,7 @@ TEST_F(SkyTest, MountainsScrollAtATenthOfTheCamera)
     vline(mountain_image, 738, 0, 599, column_738);
     vline(mountain_image, 739, 0, 599, column_739);
     vline(mountain_image, 740, 0, 599, column_740);
+    describe_runs(mountain_image);
 
     for (int32_t camera_x : {7392, 7399}) {
         game.camera_x = camera_x;
@@ -273,6 +281,8 @@ TEST_F(SkyTest, MountainsHideTheFarCloudsAndTheSunButNotTheNearClouds)
     const int cloud3 = makecol(240, 240, 243);
     clear_to_color(cloud2_image, cloud2);
     clear_to_color(cloud3_image, cloud3);
+    for (BITMAP* picture : {mountain_image, sun_image, cloud1_image, cloud2_image, cloud3_image})
+        describe_runs(picture);
     game.day_clock = 2904;
     paint();
 

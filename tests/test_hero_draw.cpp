@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "hero/hero_draw.h"
 #include "media/images.h"
+#include "media/sprite_runs.h"
 #include "support/hero_fixture.h"
 
 namespace {
@@ -29,6 +30,8 @@ protected:
         for (int frame = 0; frame < HERO_IMAGE_COUNT; ++frame) {
             clear_to_color(hero_images[frame], makecol(8 * frame, 64, 100));
             clear_to_color(hero_images_mirrored[frame], makecol(8 * frame, 192, 100));
+            describe_runs(hero_images[frame]);
+            describe_runs(hero_images_mirrored[frame]);
         }
         game.hero_x = 300;
         game.hero_y = 200;
@@ -194,6 +197,7 @@ TEST_F(HeroDrawTest, AnyOtherPoseDrawsNothing)
 TEST_F(HeroDrawTest, MaskColourPixelsOfAFrameLeaveTheBackgroundShowing)
 {
     rectfill(hero_images_mirrored[0], 0, 0, 15, 31, MASK_COLOUR);
+    describe_runs(hero_images_mirrored[0]);
     clear_to_color(back_buffer, makecol(10, 20, 30));
     game.hero_pose = POSE_RIGHT;
     game.hero_anim_counter = 0;

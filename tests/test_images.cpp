@@ -7,6 +7,7 @@
 #include <string>
 
 #include "media/images.h"
+#include "media/sprite_runs.h"
 #include "support/game_fixture.h"
 #include "support/same_pixels.h"
 #include "support/replay_runner.h"
@@ -126,25 +127,38 @@ TEST_F(SheetTest, MissingFilesBecomeTransparentPicturesOfTheSizesTheGameDraws)
     }
 }
 
-TEST_F(GameTest, BankFramesHaveTheirSizes)
+// The sizes of the banks' frames, and the sprites that a frame copies masked
+// described by their runs as their pixels stand.
+TEST_F(GameTest, BankFramesHaveTheirSizesAndTheSpritesTheirRuns)
 {
     struct Bank {
         BITMAP** frames;
         int count, w, h;
+        bool described;
     };
     const Bank banks[] = {
-        {tile_images, TILE_IMAGE_COUNT, 32, 32},         {icon_images, ICON_IMAGE_COUNT, 32, 32},
-        {hero_images, HERO_IMAGE_COUNT, 32, 32},         {hero_images_mirrored, HERO_IMAGE_COUNT, 32, 32},
-        {zombie_images, ZOMBIE_IMAGE_COUNT, 32, 32},     {zombie_images_mirrored, ZOMBIE_IMAGE_COUNT, 32, 32},
-        {crater_images, CRATER_IMAGE_COUNT, 32, 32},     {tall_zombie_images, TALL_ZOMBIE_IMAGE_COUNT, 64, 128},
-        {tall_zombie_images_mirrored, TALL_ZOMBIE_IMAGE_COUNT, 64, 128}, {blast_images, BLAST_IMAGE_COUNT, 64, 64},
+        {tile_images, TILE_IMAGE_COUNT, 32, 32, false},
+        {icon_images, ICON_IMAGE_COUNT, 32, 32, true},
+        {hero_images, HERO_IMAGE_COUNT, 32, 32, true},
+        {hero_images_mirrored, HERO_IMAGE_COUNT, 32, 32, true},
+        {zombie_images, ZOMBIE_IMAGE_COUNT, 32, 32, true},
+        {zombie_images_mirrored, ZOMBIE_IMAGE_COUNT, 32, 32, true},
+        {crater_images, CRATER_IMAGE_COUNT, 32, 32, false},
+        {tall_zombie_images, TALL_ZOMBIE_IMAGE_COUNT, 64, 128, true},
+        {tall_zombie_images_mirrored, TALL_ZOMBIE_IMAGE_COUNT, 64, 128, true},
+        {blast_images, BLAST_IMAGE_COUNT, 64, 64, true},
     };
     for (const Bank& bank : banks)
         for (int k = 0; k < bank.count; ++k) {
             ASSERT_NE(bank.frames[k], nullptr);
             EXPECT_EQ(bank.frames[k]->w, bank.w);
             EXPECT_EQ(bank.frames[k]->h, bank.h);
+            EXPECT_EQ(runs_up_to_date(bank.frames[k]), bank.described) << k;
         }
+    for (BITMAP* picture : {cloud1_image, cloud2_image, cloud3_image, star1_image, star2_image, star3_image,
+                            late_warning_banner, morning_banner, getting_late_banner, paused_banner, mountain_image,
+                            score_panel_image, sun_image, moon_image})
+        EXPECT_TRUE(runs_up_to_date(picture));
     EXPECT_EQ(level_layer->w, 8192);
     EXPECT_EQ(backdrop_layer->h, 1024);
     EXPECT_EQ(back_buffer->w, 800);

@@ -9,6 +9,7 @@
 #include "core/hold.h"
 #include "hero/inventory.h"
 #include "media/images.h"
+#include "media/sprite_runs.h"
 #include "media/sounds.h"
 #include "platform/input_devices.h"
 #include "support/hero_fixture.h"
@@ -286,6 +287,8 @@ TEST_F(InventoryTest, ThePanelIsEightRectanglesTheIconsAtTwiceTheirSizeAndABlink
     rectfill(icon_images[ITEM_BOMB], 0, 0, 15, 31, MASK_COLOUR);  // left half see-through
     clear_to_color(icon_images[16], makecol(0, 0, 200));
     rectfill(icon_images[16], 2, 2, 29, 29, MASK_COLOUR);         // a frame
+    for (BITMAP* icon : {icon_images[0], icon_images[ITEM_BOMB], icon_images[16]})
+        describe_runs(icon);
     fill_inventory({ITEM_BOMB});
     game.inventory_cursor_x = 280;
     game.inventory_cursor_y = 230;

@@ -3,24 +3,28 @@
 #include <allegro.h>
 
 #include <random>
+#include <vector>
 
 #include "media/images.h"
 #include "media/row_copy.h"
+#include "media/sprite_runs.h"
 #include "support/game_fixture.h"
 #include "support/same_pixels.h"
 
 namespace {
 
-// 37x23 pixels, a third of them transparent, in runs and alone.
+// 37x23 pixels, a third of them transparent, in runs and alone; rows 12 to
+// 15 are opaque from x 3 to the right edge.
 BITMAP* make_picture()
 {
     BITMAP* picture = create_bitmap(37, 23);
     std::mt19937 random(5);
     for (int y = 0; y < picture->h; ++y)
-        for (int x = 0; x < picture->w; ++x)
-            putpixel(picture, x, y,
-                     (random() % 3 == 0 || (x > 20 && y < 8)) ? MASK_COLOUR
-                                                               : makecol(random() % 256, random() % 256, 9));
+        for (int x = 0; x < picture->w; ++x) {
+            const bool opaque_row = y >= 12 && y <= 15 && x >= 3;
+            const bool clear = !opaque_row && (random() % 3 == 0 || (x > 20 && y < 8));
+            putpixel(picture, x, y, clear ? MASK_COLOUR : makecol(random() % 256, random() % 256, 9));
+        }
     return picture;
 }
 
@@ -50,6 +54,7 @@ protected:
     }
     void TearDown() override
     {
+        forget_runs(picture);
         destroy_bitmap(picture);
         destroy_bitmap(expected);
         destroy_bitmap(drawn);
@@ -70,10 +75,15 @@ protected:
     BITMAP* drawn = nullptr;
 };
 
+// Masked copies of a picture described by its runs as well as of one that is not.
 TEST_F(RowCopyTest, CopiesGiveTheLibrarysPixels)
 {
-    for (const auto& clip : clips)
-        for (const Place& p : places) {
+    for (const bool described : {false, true}) {
+        if (described)
+            describe_runs(picture);
+        ASSERT_EQ(runs_of(picture) != nullptr, described);
+        for (const auto& clip : clips)
+            for (const Place& p : places) {
             prepare(clip);
             blit(picture, expected, p.source_x, p.source_y, p.target_x, p.target_y, p.width, p.height);
             copy_rows(picture, drawn, p.source_x, p.source_y, p.target_x, p.target_y, p.width, p.height);
@@ -90,6 +100,41 @@ TEST_F(RowCopyTest, CopiesGiveTheLibrarysPixels)
             EXPECT_TRUE(same_pixels(expected, drawn)) << "sprite at " << p.target_x << "," << p.target_y << " clip "
                                                       << clip[0];
         }
+    }
+}
+
+// A description follows its picture through a change, is dropped by
+// forgetting, and the table's room, once full, leaves further pictures to the
+// pixel-by-pixel copy until forgotten ones make room again.
+TEST_F(RowCopyTest, DescriptionsFollowTheirPictures)
+{
+    describe_runs(picture);
+    EXPECT_TRUE(runs_up_to_date(picture));
+    putpixel(picture, 20, 13, MASK_COLOUR);  // splits a long run
+    EXPECT_FALSE(runs_up_to_date(picture));
+    describe_runs(picture);
+    EXPECT_TRUE(runs_up_to_date(picture));
+    forget_runs(picture);
+    EXPECT_EQ(runs_of(picture), nullptr);
+
+    std::vector<BITMAP*> many;
+    for (int k = 0; k < 1100; ++k) {
+        many.push_back(create_bitmap(4, 1));
+        clear_to_color(many.back(), makecol(k % 256, 1, 2));
+        describe_runs(many.back());
+    }
+    EXPECT_EQ(runs_of(many.back()), nullptr);
+    for (BITMAP* small : many) {
+        clear_to_color(drawn, makecol(0, 0, 0));
+        copy_rows_masked(small, drawn, 0, 0, 1, 1, 4, 1);
+        EXPECT_EQ(getpixel(drawn, 4, 1), getpixel(small, 3, 0));
+    }
+    for (BITMAP* small : many) {
+        forget_runs(small);
+        destroy_bitmap(small);
+    }
+    describe_runs(picture);
+    EXPECT_TRUE(runs_up_to_date(picture));
 }
 
 TEST_F(RowCopyTest, FillsGiveTheLibrarysPixels)

@@ -3,6 +3,7 @@
 
 #include "core/game_state.h"
 #include "media/images.h"
+#include "media/sprite_runs.h"
 #include "support/game_fixture.h"
 #include "support/zombie_scene.h"
 #include "zombies/zombie.h"
@@ -33,7 +34,11 @@ protected:
         paint(zombie_images_mirrored[2], 60);
     }
 
-    static void paint(BITMAP* frame, int red) { clear_to_color(frame, makecol(red, 1, 2)); }
+    static void paint(BITMAP* frame, int red)
+    {
+        clear_to_color(frame, makecol(red, 1, 2));
+        describe_runs(frame);
+    }
     static bool shows(int x, int y, int red) { return pixel_is(x, y, red, 1, 2); }
 
     // A zombie whose corner is at screen (sx, sy).
@@ -155,6 +160,7 @@ TEST_F(ZombieDrawTest, TheParachuteIsMaskedAndALaterZombieCoversAnEarlierOne)
 {
     paint(tall_zombie_images[0], 70);
     rectfill(tall_zombie_images[0], 0, 0, 63, 99, MASK_COLOUR);  // only its lowest 28 rows show
+    describe_runs(tall_zombie_images[0]);
     paint(zombie_images[21], 90);
     zombie_on_screen(0, 0, 290, 180, FACING_LEFT);
     zombie_on_screen(1, 3, 300, 200, FACING_LEFT);

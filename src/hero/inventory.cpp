@@ -47,9 +47,22 @@ constexpr int32_t CURSOR_BLINK_BIT = 16;           // shown for 16 drawings, hid
 constexpr int32_t PANEL_LAYERS = 8;
 constexpr int32_t PANEL_LEFT = 192;
 constexpr int32_t PANEL_TOP = 142;
-constexpr int32_t PANEL_RIGHT = 504;
-constexpr int32_t PANEL_BOTTOM = 452;
 constexpr int32_t PANEL_INSET = 10;                // each rectangle lies this far inside the one before
+
+// The picture the panel was last painted into: a new one after images are loaded again.
+BITMAP* painted_panel = nullptr;
+
+// The nested rectangles, each over the one before, painted once into
+// inventory_panel: a frame copies them as one picture.
+void paint_panel()
+{
+    for (int32_t layer = 0; layer < PANEL_LAYERS; ++layer) {
+        const int32_t inset = PANEL_INSET * layer;
+        rectfill(inventory_panel, inset, inset, INVENTORY_PANEL_WIDTH - 1 - inset,
+                 INVENTORY_PANEL_HEIGHT - 1 - inset, makecol(170 - 10 * layer, 180 + 10 * layer, 255));
+    }
+    painted_panel = inventory_panel;
+}
 
 // Every sound of picking up, the menu and the drop plays in the middle.
 void play_centred(const Sound& sound)
@@ -186,22 +199,10 @@ void handle_inventory_menu_input()
 
 void draw_inventory_panel()
 {
-    // Each rectangle but the innermost shows only as a frame around the next.
-    for (int32_t layer = 0; layer < PANEL_LAYERS; ++layer) {
-        const int32_t left = PANEL_LEFT + PANEL_INSET * layer;
-        const int32_t top = PANEL_TOP + PANEL_INSET * layer;
-        const int32_t right = PANEL_RIGHT - PANEL_INSET * layer;
-        const int32_t bottom = PANEL_BOTTOM - PANEL_INSET * layer;
-        const int colour = makecol(170 - 10 * layer, 180 + 10 * layer, 255);
-        if (layer == PANEL_LAYERS - 1) {
-            fill_rows(back_buffer, left, top, right, bottom, colour);
-            continue;
-        }
-        fill_rows(back_buffer, left, top, right, top + PANEL_INSET - 1, colour);
-        fill_rows(back_buffer, left, bottom - PANEL_INSET + 1, right, bottom, colour);
-        fill_rows(back_buffer, left, top + PANEL_INSET, left + PANEL_INSET - 1, bottom - PANEL_INSET, colour);
-        fill_rows(back_buffer, right - PANEL_INSET + 1, top + PANEL_INSET, right, bottom - PANEL_INSET, colour);
-    }
+    if (painted_panel != inventory_panel)
+        paint_panel();
+    copy_rows(inventory_panel, back_buffer, 0, 0, PANEL_LEFT, PANEL_TOP, INVENTORY_PANEL_WIDTH,
+              INVENTORY_PANEL_HEIGHT);
     panel_blink_counter += 1;
     for (int32_t slot = 0; slot < INVENTORY_SLOTS; ++slot) {
         const int32_t x = GRID_LEFT + SLOT_STEP * (slot % GRID_COLUMNS);

@@ -2,6 +2,7 @@
 #include "media/images.h"
 
 #include "media/lettering.h"
+#include "media/sprite_runs.h"
 
 BITMAP* tile_images[TILE_IMAGE_COUNT];
 BITMAP* icon_images[ICON_IMAGE_COUNT];
@@ -47,6 +48,7 @@ BITMAP* backdrop_layer;
 BITMAP* back_buffer;
 BITMAP* hud_canvas;
 BITMAP* hud_strip;
+BITMAP* inventory_panel;
 
 namespace {
 
@@ -104,6 +106,31 @@ void cut_mirrored_bank(BITMAP* sheet, BITMAP** bank, BITMAP** mirrored, int coun
     }
 }
 
+// Calls work(picture) for every picture a frame copies masked: their opaque
+// runs are described once they are loaded and cut, as none is drawn on
+// afterwards, and forgotten before another loading replaces them.
+void for_each_play_sprite(void (*work)(BITMAP* picture))
+{
+    const struct {
+        BITMAP** pictures;
+        int count;
+    } banks[] = {
+        {hero_images, HERO_IMAGE_COUNT},          {hero_images_mirrored, HERO_IMAGE_COUNT},
+        {zombie_images, ZOMBIE_IMAGE_COUNT},      {zombie_images_mirrored, ZOMBIE_IMAGE_COUNT},
+        {tall_zombie_images, TALL_ZOMBIE_IMAGE_COUNT}, {tall_zombie_images_mirrored, TALL_ZOMBIE_IMAGE_COUNT},
+        {blast_images, BLAST_IMAGE_COUNT},        {icon_images, ICON_IMAGE_COUNT},
+    };
+    for (const auto& bank : banks)
+        for (int k = 0; k < bank.count; ++k)
+            work(bank.pictures[k]);
+    BITMAP* const singles[] = {cloud1_image,   cloud2_image,        cloud3_image,        star1_image,
+                               star2_image,    star3_image,         late_warning_banner, morning_banner,
+                               getting_late_banner, paused_banner,  mountain_image,      score_panel_image,
+                               sun_image,      moon_image};
+    for (BITMAP* picture : singles)
+        work(picture);
+}
+
 }  // namespace
 
 void load_title_images()
@@ -123,6 +150,7 @@ void load_title_images()
 
 void load_play_images()
 {
+    for_each_play_sprite(forget_runs);
     BITMAP* tiles = load_picture("tiles.bmp", 5120, TILE);
     cut_bank(tiles, tile_images, TILE_IMAGE_COUNT, 0, TILE, TILE);
     rectfill(tile_images[0], 0, 0, tile_images[0]->w, tile_images[0]->h, MASK_COLOUR);
@@ -169,11 +197,13 @@ void load_play_images()
 
     hud_canvas = create_bitmap(800, 600);
     hud_strip = create_bitmap(800, 16);
+    inventory_panel = create_bitmap(INVENTORY_PANEL_WIDTH, INVENTORY_PANEL_HEIGHT);
 
     score_panel_image = load_picture("score.bmp", TILE, TILE);
     sun_image = load_picture("sun.bmp", TILE, TILE);
     moon_image = load_picture("moon.bmp", TILE, TILE);
     summary_image = load_picture("summary.bmp", 480, 272);
+    for_each_play_sprite(describe_runs);
 }
 
 void load_images()

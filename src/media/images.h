@@ -10,6 +10,8 @@
 #define MASK_COLOUR makecol(255, 0, 255)
 
 constexpr int TILE_IMAGE_COUNT = 128;
+constexpr int INVENTORY_PANEL_WIDTH = 313;
+constexpr int INVENTORY_PANEL_HEIGHT = 311;
 constexpr int ICON_IMAGE_COUNT = 64;
 constexpr int HERO_IMAGE_COUNT = 32;
 constexpr int ZOMBIE_IMAGE_COUNT = 64;
@@ -64,6 +66,7 @@ extern BITMAP* backdrop_layer;   // 8192x1024: what shows behind the terrain
 extern BITMAP* back_buffer;      // 800x600: every frame is composed here
 extern BITMAP* hud_canvas;       // 800x600: the enlarged score bar, top 32 rows used
 extern BITMAP* hud_strip;        // 800x16: the score bar at natural size
+extern BITMAP* inventory_panel;  // INVENTORY_PANEL_WIDTH x INVENTORY_PANEL_HEIGHT: painted by the menu
 
 // Loads every picture from the working directory and cuts the sheets. A file
 // that is missing or unreadable becomes a MASK_COLOUR bitmap of the size the

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "media/sprite_runs.h"
+
 namespace {
 
 constexpr int MAX_STRETCH_WIDTH = 1024;  // the widest enlargement made here, a screen's width and more
@@ -84,6 +86,84 @@ void mask_row(uint32_t* to, const uint32_t* from, int count, uint32_t mask_colou
             to[x] = from[x];
 }
 
+void copy_four(uint32_t* to, const uint32_t* from)
+{
+    FourPixels four;
+    std::memcpy(&four, from, sizeof four);
+    std::memcpy(to, &four, sizeof four);
+}
+
+// A plain copy between pictures that do not overlap. Most runs of a sprite
+// are shorter than a call to memcpy is worth: up to 16 pixels they are
+// copied as two or four groups of four, the last groups overlapping the first.
+void copy_pixels(uint32_t* to, const uint32_t* from, int count)
+{
+    if (count > 16) {
+        std::memcpy(to, from, static_cast<size_t>(count) * 4);
+    } else if (count >= 8) {
+        copy_four(to, from);
+        copy_four(to + 4, from + 4);
+        copy_four(to + count - 8, from + count - 8);
+        copy_four(to + count - 4, from + count - 4);
+    } else if (count >= 4) {
+        copy_four(to, from);
+        copy_four(to + count - 4, from + count - 4);
+    } else {
+        to[0] = from[0];
+        to[count / 2] = from[count / 2];
+        to[count - 1] = from[count - 1];
+    }
+}
+
+// Calls work(start, end) for each opaque run of the row cut to [left, right).
+template <typename RunWork>
+void for_each_run(const SpriteRuns& runs, int row, int left, int right, RunWork work)
+{
+    for (uint32_t k = runs.row_first[row]; k < runs.row_first[row + 1]; ++k) {
+        const int start = std::max<int>(runs.runs[k].start, left);
+        const int end = std::min<int>(runs.runs[k].start + runs.runs[k].length, right);
+        if (start < end)
+            work(start, end);
+    }
+}
+
+// The opaque runs of the clipped area's rows, each copied plainly.
+void copy_runs(const SpriteRuns& runs, BITMAP* source, BITMAP* target, const Area& area)
+{
+    const int left = area.source_x;
+    for (int y = 0; y < area.height; ++y) {
+        const int row = area.source_y + y;
+        const uint32_t* from = row_of(source, row, 0);
+        uint32_t* to = row_of(target, area.target_y + y, area.target_x);
+        for_each_run(runs, row, left, left + area.width,
+                     [&](int start, int end) { copy_pixels(to + (start - left), from + start, end - start); });
+    }
+}
+
+// A whole-number enlargement by runs: each source row's opaque runs widened
+// once, then copied onto each of its `down` rows. The area lies inside both
+// pictures and is at most MAX_STRETCH_WIDTH wide once enlarged.
+void stretch_runs(const SpriteRuns& runs, BITMAP* source, BITMAP* target, const Area& area, int across, int down)
+{
+    const int left = area.source_x;
+    uint32_t wide_row[MAX_STRETCH_WIDTH];
+    for (int y = 0; y < area.height; ++y) {
+        const int row = area.source_y + y;
+        const uint32_t* from = row_of(source, row, 0);
+        for_each_run(runs, row, left, left + area.width, [&](int start, int end) {
+            for (int x = start; x < end; ++x)
+                std::fill_n(wide_row + (x - left) * across, across, from[x]);
+        });
+        for (int copy = 0; copy < down; ++copy) {
+            uint32_t* to = row_of(target, area.target_y + y * down + copy, area.target_x);
+            for_each_run(runs, row, left, left + area.width, [&](int start, int end) {
+                const int offset = (start - left) * across;
+                copy_pixels(to + offset, wide_row + offset, (end - start) * across);
+            });
+        }
+    }
+}
+
 // Calls work(target row, source row, pixels) for each row of the area once clipped.
 template <typename RowWork>
 void for_each_row(BITMAP* source, BITMAP* target, Area area, RowWork work)
@@ -112,14 +192,20 @@ void copy_rows(BITMAP* source, BITMAP* target, int source_x, int source_y, int t
 void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y,
                       int width, int height)
 {
-    const uint32_t mask_colour = static_cast<uint32_t>(bitmap_mask_color(source));
-    if (!rows_direct(source, target))
+    if (!rows_direct(source, target)) {
         masked_blit(source, target, source_x, source_y, target_x, target_y, width, height);
-    else
-        for_each_row(source, target, {source_x, source_y, target_x, target_y, width, height},
-                     [mask_colour](uint32_t* to, const uint32_t* from, int count) {
-                         mask_row(to, from, count, mask_colour);
-                     });
+        return;
+    }
+    Area area = {source_x, source_y, target_x, target_y, width, height};
+    if (const SpriteRuns* runs = runs_of(source)) {
+        if (clip_area(source, target, area))
+            copy_runs(*runs, source, target, area);
+        return;
+    }
+    const uint32_t mask_colour = static_cast<uint32_t>(bitmap_mask_color(source));
+    for_each_row(source, target, area, [mask_colour](uint32_t* to, const uint32_t* from, int count) {
+        mask_row(to, from, count, mask_colour);
+    });
 }
 
 void stretch_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int source_width,
@@ -135,9 +221,14 @@ void stretch_rows_masked(BITMAP* source, BITMAP* target, int source_x, int sourc
                             target_width, target_height);
         return;
     }
-    const uint32_t mask_colour = static_cast<uint32_t>(bitmap_mask_color(source));
     const int across = target_width / source_width;
     const int down = target_height / source_height;
+    if (const SpriteRuns* runs = runs_of(source)) {
+        stretch_runs(*runs, source, target, {source_x, source_y, target_x, target_y, source_width, source_height},
+                     across, down);
+        return;
+    }
+    const uint32_t mask_colour = static_cast<uint32_t>(bitmap_mask_color(source));
     // Each source row enlarged across once, then masked onto its rows like a copy.
     uint32_t wide_row[MAX_STRETCH_WIDTH];
     for (int y = 0; y < target_height; ++y) {

@@ -32,9 +32,12 @@ void draw_framerate()
 
 // The camera moves first, so the whole picture of a frame uses one camera
 // position; the sky advances the day clock, so dusk and dawn happen here.
+// The score bar comes last and its panel covers the top rows whole, so
+// nothing before it paints there.
 void draw_frame()
 {
     update_camera();
+    set_clip_rect(back_buffer, 0, score_bar_hidden_rows(), SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
     draw_sky();
     draw_hero();
     draw_zombies();
@@ -43,5 +46,6 @@ void draw_frame()
     draw_framerate();
     if (game.inventory_open == FLAG_SET)
         draw_inventory_panel();
+    set_clip_rect(back_buffer, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
     draw_score_bar();
 }

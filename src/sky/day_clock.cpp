@@ -156,11 +156,16 @@ void draw_sky()
     paint_scenery();
 }
 
-// Each pixel of the screen is painted by the sky or by the layers' solid
-// blocks, and only where the layers are mixed or empty by both.
+// Each pixel inside back_buffer's clipping rectangle is painted by the sky
+// or by the layers' solid blocks, and only where the layers are mixed or
+// empty by both.
 void paint_sky()
 {
-    for_each_sky_opening(paint_sky_opening);
-    set_clip_rect(back_buffer, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
+    const int left = back_buffer->cl;
+    const int top = back_buffer->ct;
+    const int right = back_buffer->cr;
+    const int bottom = back_buffer->cb;
+    for_each_sky_opening(left, top, right - left, bottom - top, paint_sky_opening);
+    set_clip_rect(back_buffer, left, top, right - 1, bottom - 1);
     draw_world_layers();
 }

@@ -13,7 +13,8 @@ void advance_day_clock();
 void draw_sky();
 
 // The drawing half of draw_sky: the sky for the clock as it stands, then the
-// world layers through the camera, onto the whole of back_buffer.
+// world layers through the camera, onto back_buffer within its clipping
+// rectangle, which it leaves as it found it.
 void paint_sky();
 
 // What draw_sky paints with: paint_sky. The tests put their plain reference

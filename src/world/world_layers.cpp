@@ -133,8 +133,8 @@ void draw_world_layers()
     masked_blit_blocks(level_blocks, back_buffer, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
-void for_each_sky_opening(void (*paint)(int x, int y, int width, int height))
+void for_each_sky_opening(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height))
 {
     const BlockMask* const layers[] = {&level_blocks, &backdrop_blocks};
-    for_each_unhidden_run(layers, 2, -game.camera_x, -game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, paint);
+    for_each_unhidden_run(layers, 2, -game.camera_x, -game.camera_y, x, y, width, height, paint);
 }

@@ -29,7 +29,8 @@ void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y);
 // the backdrop's blocks that solid terrain hides are not drawn.
 void draw_world_layers();
 
-// Calls paint(x, y, width, height) for each screen rectangle through which
-// the sky can show at the camera as it stands: every block that neither layer
-// hides, in runs along each block row. What lies outside them the layers cover.
-void for_each_sky_opening(void (*paint)(int x, int y, int width, int height));
+// Calls paint(x, y, width, height) for each part of the screen rectangle (x,
+// y, width, height) through which the sky can show at the camera as it
+// stands: every block that neither layer hides, in runs along each block row.
+// What lies outside them the layers cover.
+void for_each_sky_opening(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height));

@@ -3,13 +3,18 @@
 
 #include <allegro.h>
 
+#include "media/sprite_runs.h"
+
 class PictureSwaps {
 public:
-    // Puts a width x height picture of one colour in `slot`; returns it.
+    // Puts a width x height picture of one colour in `slot`, described as
+    // the picture it replaces was; returns it.
     BITMAP* replace(BITMAP*& slot, int width, int height, int colour)
     {
         BITMAP* marker = create_bitmap(width, height);
         clear_to_color(marker, colour);
+        if (runs_of(slot) != nullptr)
+            describe_runs(marker);
         swaps_[count_++] = {&slot, slot};
         slot = marker;
         return marker;
@@ -20,6 +25,7 @@ public:
     {
         while (count_ > 0) {
             const Swap& swap = swaps_[--count_];
+            forget_runs(*swap.slot);
             destroy_bitmap(*swap.slot);
             *swap.slot = swap.saved;
         }

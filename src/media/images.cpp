@@ -1,6 +1,7 @@
 // Images: loading the pictures, cutting the sprite sheets and mirroring the walking figures.
 #include "media/images.h"
 
+#include "media/bmp_reader.h"
 #include "media/lettering.h"
 #include "media/sprite_runs.h"
 
@@ -69,8 +70,11 @@ BITMAP* create_transparent(int width, int height)
 // size the game draws from it.
 BITMAP* load_picture(const char* file, int fallback_width, int fallback_height)
 {
-    PALETTE palette;
-    BITMAP* picture = load_bitmap(file, palette);
+    BITMAP* picture = read_plain_bmp(file);
+    if (picture == nullptr) {
+        PALETTE palette;
+        picture = load_bitmap(file, palette);
+    }
     return picture ? picture : create_transparent(fallback_width, fallback_height);
 }
 
@@ -145,7 +149,6 @@ void load_title_images()
     sound_off_image = load_picture("soundoff.bmp", TILE, TILE);
     lettering_image = load_picture("lettering.bmp", 1536, 48);
     measure_lettering();
-    best_runs_image = load_picture("bestruns.bmp", 800, 632);
 }
 
 void load_play_images()
@@ -203,6 +206,7 @@ void load_play_images()
     sun_image = load_picture("sun.bmp", TILE, TILE);
     moon_image = load_picture("moon.bmp", TILE, TILE);
     summary_image = load_picture("summary.bmp", 480, 272);
+    best_runs_image = load_picture("bestruns.bmp", 800, 632);
     for_each_play_sprite(describe_runs);
 }
 

@@ -74,7 +74,7 @@ extern BITMAP* inventory_panel;  // INVENTORY_PANEL_WIDTH x INVENTORY_PANEL_HEIG
 void load_images();
 
 // The two halves of load_images: what the title screen shows (and the back
-// buffer it is composed in), and everything else. The program shows the title
+// buffer it is composed in), and everything else, the best runs' table too. The program shows the title
 // while another thread loads the rest, which touches no picture of the first half.
 void load_title_images();
 void load_play_images();

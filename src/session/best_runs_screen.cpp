@@ -25,6 +25,7 @@
 #include "session/best_runs.h"
 #include "session/command_line.h"
 #include "session/screens.h"
+#include "session/start_up.h"
 
 namespace {
 
@@ -165,8 +166,10 @@ bool every_key_up()
 
 }  // namespace
 
+// The table's picture loads with the game's: a player quicker than the loader waits for it here.
 void run_best_runs_screen()
 {
+    finish_loading();
     load_best_runs();
     enter_screen(intro_music);
     int chosen = 0;

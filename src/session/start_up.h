@@ -13,7 +13,7 @@ bool title_sounds_loaded();
 void play_intro_speech_when_loaded();
 
 // Waits until everything is loaded; at once when it is. Before the first
-// game, before the display mode changes and before the program ends.
+// game, the best runs' table, a display mode change and the program's end.
 void finish_loading();
 
 // Everything loaded in this thread, then the intro speech: the start of

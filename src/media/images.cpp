@@ -198,7 +198,7 @@ void load_play_images()
     story_image = load_picture("introtext.bmp", 800, 600);
     success_image = load_picture("successworld1.bmp", 800, 600);
 
-    hud_canvas = create_bitmap(800, 600);
+    hud_canvas = create_bitmap(800, 64);
     hud_strip = create_bitmap(800, 16);
     inventory_panel = create_bitmap(INVENTORY_PANEL_WIDTH, INVENTORY_PANEL_HEIGHT);
 

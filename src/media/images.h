@@ -64,7 +64,7 @@ extern BITMAP* summary_image;         // the end-of-game summary: panel 480x232,
 extern BITMAP* level_layer;      // 8192x1024: the terrain in front
 extern BITMAP* backdrop_layer;   // 8192x1024: what shows behind the terrain
 extern BITMAP* back_buffer;      // 800x600: every frame is composed here
-extern BITMAP* hud_canvas;       // 800x600: the enlarged score bar, top 32 rows used
+extern BITMAP* hud_canvas;       // 800x64: the enlarged score bar and its scan lines, top 32 rows shown
 extern BITMAP* hud_strip;        // 800x16: the score bar at natural size
 extern BITMAP* inventory_panel;  // INVENTORY_PANEL_WIDTH x INVENTORY_PANEL_HEIGHT: painted by the menu
 

@@ -94,25 +94,34 @@ void copy_four(uint32_t* to, const uint32_t* from)
 }
 
 // A plain copy between pictures that do not overlap. Most runs of a sprite
-// are shorter than a call to memcpy is worth: up to 16 pixels they are
-// copied as two or four groups of four, the last groups overlapping the first.
+// are shorter than a call to memcpy is worth: up to 64 pixels they are
+// copied in groups of four, the last group overlapping the one before.
 void copy_pixels(uint32_t* to, const uint32_t* from, int count)
 {
-    if (count > 16) {
+    if (count > 64) {
         std::memcpy(to, from, static_cast<size_t>(count) * 4);
-    } else if (count >= 8) {
-        copy_four(to, from);
-        copy_four(to + 4, from + 4);
-        copy_four(to + count - 8, from + count - 8);
-        copy_four(to + count - 4, from + count - 4);
     } else if (count >= 4) {
-        copy_four(to, from);
+        for (int x = 0; x < count - 4; x += 4)
+            copy_four(to + x, from + x);
         copy_four(to + count - 4, from + count - 4);
     } else {
         to[0] = from[0];
         to[count / 2] = from[count / 2];
         to[count - 1] = from[count - 1];
     }
+}
+
+// Each of `count` pixels repeated `across` times; twice, the enlargement the
+// game makes most, in a loop of its own.
+void widen(uint32_t* to, const uint32_t* from, int count, int across)
+{
+    if (across == 2) {
+        for (int x = 0; x < count; ++x)
+            to[2 * x] = to[2 * x + 1] = from[x];
+        return;
+    }
+    for (int x = 0; x < count; ++x)
+        std::fill_n(to + x * across, across, from[x]);
 }
 
 // Calls work(start, end) for each opaque run of the row cut to [left, right).
@@ -151,8 +160,7 @@ void stretch_runs(const SpriteRuns& runs, BITMAP* source, BITMAP* target, const 
         const int row = area.source_y + y;
         const uint32_t* from = row_of(source, row, 0);
         for_each_run(runs, row, left, left + area.width, [&](int start, int end) {
-            for (int x = start; x < end; ++x)
-                std::fill_n(wide_row + (x - left) * across, across, from[x]);
+            widen(wide_row + (start - left) * across, from + start, end - start, across);
         });
         for (int copy = 0; copy < down; ++copy) {
             uint32_t* to = row_of(target, area.target_y + y * down + copy, area.target_x);
@@ -234,8 +242,7 @@ void stretch_rows_masked(BITMAP* source, BITMAP* target, int source_x, int sourc
     for (int y = 0; y < target_height; ++y) {
         if (y % down == 0) {
             const uint32_t* from = row_of(source, source_y + y / down, source_x);
-            for (int x = 0; x < source_width; ++x)
-                std::fill_n(wide_row + x * across, across, from[x]);
+            widen(wide_row, from, source_width, across);
         }
         mask_row(row_of(target, target_y + y, target_x), wide_row, target_width, mask_colour);
     }

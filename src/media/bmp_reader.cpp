@@ -1,4 +1,4 @@
-// BMP reading: the game's own pictures, 24-bit and uncompressed, read in one go into 32-bit pictures.
+// BMP reading: the game's own pictures, 24-bit and uncompressed, read straight into 32-bit pictures.
 #include "media/bmp_reader.h"
 
 #include <fcntl.h>
@@ -42,12 +42,13 @@ bool read_exactly(int file, void* into, size_t count)
 // leaves them to be touched.
 void map_in(BITMAP* picture)
 {
-    const long page = sysconf(_SC_PAGESIZE);
-    const auto first = reinterpret_cast<uintptr_t>(picture->line[0]);
-    const auto end = reinterpret_cast<uintptr_t>(picture->line[picture->h - 1]) + picture->w * 4u;
-    const uintptr_t start = first / page * page;
 #ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = reinterpret_cast<uintptr_t>(picture->line[0]) / page * page;
+    const uintptr_t end = reinterpret_cast<uintptr_t>(picture->line[picture->h - 1]) + picture->w * 4u;
     madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    (void)picture;
 #endif
 }
 

@@ -1,9 +1,9 @@
-// BMP reading: the game's own pictures, 24-bit and uncompressed, read in one go into 32-bit pictures.
+// BMP reading: the game's own pictures, 24-bit and uncompressed, read straight into 32-bit pictures.
 //
 // The library reads a BMP a pixel at a time into a 24-bit picture and then
 // converts that to the screen's depth. The title waits for its pictures, so
-// the kind of file the game ships is read here instead, straight into a
-// 32-bit picture with the library's own pixels. Any other file, at any other
+// the kind of file the game ships is read here instead, a row at a time
+// straight into a 32-bit picture, with the library's own pixels. Any other file, at any other
 // depth, is left to the library as before.
 #pragma once
 

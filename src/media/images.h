@@ -10,8 +10,6 @@
 #define MASK_COLOUR makecol(255, 0, 255)
 
 constexpr int TILE_IMAGE_COUNT = 128;
-constexpr int INVENTORY_PANEL_WIDTH = 313;
-constexpr int INVENTORY_PANEL_HEIGHT = 311;
 constexpr int ICON_IMAGE_COUNT = 64;
 constexpr int HERO_IMAGE_COUNT = 32;
 constexpr int ZOMBIE_IMAGE_COUNT = 64;
@@ -66,6 +64,8 @@ extern BITMAP* backdrop_layer;   // 8192x1024: what shows behind the terrain
 extern BITMAP* back_buffer;      // 800x600: every frame is composed here
 extern BITMAP* hud_canvas;       // 800x64: the enlarged score bar and its scan lines, top 32 rows shown
 extern BITMAP* hud_strip;        // 800x16: the score bar at natural size
+constexpr int INVENTORY_PANEL_WIDTH = 313;
+constexpr int INVENTORY_PANEL_HEIGHT = 311;
 extern BITMAP* inventory_panel;  // INVENTORY_PANEL_WIDTH x INVENTORY_PANEL_HEIGHT: painted by the menu
 
 // Loads every picture from the working directory and cuts the sheets. A file
@@ -74,7 +74,8 @@ extern BITMAP* inventory_panel;  // INVENTORY_PANEL_WIDTH x INVENTORY_PANEL_HEIG
 void load_images();
 
 // The two halves of load_images: what the title screen shows (and the back
-// buffer it is composed in), and everything else, the best runs' table too. The program shows the title
-// while another thread loads the rest, which touches no picture of the first half.
+// buffer it is composed in), and everything else, the best runs' table too.
+// The program shows the title while another thread loads the rest, which
+// touches no picture of the first half.
 void load_title_images();
 void load_play_images();

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -89,7 +88,6 @@ ReadOutcome read_regular_file(const std::string& path, size_t most, std::string&
         close(file);
         return READ_FAILED;
     }
-    bytes.reserve(std::min(static_cast<size_t>(status.st_size), most) + 1);
     char chunk[65536];
     ssize_t got;
     while (bytes.size() <= most && (got = read(file, chunk, sizeof chunk)) != 0) {

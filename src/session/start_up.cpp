@@ -15,12 +15,12 @@
 
 namespace {
 
+constexpr int LOADER_NICENESS = 10;  // added to the program's niceness for the loader thread alone
+
 // The loader touches only memory bitmaps and samples of its own half, and the
 // world's random numbers, which nothing draws before the first game. It never
 // runs beside a display mode change, which would change the depth it loads
 // to, nor loads pictures beside this thread's loading of the title's.
-constexpr int LOADER_NICENESS = 10;  // added to the program's niceness for the loader thread alone
-
 std::thread loader;
 std::atomic<bool> title_sounds_ready{true};
 bool intro_speech_due = false;

@@ -105,9 +105,24 @@ wait_for_table
 [ "$(cat "$game_out")" = "${ends[1]}" ] ||
     fail "watching from the table printed '$(cat "$game_out")', the recording holds '${ends[1]}'"
 step "watched from the table, back on it, its end line printed"
+# The table takes keys again once the viewer has ended (its end line is printed a moment
+# before) and the keys that were down are seen let go, a frame or two after that.
+for ((tries = 0; tries < 100; tries++)); do
+    pgrep -P "$game_pid" -f -- --watch >/dev/null || break
+    sleep 0.1
+done
+pgrep -P "$game_pid" -f -- --watch >/dev/null && fail "the viewer did not end after its end line"
+sleep 0.5
 # The viewer's window took the focus; with no window manager to give it back, the test does.
 xdotool windowfocus --sync "$game_window"
-hold_key Escape 0.2
+# The table takes no key until it has seen every key up after watching: an ESC that comes
+# in that moment only counts as let go, and a second one leaves.
+for ((tries = 0; tries < 3; tries++)); do
+    hold_key Escape 0.2
+    sleep 1
+    screenshot "after-ESC-on-the-table"
+    [ "$(differing_pixels "$shot" "$data_dir/intro.bmp" 520x520+0+0 3)" -le "$SIMILAR_PIXELS" ] && break
+done
 wait_for_title
 since=$(moment)
 hold_key Escape 0.5

@@ -167,9 +167,9 @@ TEST_F(GameTest, BankFramesHaveTheirSizesAndTheSpritesTheirRuns)
     EXPECT_EQ(hud_strip->h, 16);
 }
 
-// Every picture the game ships is read in one go with the library's own
+// Every picture the game ships is read by the game itself with the library's own
 // pixels; a file of another kind, or cut short, is left to the library.
-TEST_F(GameTest, ShippedPicturesReadInOneGoWithTheLibrarysPixels)
+TEST_F(GameTest, ShippedPicturesReadStraightIntoTheLibrarysPixels)
 {
     int read = 0;
     for (const char* name : {"intro.bmp", "tiles.bmp", "hero.bmp", "zombie.bmp", "mountain_bg.bmp", "score.bmp",

@@ -1,10 +1,6 @@
 // Start-up: the title's pictures first, everything else on another thread while the title shows.
 #include "session/start_up.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <future>
 #include <thread>
@@ -15,8 +11,6 @@
 
 namespace {
 
-constexpr int LOADER_NICENESS = 10;  // added to the program's niceness for the loader thread alone
-
 // The loader touches only memory bitmaps and samples of its own half, and the
 // world's random numbers, which nothing draws before the first game. It never
 // runs beside a display mode change, which would change the depth it loads
@@ -26,12 +20,9 @@ std::atomic<bool> title_sounds_ready{true};
 bool intro_speech_due = false;
 
 // Decoding the title's sounds takes longer than loading its pictures: it runs
-// beside them, so the title shows before its sounds can play. The loader
-// yields to the title's thread and the display server, which the player is
-// waiting for, and takes what they leave of the machine.
+// beside them, so the title shows before its sounds can play.
 void load_the_rest(std::future<void> title_pictures_loaded)
 {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), LOADER_NICENESS);
     load_title_sounds();
     title_sounds_ready.store(true);
     title_pictures_loaded.wait();

@@ -105,14 +105,12 @@ wait_for_table
 [ "$(cat "$game_out")" = "${ends[1]}" ] ||
     fail "watching from the table printed '$(cat "$game_out")', the recording holds '${ends[1]}'"
 step "watched from the table, back on it, its end line printed"
-# The table takes keys again once the viewer has ended (its end line is printed a moment
-# before) and the keys that were down are seen let go, a frame or two after that.
+# The table takes keys again once the viewer has ended: its end line is printed a moment before.
 for ((tries = 0; tries < 100; tries++)); do
     pgrep -P "$game_pid" -f -- --watch >/dev/null || break
     sleep 0.1
 done
 pgrep -P "$game_pid" -f -- --watch >/dev/null && fail "the viewer did not end after its end line"
-sleep 0.5
 # The viewer's window took the focus; with no window manager to give it back, the test does.
 xdotool windowfocus --sync "$game_window"
 # The table takes no key until it has seen every key up after watching: an ESC that comes

@@ -103,7 +103,7 @@ TEST_F(GameTest, TheLayersBlockMasksFollowEveryChangeToTheWorld)
         clear_to_color(expected, makecol(7, 8, 9));
         masked_blit(backdrop_layer, expected, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
         masked_blit(level_layer, expected, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-        draw_world_layers();
+        draw_world_layers(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
         EXPECT_TRUE(same_pixels(expected, back_buffer)) << camera[0] << "," << camera[1];
     }
     destroy_bitmap(expected);

@@ -2,6 +2,7 @@
 #include "media/images.h"
 
 #include "media/bmp_reader.h"
+#include "media/damage.h"
 #include "media/lettering.h"
 #include "media/sprite_runs.h"
 
@@ -139,6 +140,7 @@ void for_each_play_sprite(void (*work)(BITMAP* picture))
 
 void load_title_images()
 {
+    forget_damage();
     back_buffer = create_bitmap(800, 600);
     title_image = load_picture("intro.bmp", 800, 600);
     title_keys_image = load_picture("intro_keys.bmp", 256, 128);
@@ -153,6 +155,7 @@ void load_title_images()
 
 void load_play_images()
 {
+    forget_damage();  // the scenery's pictures are made anew
     for_each_play_sprite(forget_runs);
     BITMAP* tiles = load_picture("tiles.bmp", 5120, TILE);
     cut_bank(tiles, tile_images, TILE_IMAGE_COUNT, 0, TILE, TILE);

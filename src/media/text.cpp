@@ -5,9 +5,12 @@
 
 #include <cstdio>
 
+#include "media/damage.h"
+
 void print_value(BITMAP* target, int x, int y, int colour, const char* format, int value)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
+    note_drawn(target, x, y, text_length(font, text), text_height(font));
     textout_ex(target, font, text, x, y, colour, -1);
 }

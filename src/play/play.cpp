@@ -10,6 +10,7 @@
 #include "hero/inventory.h"
 #include "hero/jump.h"
 #include "hero/walk.h"
+#include "media/damage.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/display.h"
@@ -37,6 +38,7 @@ void end_the_game(GameEndCause cause)
 void clear_back_buffer()
 {
     rectfill(back_buffer, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, makecol(0, 0, 0));
+    forget_damage();
 }
 
 // ESC acts on its eighth counted frame: it closes an open menu, otherwise it

@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "hero/hero_draw.h"
 #include "hero/inventory.h"
+#include "media/damage.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -36,6 +37,7 @@ void reset_program()
     reset_zombies();
     reset_inventory();
     reset_hero_draw();
+    forget_damage();
     reset_play();
     end_pause();
     reset_clock();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/game_state.h"
+#include "media/damage.h"
 #include "media/images.h"
 #include "media/row_copy.h"
 #include "media/sounds.h"
@@ -99,14 +100,22 @@ void paint_stars()
         draw_sprites(late_stars);
 }
 
+BITMAP* sky_body()
+{
+    return game.is_night != FLAG_CLEAR ? moon_image : sun_image;
+}
+
 // The sun crosses the day and the moon the night on the same arc.
+int sky_body_top()
+{
+    const int32_t progress = game.is_night != FLAG_CLEAR ? NIGHTFALL_CLOCK - game.day_clock : game.day_clock;
+    const double angle = progress * SKY_BODY_ARC / NIGHTFALL_CLOCK;
+    return static_cast<int>(SKY_BODY_BASE_Y - SKY_BODY_RISE * std::sin(angle));
+}
+
 void paint_sun_or_moon()
 {
-    const bool night = game.is_night != FLAG_CLEAR;
-    const int32_t progress = night ? NIGHTFALL_CLOCK - game.day_clock : game.day_clock;
-    const double angle = progress * SKY_BODY_ARC / NIGHTFALL_CLOCK;
-    const int y = static_cast<int>(SKY_BODY_BASE_Y - SKY_BODY_RISE * std::sin(angle));
-    draw_sprite_rows(back_buffer, night ? moon_image : sun_image, SKY_BODY_X, y);
+    draw_sprite_rows(back_buffer, sky_body(), SKY_BODY_X, sky_body_top());
 }
 
 // Back to front, what the mountains can hide: bands, stars, sun or moon, far
@@ -131,6 +140,38 @@ void paint_sky_opening(int x, int y, int width, int height)
     set_clip_rect(back_buffer, x, y, x + width - 1, y + height - 1);
     masked_blit_blocks(mountain_blocks, back_buffer, -mountains_left + x, y, x, y, width, height);
     draw_sprites(clouds_in_front);
+}
+
+// The whole scenery of the screen rectangle (x, y, width, height).
+void paint_scenery_rect(int x, int y, int width, int height)
+{
+    for_each_sky_opening(x, y, width, height, paint_sky_opening);
+    set_clip_rect(back_buffer, x, y, x + width - 1, y + height - 1);
+    draw_world_layers(x, y, width, height);
+}
+
+// What back_buffer's scenery shows besides the sun or moon's height. While a
+// frame's is the one painted last, back_buffer still holds it except where
+// the frame was drawn over since.
+struct SceneryKey {
+    const BITMAP* canvas;
+    int left, top, right, bottom;  // the clipping rectangle painted within
+    int32_t camera_x, camera_y;
+    int32_t grey_step, blue_step;  // the bands' colours follow these
+    bool first_stars, late_stars;
+    bool night;                    // the moon rather than the sun
+    int32_t layers_changes;
+};
+
+SceneryKey painted_key = {};
+int painted_body_top = 0;
+
+bool same_scenery(const SceneryKey& a, const SceneryKey& b)
+{
+    return a.canvas == b.canvas && a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom
+           && a.camera_x == b.camera_x && a.camera_y == b.camera_y && a.grey_step == b.grey_step
+           && a.blue_step == b.blue_step && a.first_stars == b.first_stars && a.late_stars == b.late_stars
+           && a.night == b.night && a.layers_changes == b.layers_changes;
 }
 
 }  // namespace
@@ -158,14 +199,40 @@ void draw_sky()
 
 // Each pixel inside back_buffer's clipping rectangle is painted by the sky
 // or by the layers' solid blocks, and only where the layers are mixed or
-// empty by both.
+// empty by both. A frame whose scenery is the last one's paints only the
+// cells drawn over since, and those the sun or moon left or entered.
 void paint_sky()
 {
     const int left = back_buffer->cl;
     const int top = back_buffer->ct;
     const int right = back_buffer->cr;
     const int bottom = back_buffer->cb;
-    for_each_sky_opening(left, top, right - left, bottom - top, paint_sky_opening);
+    const int32_t clock = game.day_clock;
+    const SceneryKey key = {back_buffer,
+                            left,
+                            top,
+                            right,
+                            bottom,
+                            game.camera_x,
+                            game.camera_y,
+                            clock / CLOCK_PER_GREY,
+                            clock / CLOCK_PER_BLUE,
+                            clock > FIRST_STARS_AFTER,
+                            clock > LATE_STARS_AFTER,
+                            game.is_night != FLAG_CLEAR,
+                            world_layers_changes()};
+    const int body_top = sky_body_top();
+    if (damage_watched(back_buffer) && same_scenery(key, painted_key)) {
+        if (body_top != painted_body_top) {
+            note_drawn(back_buffer, SKY_BODY_X, painted_body_top, sky_body()->w, sky_body()->h);
+            note_drawn(back_buffer, SKY_BODY_X, body_top, sky_body()->w, sky_body()->h);
+        }
+        for_each_damaged_rect(left, top, right - left, bottom - top, paint_scenery_rect);
+    } else {
+        paint_scenery_rect(left, top, right - left, bottom - top);
+    }
+    painted_key = key;
+    painted_body_top = body_top;
     set_clip_rect(back_buffer, left, top, right - 1, bottom - 1);
-    draw_world_layers();
+    watch_damage(back_buffer);
 }

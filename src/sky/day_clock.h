@@ -14,7 +14,9 @@ void draw_sky();
 
 // The drawing half of draw_sky: the sky for the clock as it stands, then the
 // world layers through the camera, onto back_buffer within its clipping
-// rectangle, which it leaves as it found it.
+// rectangle, which it leaves as it found it. While back_buffer keeps the
+// scenery it painted last (drawn on since only by row copies, fills and text,
+// which mark what they cover), it paints again only what was covered.
 void paint_sky();
 
 // What draw_sky paints with: paint_sky. The tests put their plain reference

@@ -15,6 +15,8 @@ BlockMask backdrop_blocks;
 
 namespace {
 
+int32_t changes = 0;
+
 constexpr int32_t CODE_GRASS_MIDDLE = 2;
 constexpr int32_t CODE_EARTH_INTERIOR = 5;
 constexpr int32_t FIRST_EARTH_VARIANT = 10;      // 10..13 replace some interior earth
@@ -100,6 +102,7 @@ void build_world_layers()
     }
     classify_blocks(level_blocks, level_layer);
     classify_blocks(backdrop_blocks, backdrop_layer);
+    changes += 1;
 }
 
 void restore_world()
@@ -118,19 +121,26 @@ void change_cell(int32_t cell, int32_t code, bool masked)
     else
         blit(tile_images[code], level_layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
     reclassify_blocks(level_blocks, x, y, TILE_SIZE, TILE_SIZE);
+    changes += 1;
 }
 
 void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y)
 {
     blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);
     reclassify_blocks(level_blocks, x, y, picture->w, picture->h);
+    changes += 1;
 }
 
-void draw_world_layers()
+void draw_world_layers(int x, int y, int width, int height)
 {
-    masked_blit_blocks(backdrop_blocks, back_buffer, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT,
+    masked_blit_blocks(backdrop_blocks, back_buffer, game.camera_x + x, game.camera_y + y, x, y, width, height,
                        &level_blocks);
-    masked_blit_blocks(level_blocks, back_buffer, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    masked_blit_blocks(level_blocks, back_buffer, game.camera_x + x, game.camera_y + y, x, y, width, height);
+}
+
+int32_t world_layers_changes()
+{
+    return changes;
 }
 
 void for_each_sky_opening(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height))

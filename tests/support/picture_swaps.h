@@ -3,12 +3,14 @@
 
 #include <allegro.h>
 
+#include "media/damage.h"
 #include "media/sprite_runs.h"
 
 class PictureSwaps {
 public:
     // Puts a width x height picture of one colour in `slot`, described as
-    // the picture it replaces was; returns it.
+    // the picture it replaces was; returns it. The scenery back_buffer kept
+    // may show the old picture, so it is painted whole next time.
     BITMAP* replace(BITMAP*& slot, int width, int height, int colour)
     {
         BITMAP* marker = create_bitmap(width, height);
@@ -17,6 +19,7 @@ public:
             describe_runs(marker);
         swaps_[count_++] = {&slot, slot};
         slot = marker;
+        forget_damage();
         return marker;
     }
 
@@ -29,6 +32,7 @@ public:
             destroy_bitmap(*swap.slot);
             *swap.slot = swap.saved;
         }
+        forget_damage();
     }
 
 private:

@@ -1,0 +1,32 @@
+// Damage: where a picture that keeps its scenery from frame to frame has been drawn over since.
+//
+// A frame paints the scenery (sky, mountains, world layers) and then draws
+// sprites, text and panels over it. When the next frame's scenery is the same
+// picture, only the parts those drawings covered need the scenery again. The
+// picture is cut into cells; every row copy, fill and text onto the watched
+// picture marks the cells it may touch, and the scenery's painter repaints
+// the marked cells instead of the whole picture.
+#pragma once
+
+#include <allegro.h>
+
+constexpr int DAMAGE_CELL_SIZE = 16;  // pixels across and down a cell
+
+// The scenery of `picture` is whole: cells are marked from now on, starting clear.
+void watch_damage(BITMAP* picture);
+
+// Whether `picture` is watched: it holds its last scenery wherever no cell is marked.
+bool damage_watched(const BITMAP* picture);
+
+// Stops watching: the watched picture was drawn on by other means, or
+// replaced. Program start watches nothing.
+void forget_damage();
+
+// Marks the cells of the rectangle (x, y, width, height) of `target` as drawn
+// over, clipped to its clipping rectangle; nothing when `target` is not watched.
+void note_drawn(const BITMAP* target, int x, int y, int width, int height);
+
+// Calls paint(x, y, width, height) for rectangles that cover every marked cell
+// inside the rectangle (x, y, width, height), cut to it: runs of cells along
+// each row, with short gaps bridged and rows of the same runs joined.
+void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height));

@@ -1,0 +1,104 @@
+// Damage: what drawings onto a watched picture mark, and the rectangles that
+// give back what must be painted again.
+#include <gtest/gtest.h>
+
+#include <allegro.h>
+
+#include <vector>
+
+#include "media/damage.h"
+#include "media/row_copy.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+struct Rect {
+    int x, y, width, height;
+    bool operator==(const Rect& other) const
+    {
+        return x == other.x && y == other.y && width == other.width && height == other.height;
+    }
+};
+
+std::vector<Rect> given;
+
+void collect(int x, int y, int width, int height)
+{
+    given.push_back({x, y, width, height});
+}
+
+std::vector<Rect> damaged(Rect asked)
+{
+    given.clear();
+    for_each_damaged_rect(asked.x, asked.y, asked.width, asked.height, collect);
+    return given;
+}
+
+class DamageTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        picture = create_bitmap(800, 600);
+        other = create_bitmap(800, 600);
+        watch_damage(picture);
+    }
+    void TearDown() override
+    {
+        forget_damage();
+        destroy_bitmap(picture);
+        destroy_bitmap(other);
+    }
+    BITMAP* picture = nullptr;
+    BITMAP* other = nullptr;
+};
+
+struct DamageCase {
+    const char* what;
+    std::vector<Rect> drawn;     // filled on the watched picture, in order
+    Rect asked;                  // the rectangle asked about
+    std::vector<Rect> expected;  // what comes back, row by row, left to right
+};
+
+TEST_F(DamageTest, DrawingsComeBackAsCellRectangles)
+{
+    const Rect screen = {0, 0, 800, 600};
+    const DamageCase cases[] = {
+        {"nothing drawn", {}, screen, {}},
+        {"a sprite off the cell grid", {{20, 30, 32, 32}}, screen, {{16, 16, 48, 48}}},
+        {"a gap of two cells is painted over", {{0, 0, 16, 16}, {48, 0, 16, 16}}, screen, {{0, 0, 64, 16}}},
+        {"a gap of three is not", {{0, 0, 16, 16}, {64, 0, 16, 16}}, screen, {{0, 0, 16, 16}, {64, 0, 16, 16}}},
+        {"rows of other runs stay apart",
+         {{0, 0, 32, 32}, {0, 32, 80, 16}},
+         screen,
+         {{0, 0, 32, 32}, {0, 32, 80, 16}}},
+        {"cut to the rectangle asked", {{0, 40, 800, 40}}, {0, 56, 800, 544}, {{0, 56, 800, 24}}},
+        {"the right and bottom edges", {{790, 590, 40, 40}}, screen, {{784, 576, 16, 24}}},
+        {"outside the picture", {{-50, -50, 40, 40}, {900, 10, 10, 10}}, screen, {}},
+    };
+    for (const DamageCase& c : cases) {
+        watch_damage(picture);
+        for (const Rect& r : c.drawn)
+            fill_rows(picture, r.x, r.y, r.x + r.width - 1, r.y + r.height - 1, 0);
+        EXPECT_EQ(damaged(c.asked), c.expected) << c.what;
+    }
+}
+
+TEST_F(DamageTest, OnlyTheWatchedPictureWithinItsClipMarks)
+{
+    fill_rows(other, 0, 0, 799, 599, 0);
+    set_clip_rect(picture, 0, 56, 799, 599);
+    copy_rows(other, picture, 0, 0, 100, 40, 32, 40);  // only its rows from 56 down are drawn
+    set_clip_rect(picture, 0, 0, 799, 599);
+    EXPECT_EQ(damaged({0, 0, 800, 600}), (std::vector<Rect>{{96, 48, 48, 32}}));
+
+    forget_damage();
+    EXPECT_FALSE(damage_watched(picture));
+    copy_rows_masked(other, picture, 0, 0, 300, 300, 32, 32);
+    watch_damage(picture);
+    EXPECT_TRUE(damage_watched(picture));
+    EXPECT_FALSE(damage_watched(other));
+    EXPECT_TRUE(damaged({0, 0, 800, 600}).empty()) << "watching again starts clear";
+}
+
+}  // namespace

@@ -101,4 +101,33 @@ TEST_F(DamageTest, OnlyTheWatchedPictureWithinItsClipMarks)
     EXPECT_TRUE(damaged({0, 0, 800, 600}).empty()) << "watching again starts clear";
 }
 
+// What lies wholly under the cover is not drawn, what reaches out of it is;
+// the rectangles given back go around it.
+TEST_F(DamageTest, NothingIsPaintedUnderTheCover)
+{
+    clear_to_color(picture, 1);
+    fill_rows(other, 0, 0, 799, 599, 2);
+    cover(picture, 200, 100, 300, 300);
+    copy_rows_masked(other, picture, 0, 0, 250, 150, 32, 32);  // inside
+    fill_rows(picture, 200, 100, 499, 399, 3);                  // the covering drawing, too early
+    copy_rows(other, picture, 0, 0, 480, 380, 32, 32);          // reaching out at the corner
+    copy_rows(other, other, 0, 0, 250, 150, 32, 32);            // another picture
+    EXPECT_EQ(getpixel(picture, 260, 160), 1);
+    EXPECT_EQ(getpixel(picture, 300, 300), 1);
+    EXPECT_EQ(getpixel(picture, 490, 390), 2);
+    EXPECT_EQ(getpixel(picture, 510, 410), 2);
+
+    EXPECT_EQ(damaged({0, 0, 800, 600}), (std::vector<Rect>{{500, 368, 12, 32}, {480, 400, 32, 16}}));
+    given.clear();
+    for_each_uncovered_rect(100, 50, 500, 400, collect);
+    EXPECT_EQ(given, (std::vector<Rect>{{100, 50, 500, 50}, {100, 100, 100, 300}, {500, 100, 100, 300},
+                                        {100, 400, 500, 50}}));
+    lift_cover();
+    given.clear();
+    for_each_uncovered_rect(100, 50, 500, 400, collect);
+    EXPECT_EQ(given, (std::vector<Rect>{{100, 50, 500, 400}}));
+    fill_rows(picture, 200, 100, 499, 399, 3);
+    EXPECT_EQ(getpixel(picture, 300, 300), 3);
+}
+
 }  // namespace

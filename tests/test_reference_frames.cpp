@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "media/damage.h"
 #include "media/images.h"
 #include "replay/replay.h"
 #include "sky/day_clock.h"
@@ -51,9 +52,11 @@ void paint(const SkyPicture (&pictures)[N])
 
 // The straightforward composition: the back buffer cleared, the whole sky
 // composed on a canvas of its own and copied over it, then both world layers
-// masked over the whole screen.
+// masked over the whole screen; and every sprite drawn, under the menu's
+// panel as well.
 void plain_scenery()
 {
+    lift_cover();
     rectfill(back_buffer, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, makecol(0, 0, 0));
     const int32_t clock = game.day_clock;
     for (int band = 0; band < 8; ++band) {

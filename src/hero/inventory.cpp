@@ -7,6 +7,7 @@
 #include "core/hold.h"
 #include "core/input.h"
 #include "hero/hero_position.h"
+#include "media/damage.h"
 #include "media/images.h"
 #include "media/row_copy.h"
 #include "media/sounds.h"
@@ -195,6 +196,11 @@ void handle_inventory_menu_input()
     }
     if (key_fires(INPUT_SPACE, game.menu_key_counters[MENU_KEY_SPACE]))
         close_menu_and_drop();
+}
+
+void cover_inventory_panel()
+{
+    cover(back_buffer, PANEL_LEFT, PANEL_TOP, INVENTORY_PANEL_WIDTH, INVENTORY_PANEL_HEIGHT);
 }
 
 void draw_inventory_panel()

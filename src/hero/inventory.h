@@ -29,4 +29,8 @@ void try_open_inventory();
 // The open menu's keys: the arrows move the cursor, SPACE closes it and drops.
 void handle_inventory_menu_input();
 
+// Until the cover is lifted, nothing is painted where the open menu's panel
+// will be copied whole.
+void cover_inventory_panel();
+
 void draw_inventory_panel();

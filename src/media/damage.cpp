@@ -14,6 +14,9 @@ constexpr int BRIDGED_GAP = 2;        // cells: repainting them costs less than 
 std::atomic<const BITMAP*> watched{nullptr};
 uint64_t marked[MAX_CELL_ROWS];  // bit c of word r: cell (c, r) drawn over
 
+std::atomic<const BITMAP*> covered{nullptr};
+int cover_left, cover_top, cover_right, cover_bottom;  // right and bottom just outside
+
 int min_of(int a, int b)
 {
     return a < b ? a : b;
@@ -97,6 +100,15 @@ void note_drawn(const BITMAP* target, int x, int y, int width, int height)
         marked[row] |= cells;
 }
 
+bool drawing_shows(const BITMAP* target, int x, int y, int width, int height)
+{
+    if (target == covered.load(std::memory_order_relaxed) && x >= cover_left && y >= cover_top
+        && x + width <= cover_right && y + height <= cover_bottom)
+        return false;
+    note_drawn(target, x, y, width, height);
+    return true;
+}
+
 void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height))
 {
     if (width <= 0 || height <= 0)
@@ -117,9 +129,45 @@ void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(in
             const CellRun run = first_run(left_over);
             const int run_left = max_of(run.first * DAMAGE_CELL_SIZE, x);
             const int run_right = min_of((run.last + 1) * DAMAGE_CELL_SIZE, right);
-            paint(run_left, top, run_right - run_left, below - top);
+            for_each_uncovered_rect(run_left, top, run_right - run_left, below - top, paint);
             left_over &= ~cells_between(run.first, run.last);
         }
         row += rows;
     }
+}
+
+void for_each_uncovered_rect(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height))
+{
+    const int right = x + width;
+    const int bottom = y + height;
+    if (covered.load(std::memory_order_relaxed) == nullptr || cover_left >= right || cover_right <= x
+        || cover_top >= bottom || cover_bottom <= y) {
+        paint(x, y, width, height);
+        return;
+    }
+    // Above and below the cover across the whole width, then beside it.
+    const int middle_top = max_of(y, cover_top);
+    const int middle_bottom = min_of(bottom, cover_bottom);
+    if (y < cover_top)
+        paint(x, y, width, cover_top - y);
+    if (x < cover_left)
+        paint(x, middle_top, cover_left - x, middle_bottom - middle_top);
+    if (right > cover_right)
+        paint(cover_right, middle_top, right - cover_right, middle_bottom - middle_top);
+    if (bottom > cover_bottom)
+        paint(x, cover_bottom, width, bottom - cover_bottom);
+}
+
+void cover(const BITMAP* target, int x, int y, int width, int height)
+{
+    cover_left = x;
+    cover_top = y;
+    cover_right = x + width;
+    cover_bottom = y + height;
+    covered.store(target, std::memory_order_relaxed);
+}
+
+void lift_cover()
+{
+    covered.store(nullptr, std::memory_order_relaxed);
 }

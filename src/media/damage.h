@@ -6,6 +6,10 @@
 // picture is cut into cells; every row copy, fill and text onto the watched
 // picture marks the cells it may touch, and the scenery's painter repaints
 // the marked cells instead of the whole picture.
+//
+// A frame may also name a cover: a rectangle that a drawing late in the frame
+// paints whole (an opaque panel). Until it is lifted, nothing is painted under
+// it: the scenery leaves it out, and drawings wholly inside it are not made.
 #pragma once
 
 #include <allegro.h>
@@ -26,7 +30,22 @@ void forget_damage();
 // over, clipped to its clipping rectangle; nothing when `target` is not watched.
 void note_drawn(const BITMAP* target, int x, int y, int width, int height);
 
+// Before a drawing onto `target` that keeps within the rectangle (x, y, width,
+// height): false when the rectangle lies wholly under the cover, and the
+// drawing need not be made; otherwise notes it drawn and says true.
+bool drawing_shows(const BITMAP* target, int x, int y, int width, int height);
+
 // Calls paint(x, y, width, height) for rectangles that cover every marked cell
-// inside the rectangle (x, y, width, height), cut to it: runs of cells along
-// each row, with short gaps bridged and rows of the same runs joined.
+// inside the rectangle (x, y, width, height), cut to it and around the cover:
+// runs of cells along each row, with short gaps bridged and rows of the same
+// runs joined.
 void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height));
+
+// Calls paint(x, y, width, height) for the parts of the rectangle (x, y,
+// width, height) outside the cover: the whole rectangle when nothing covers it.
+void for_each_uncovered_rect(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height));
+
+// Names the rectangle (x, y, width, height) of `target` that a later drawing
+// will paint whole, until lift_cover().
+void cover(const BITMAP* target, int x, int y, int width, int height);
+void lift_cover();

@@ -190,7 +190,8 @@ void for_each_row(BITMAP* source, BITMAP* target, Area area, RowWork work)
 void copy_rows(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y, int width,
                int height)
 {
-    note_drawn(target, target_x, target_y, width, height);
+    if (!drawing_shows(target, target_x, target_y, width, height))
+        return;
     if (!rows_direct(source, target))
         blit(source, target, source_x, source_y, target_x, target_y, width, height);
     else
@@ -203,7 +204,8 @@ void copy_rows(BITMAP* source, BITMAP* target, int source_x, int source_y, int t
 void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y,
                       int width, int height)
 {
-    note_drawn(target, target_x, target_y, width, height);
+    if (!drawing_shows(target, target_x, target_y, width, height))
+        return;
     if (!rows_direct(source, target)) {
         masked_blit(source, target, source_x, source_y, target_x, target_y, width, height);
         return;
@@ -223,7 +225,8 @@ void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y
 void stretch_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int source_width,
                          int source_height, int target_x, int target_y, int target_width, int target_height)
 {
-    note_drawn(target, target_x, target_y, target_width, target_height);
+    if (!drawing_shows(target, target_x, target_y, target_width, target_height))
+        return;
     const bool whole_factors = source_width > 0 && source_height > 0 && target_width % source_width == 0
                                && target_height % source_height == 0;
     const bool inside = source_x >= 0 && source_y >= 0 && source_x + source_width <= source->w
@@ -256,8 +259,8 @@ void stretch_rows_masked(BITMAP* source, BITMAP* target, int source_x, int sourc
 void draw_sprite_rows(BITMAP* target, BITMAP* sprite, int x, int y)
 {
     if (!rows_direct(sprite, target) || !target->clip) {
-        note_drawn(target, x, y, sprite->w, sprite->h);
-        draw_sprite(target, sprite, x, y);
+        if (drawing_shows(target, x, y, sprite->w, sprite->h))
+            draw_sprite(target, sprite, x, y);
         return;
     }
     copy_rows_masked(sprite, target, 0, 0, x, y, sprite->w, sprite->h);
@@ -265,8 +268,9 @@ void draw_sprite_rows(BITMAP* target, BITMAP* sprite, int x, int y)
 
 void fill_rows(BITMAP* target, int left, int top, int right, int bottom, int colour)
 {
-    note_drawn(target, std::min(left, right), std::min(top, bottom), std::abs(right - left) + 1,
-               std::abs(bottom - top) + 1);
+    if (!drawing_shows(target, std::min(left, right), std::min(top, bottom), std::abs(right - left) + 1,
+                       std::abs(bottom - top) + 1))
+        return;
     if (!is_memory_bitmap(target) || bitmap_color_depth(target) != 32 || !target->clip) {
         rectfill(target, left, top, right, bottom, colour);
         return;

@@ -11,6 +11,6 @@ void print_value(BITMAP* target, int x, int y, int colour, const char* format, i
 {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
-    note_drawn(target, x, y, text_length(font, text), text_height(font));
-    textout_ex(target, font, text, x, y, colour, -1);
+    if (drawing_shows(target, x, y, text_length(font, text), text_height(font)))
+        textout_ex(target, font, text, x, y, colour, -1);
 }

@@ -7,6 +7,7 @@
 #include "hero/camera.h"
 #include "hero/hero_draw.h"
 #include "hero/inventory.h"
+#include "media/damage.h"
 #include "media/images.h"
 #include "media/text.h"
 #include "sky/banners.h"
@@ -33,17 +34,21 @@ void draw_framerate()
 // The camera moves first, so the whole picture of a frame uses one camera
 // position; the sky advances the day clock, so dusk and dawn happen here.
 // The score bar comes last and its panel covers the top rows whole, so
-// nothing before it paints there.
+// nothing before it paints there; nor under the open menu's panel, copied
+// whole after everything but the bar.
 void draw_frame()
 {
     update_camera();
     set_clip_rect(back_buffer, 0, score_bar_hidden_rows(), SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
+    if (game.inventory_open == FLAG_SET)
+        cover_inventory_panel();
     draw_sky();
     draw_hero();
     draw_zombies();
     update_blasts();
     draw_banners();
     draw_framerate();
+    lift_cover();
     if (game.inventory_open == FLAG_SET)
         draw_inventory_panel();
     set_clip_rect(back_buffer, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);

@@ -229,7 +229,7 @@ void paint_sky()
         }
         for_each_damaged_rect(left, top, right - left, bottom - top, paint_scenery_rect);
     } else {
-        paint_scenery_rect(left, top, right - left, bottom - top);
+        for_each_uncovered_rect(left, top, right - left, bottom - top, paint_scenery_rect);
     }
     painted_key = key;
     painted_body_top = body_top;

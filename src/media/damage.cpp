@@ -1,6 +1,7 @@
 // Damage: cells of the watched picture drawn over since its scenery was last whole.
 #include "media/damage.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -16,16 +17,6 @@ uint64_t marked[MAX_CELL_ROWS];  // bit c of word r: cell (c, r) drawn over
 
 std::atomic<const BITMAP*> covered{nullptr};
 int cover_left, cover_top, cover_right, cover_bottom;  // right and bottom just outside
-
-int min_of(int a, int b)
-{
-    return a < b ? a : b;
-}
-
-int max_of(int a, int b)
-{
-    return a > b ? a : b;
-}
 
 uint64_t cells_between(int first, int last)
 {
@@ -89,10 +80,10 @@ void note_drawn(const BITMAP* target, int x, int y, int width, int height)
 {
     if (target != watched.load(std::memory_order_relaxed))
         return;
-    const int left = max_of(x, target->clip ? target->cl : 0);
-    const int top = max_of(y, target->clip ? target->ct : 0);
-    const int right = min_of(x + width, target->clip ? target->cr : target->w);
-    const int bottom = min_of(y + height, target->clip ? target->cb : target->h);
+    const int left = std::max(x, target->clip ? target->cl : 0);
+    const int top = std::max(y, target->clip ? target->ct : 0);
+    const int right = std::min(x + width, target->clip ? target->cr : target->w);
+    const int bottom = std::min(y + height, target->clip ? target->cb : target->h);
     if (left >= right || top >= bottom)
         return;
     const uint64_t cells = cells_between(left / DAMAGE_CELL_SIZE, (right - 1) / DAMAGE_CELL_SIZE);
@@ -123,12 +114,12 @@ void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(in
         int rows = 1;
         while (row + rows <= last_row && (bridged(marked[row + rows]) & columns) == cells)
             ++rows;
-        const int top = max_of(row * DAMAGE_CELL_SIZE, y);
-        const int below = min_of((row + rows) * DAMAGE_CELL_SIZE, bottom);
+        const int top = std::max(row * DAMAGE_CELL_SIZE, y);
+        const int below = std::min((row + rows) * DAMAGE_CELL_SIZE, bottom);
         for (uint64_t left_over = cells; left_over != 0;) {
             const CellRun run = first_run(left_over);
-            const int run_left = max_of(run.first * DAMAGE_CELL_SIZE, x);
-            const int run_right = min_of((run.last + 1) * DAMAGE_CELL_SIZE, right);
+            const int run_left = std::max(run.first * DAMAGE_CELL_SIZE, x);
+            const int run_right = std::min((run.last + 1) * DAMAGE_CELL_SIZE, right);
             for_each_uncovered_rect(run_left, top, run_right - run_left, below - top, paint);
             left_over &= ~cells_between(run.first, run.last);
         }
@@ -146,8 +137,8 @@ void for_each_uncovered_rect(int x, int y, int width, int height, void (*paint)(
         return;
     }
     // Above and below the cover across the whole width, then beside it.
-    const int middle_top = max_of(y, cover_top);
-    const int middle_bottom = min_of(bottom, cover_bottom);
+    const int middle_top = std::max(y, cover_top);
+    const int middle_bottom = std::min(bottom, cover_bottom);
     if (y < cover_top)
         paint(x, y, width, cover_top - y);
     if (x < cover_left)

@@ -154,13 +154,12 @@ void paint_scenery_rect(int x, int y, int width, int height)
 // frame's is the one painted last, back_buffer still holds it except where
 // the frame was drawn over since.
 struct SceneryKey {
-    const BITMAP* canvas;
     int left, top, right, bottom;  // the clipping rectangle painted within
     int32_t camera_x, camera_y;
     int32_t grey_step, blue_step;  // the bands' colours follow these
     bool first_stars, late_stars;
     bool night;                    // the moon rather than the sun
-    int32_t layers_changes;
+    uint32_t layers_changes;
 };
 
 SceneryKey painted_key = {};
@@ -168,7 +167,7 @@ int painted_body_top = 0;
 
 bool same_scenery(const SceneryKey& a, const SceneryKey& b)
 {
-    return a.canvas == b.canvas && a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom
            && a.camera_x == b.camera_x && a.camera_y == b.camera_y && a.grey_step == b.grey_step
            && a.blue_step == b.blue_step && a.first_stars == b.first_stars && a.late_stars == b.late_stars
            && a.night == b.night && a.layers_changes == b.layers_changes;
@@ -208,8 +207,7 @@ void paint_sky()
     const int right = back_buffer->cr;
     const int bottom = back_buffer->cb;
     const int32_t clock = game.day_clock;
-    const SceneryKey key = {back_buffer,
-                            left,
+    const SceneryKey key = {left,
                             top,
                             right,
                             bottom,

@@ -15,7 +15,7 @@ BlockMask backdrop_blocks;
 
 namespace {
 
-int32_t changes = 0;
+uint32_t changes = 0;  // wraps around harmlessly: only ever compared for equality
 
 constexpr int32_t CODE_GRASS_MIDDLE = 2;
 constexpr int32_t CODE_EARTH_INTERIOR = 5;
@@ -138,7 +138,7 @@ void draw_world_layers(int x, int y, int width, int height)
     masked_blit_blocks(level_blocks, back_buffer, game.camera_x + x, game.camera_y + y, x, y, width, height);
 }
 
-int32_t world_layers_changes()
+uint32_t world_layers_changes()
 {
     return changes;
 }

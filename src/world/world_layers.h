@@ -31,7 +31,7 @@ void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y);
 void draw_world_layers(int x, int y, int width, int height);
 
 // Counts every change to the layers' pictures: equal counts, the same pictures.
-int32_t world_layers_changes();
+uint32_t world_layers_changes();
 
 // Calls paint(x, y, width, height) for each part of the screen rectangle (x,
 // y, width, height) through which the sky can show at the camera as it

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "media/damage.h"
+#include "media/images.h"
 #include "media/row_copy.h"
+#include "media/sprite_runs.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -84,13 +86,24 @@ TEST_F(DamageTest, DrawingsComeBackAsCellRectangles)
     }
 }
 
-TEST_F(DamageTest, OnlyTheWatchedPictureWithinItsClipMarks)
+TEST_F(DamageTest, OnlyTheWatchedPictureMarksWithinItsClipAndOpaquePixels)
 {
     fill_rows(other, 0, 0, 799, 599, 0);
     set_clip_rect(picture, 0, 56, 799, 599);
     copy_rows(other, picture, 0, 0, 100, 40, 32, 40);  // only its rows from 56 down are drawn
     set_clip_rect(picture, 0, 0, 799, 599);
     EXPECT_EQ(damaged({0, 0, 800, 600}), (std::vector<Rect>{{96, 48, 48, 32}}));
+
+    // A described sprite marks only the rectangle holding its opaque pixels.
+    BITMAP* sprite = create_bitmap(32, 32);
+    clear_to_color(sprite, MASK_COLOUR);
+    rectfill(sprite, 8, 8, 23, 23, makecol(1, 2, 3));
+    describe_runs(sprite);
+    watch_damage(picture);
+    copy_rows_masked(sprite, picture, 0, 0, 8, 8, 32, 32);
+    EXPECT_EQ(damaged({0, 0, 800, 600}), (std::vector<Rect>{{16, 16, 16, 16}}));
+    forget_runs(sprite);
+    destroy_bitmap(sprite);
 
     forget_damage();
     EXPECT_FALSE(damage_watched(picture));

@@ -22,7 +22,8 @@ BITMAP* make_picture()
     for (int y = 0; y < picture->h; ++y)
         for (int x = 0; x < picture->w; ++x) {
             const bool opaque_row = y >= 12 && y <= 15 && x >= 3;
-            const bool clear = !opaque_row && (random() % 3 == 0 || (x > 20 && y < 8));
+            const bool margin = x < 2 || y == 22;  // outside the opaque rectangle
+            const bool clear = margin || (!opaque_row && (random() % 3 == 0 || (x > 20 && y < 8)));
             putpixel(picture, x, y, clear ? MASK_COLOUR : makecol(random() % 256, random() % 256, 9));
         }
     return picture;
@@ -110,10 +111,27 @@ TEST_F(RowCopyTest, DescriptionsFollowTheirPictures)
 {
     describe_runs(picture);
     EXPECT_TRUE(runs_up_to_date(picture));
+    const SpriteRuns* runs = runs_of(picture);
+    EXPECT_EQ(runs->opaque_left, 2);
+    EXPECT_EQ(runs->opaque_top, 0);
+    EXPECT_EQ(runs->opaque_right, 37);
+    EXPECT_EQ(runs->opaque_bottom, 22);
     putpixel(picture, 20, 13, MASK_COLOUR);  // splits a long run
     EXPECT_FALSE(runs_up_to_date(picture));
     describe_runs(picture);
     EXPECT_TRUE(runs_up_to_date(picture));
+    putpixel(picture, 0, 22, makecol(1, 2, 3));  // widens the opaque rectangle down and left
+    EXPECT_FALSE(runs_up_to_date(picture));
+    describe_runs(picture);
+    EXPECT_EQ(runs->opaque_left, 0);
+    EXPECT_EQ(runs->opaque_bottom, 23);
+    clear_to_color(picture, MASK_COLOUR);
+    describe_runs(picture);
+    EXPECT_TRUE(runs_up_to_date(picture));
+    EXPECT_EQ(runs->opaque_right - runs->opaque_left, 0) << "no opaque pixel, no rectangle";
+    clear_to_color(drawn, makecol(9, 9, 9));
+    copy_rows_masked(picture, drawn, 0, 0, 5, 5, 37, 23);
+    EXPECT_EQ(getpixel(drawn, 10, 10), makecol(9, 9, 9));
     forget_runs(picture);
     EXPECT_EQ(runs_of(picture), nullptr);
 

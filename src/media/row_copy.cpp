@@ -138,6 +138,16 @@ void for_each_run(const SpriteRuns& runs, int row, int left, int right, RunWork 
     }
 }
 
+// The area cut to the picture's opaque rectangle, outside which it draws nothing.
+Area opaque_part(const SpriteRuns& runs, const Area& a)
+{
+    const int left = std::max(a.source_x, runs.opaque_left);
+    const int top = std::max(a.source_y, runs.opaque_top);
+    const int right = std::min(a.source_x + a.width, runs.opaque_right);
+    const int bottom = std::min(a.source_y + a.height, runs.opaque_bottom);
+    return {left, top, a.target_x + left - a.source_x, a.target_y + top - a.source_y, right - left, bottom - top};
+}
+
 // The opaque runs of the clipped area's rows, each copied plainly.
 void copy_runs(const SpriteRuns& runs, BITMAP* source, BITMAP* target, const Area& area)
 {
@@ -204,18 +214,21 @@ void copy_rows(BITMAP* source, BITMAP* target, int source_x, int source_y, int t
 void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y,
                       int width, int height)
 {
+    const SpriteRuns* runs = rows_direct(source, target) ? runs_of(source) : nullptr;
+    if (runs != nullptr) {
+        Area area = opaque_part(*runs, {source_x, source_y, target_x, target_y, width, height});
+        if (drawing_shows(target, area.target_x, area.target_y, area.width, area.height)
+            && clip_area(source, target, area))
+            copy_runs(*runs, source, target, area);
+        return;
+    }
     if (!drawing_shows(target, target_x, target_y, width, height))
         return;
     if (!rows_direct(source, target)) {
         masked_blit(source, target, source_x, source_y, target_x, target_y, width, height);
         return;
     }
-    Area area = {source_x, source_y, target_x, target_y, width, height};
-    if (const SpriteRuns* runs = runs_of(source)) {
-        if (clip_area(source, target, area))
-            copy_runs(*runs, source, target, area);
-        return;
-    }
+    const Area area = {source_x, source_y, target_x, target_y, width, height};
     const uint32_t mask_colour = static_cast<uint32_t>(bitmap_mask_color(source));
     for_each_row(source, target, area, [mask_colour](uint32_t* to, const uint32_t* from, int count) {
         mask_row(to, from, count, mask_colour);

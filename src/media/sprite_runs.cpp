@@ -1,6 +1,7 @@
 // Sprite runs: the opaque pixels of pictures that never change, kept as runs along each row.
 #include "media/sprite_runs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <utility>
@@ -64,6 +65,31 @@ void find_runs(BITMAP* picture, int y, std::vector<OpaqueRun>& runs)
     }
 }
 
+// The whole description, found afresh: the runs row by row and the rectangle holding them.
+SpriteRuns find_description(BITMAP* picture, std::vector<uint32_t>& row_first, std::vector<OpaqueRun>& runs)
+{
+    row_first.clear();
+    runs.clear();
+    SpriteRuns found = {nullptr, nullptr, picture->w, picture->h, 0, 0};
+    for (int y = 0; y < picture->h; ++y) {
+        const size_t first = runs.size();
+        row_first.push_back(static_cast<uint32_t>(first));
+        find_runs(picture, y, runs);
+        if (runs.size() == first)
+            continue;
+        found.opaque_left = std::min<int>(found.opaque_left, runs[first].start);
+        found.opaque_right = std::max<int>(found.opaque_right, runs.back().start + runs.back().length);
+        found.opaque_top = std::min(found.opaque_top, y);
+        found.opaque_bottom = y + 1;
+    }
+    row_first.push_back(static_cast<uint32_t>(runs.size()));
+    if (found.opaque_right == 0)
+        found.opaque_left = found.opaque_top = 0;
+    found.row_first = row_first.data();
+    found.runs = runs.data();
+    return found;
+}
+
 bool describable(BITMAP* picture)
 {
     return picture != nullptr && is_memory_bitmap(picture) && bitmap_color_depth(picture) == 32
@@ -81,14 +107,7 @@ void describe_runs(BITMAP* picture)
     const bool again = entry.picture.load(std::memory_order_relaxed) == picture;
     if (!again && used_slots >= MOST_USED_SLOTS)
         return;
-    entry.row_first.clear();
-    entry.runs.clear();
-    for (int y = 0; y < picture->h; ++y) {
-        entry.row_first.push_back(static_cast<uint32_t>(entry.runs.size()));
-        find_runs(picture, y, entry.runs);
-    }
-    entry.row_first.push_back(static_cast<uint32_t>(entry.runs.size()));
-    entry.view = {entry.row_first.data(), entry.runs.data()};
+    entry.view = find_description(picture, entry.row_first, entry.runs);
     if (!again) {
         used_slots += 1;
         entry.picture.store(picture, std::memory_order_release);
@@ -112,7 +131,7 @@ void forget_runs(BITMAP* picture)
         Slot& to = table[place_of(moved)];
         std::swap(to.row_first, from.row_first);
         std::swap(to.runs, from.runs);
-        to.view = {to.row_first.data(), to.runs.data()};
+        to.view = from.view;  // its pointers went with the buffers
         to.picture.store(moved, std::memory_order_relaxed);
     }
 }
@@ -128,16 +147,17 @@ bool runs_up_to_date(BITMAP* picture)
     const SpriteRuns* kept = runs_of(picture);
     if (kept == nullptr)
         return false;
-    std::vector<OpaqueRun> fresh;
-    for (int y = 0; y < picture->h; ++y) {
-        fresh.clear();
-        find_runs(picture, y, fresh);
-        const uint32_t first = kept->row_first[y];
-        if (kept->row_first[y + 1] - first != fresh.size())
+    std::vector<uint32_t> row_first;
+    std::vector<OpaqueRun> runs;
+    const SpriteRuns fresh = find_description(picture, row_first, runs);
+    if (kept->opaque_left != fresh.opaque_left || kept->opaque_top != fresh.opaque_top
+        || kept->opaque_right != fresh.opaque_right || kept->opaque_bottom != fresh.opaque_bottom)
+        return false;
+    for (int y = 0; y <= picture->h; ++y)
+        if (kept->row_first[y] != row_first[y])
             return false;
-        for (size_t k = 0; k < fresh.size(); ++k)
-            if (kept->runs[first + k].start != fresh[k].start || kept->runs[first + k].length != fresh[k].length)
-                return false;
-    }
+    for (size_t k = 0; k < runs.size(); ++k)
+        if (kept->runs[k].start != runs[k].start || kept->runs[k].length != runs[k].length)
+            return false;
     return true;
 }

@@ -20,6 +20,8 @@ struct OpaqueRun {
 struct SpriteRuns {
     const uint32_t* row_first;  // index in `runs` of each row's first run; entry h ends the last row
     const OpaqueRun* runs;      // row by row, left to right
+    int opaque_left, opaque_top;      // the smallest rectangle holding every run, its right
+    int opaque_right, opaque_bottom;  // and bottom just outside; all 0 for a picture with none
 };
 
 // Describes a 32-bit memory picture, or describes it again after a change;

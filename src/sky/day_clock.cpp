@@ -113,9 +113,13 @@ int sky_body_top()
     return static_cast<int>(SKY_BODY_BASE_Y - SKY_BODY_RISE * std::sin(angle));
 }
 
+// The sun's or moon's top edge in the scenery being painted, found once a
+// frame by paint_sky: every opening painted draws it at the same height.
+int painted_body_top = 0;
+
 void paint_sun_or_moon()
 {
-    draw_sprite_rows(back_buffer, sky_body(), SKY_BODY_X, sky_body_top());
+    draw_sprite_rows(back_buffer, sky_body(), SKY_BODY_X, painted_body_top);
 }
 
 // Back to front, what the mountains can hide: bands, stars, sun or moon, far
@@ -163,7 +167,6 @@ struct SceneryKey {
 };
 
 SceneryKey painted_key = {};
-int painted_body_top = 0;
 
 bool same_scenery(const SceneryKey& a, const SceneryKey& b)
 {
@@ -219,18 +222,18 @@ void paint_sky()
                             clock > LATE_STARS_AFTER,
                             game.is_night != FLAG_CLEAR,
                             world_layers_changes()};
-    const int body_top = sky_body_top();
+    const int last_body_top = painted_body_top;
+    painted_body_top = sky_body_top();
     if (damage_watched(back_buffer) && same_scenery(key, painted_key)) {
-        if (body_top != painted_body_top) {
+        if (painted_body_top != last_body_top) {
+            note_drawn(back_buffer, SKY_BODY_X, last_body_top, sky_body()->w, sky_body()->h);
             note_drawn(back_buffer, SKY_BODY_X, painted_body_top, sky_body()->w, sky_body()->h);
-            note_drawn(back_buffer, SKY_BODY_X, body_top, sky_body()->w, sky_body()->h);
         }
         for_each_damaged_rect(left, top, right - left, bottom - top, paint_scenery_rect);
     } else {
         for_each_uncovered_rect(left, top, right - left, bottom - top, paint_scenery_rect);
     }
     painted_key = key;
-    painted_body_top = body_top;
     set_clip_rect(back_buffer, left, top, right - 1, bottom - 1);
     watch_damage(back_buffer);
 }

@@ -109,10 +109,12 @@ void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(in
     const uint64_t columns = cells_between(x / DAMAGE_CELL_SIZE, (right - 1) / DAMAGE_CELL_SIZE);
     const int last_row = (bottom - 1) / DAMAGE_CELL_SIZE;
     int row = y / DAMAGE_CELL_SIZE;
+    uint64_t cells = bridged(marked[row]) & columns;
     while (row <= last_row) {
-        const uint64_t cells = bridged(marked[row]) & columns;
+        // The rows below with the same runs join this one; the first that differs starts the next.
         int rows = 1;
-        while (row + rows <= last_row && (bridged(marked[row + rows]) & columns) == cells)
+        uint64_t below_cells = 0;
+        while (row + rows <= last_row && (below_cells = bridged(marked[row + rows]) & columns) == cells)
             ++rows;
         const int top = std::max(row * DAMAGE_CELL_SIZE, y);
         const int below = std::min((row + rows) * DAMAGE_CELL_SIZE, bottom);
@@ -124,6 +126,7 @@ void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(in
             left_over &= ~cells_between(run.first, run.last);
         }
         row += rows;
+        cells = below_cells;
     }
 }
 

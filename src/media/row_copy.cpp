@@ -214,7 +214,8 @@ void copy_rows(BITMAP* source, BITMAP* target, int source_x, int source_y, int t
 void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y,
                       int width, int height)
 {
-    const SpriteRuns* runs = rows_direct(source, target) ? runs_of(source) : nullptr;
+    const bool direct = rows_direct(source, target);
+    const SpriteRuns* runs = direct ? runs_of(source) : nullptr;
     if (runs != nullptr) {
         Area area = opaque_part(*runs, {source_x, source_y, target_x, target_y, width, height});
         if (drawing_shows(target, area.target_x, area.target_y, area.width, area.height)
@@ -224,7 +225,7 @@ void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y
     }
     if (!drawing_shows(target, target_x, target_y, width, height))
         return;
-    if (!rows_direct(source, target)) {
+    if (!direct) {
         masked_blit(source, target, source_x, source_y, target_x, target_y, width, height);
         return;
     }

@@ -130,10 +130,11 @@ TEST_F(DamageTest, NothingIsPaintedUnderTheCover)
     EXPECT_EQ(getpixel(picture, 490, 390), 2);
     EXPECT_EQ(getpixel(picture, 510, 410), 2);
 
-    EXPECT_EQ(damaged({0, 0, 800, 600}), (std::vector<Rect>{{500, 368, 12, 32}, {480, 400, 32, 16}}));
+    // The rectangles leave out only the cells wholly under the cover (208..495 by 112..399).
+    EXPECT_EQ(damaged({0, 0, 800, 600}), (std::vector<Rect>{{496, 368, 16, 32}, {480, 400, 32, 16}}));
     given.clear();
     for_each_uncovered_rect(100, 50, 500, 400, collect);
-    EXPECT_EQ(given, (std::vector<Rect>{{100, 50, 500, 50}, {100, 100, 100, 300}, {500, 100, 100, 300},
+    EXPECT_EQ(given, (std::vector<Rect>{{100, 50, 500, 62}, {100, 112, 108, 288}, {496, 112, 104, 288},
                                         {100, 400, 500, 50}}));
     lift_cover();
     given.clear();

@@ -3,9 +3,9 @@
 // A frame paints the scenery (sky, mountains, world layers) and then draws
 // sprites, text and panels over it. When the next frame's scenery is the same
 // picture, only the parts those drawings covered need the scenery again. The
-// picture is cut into cells; every row copy, fill and text onto the watched
-// picture marks the cells it may touch, and the scenery's painter repaints
-// the marked cells instead of the whole picture.
+// picture is cut into cells (media/cell_grid.h); every row copy, fill and
+// text onto the watched picture marks the cells it may touch, and the
+// scenery's painter repaints the marked cells instead of the whole picture.
 //
 // A frame may also name a cover: a rectangle that a drawing late in the frame
 // paints whole (an opaque panel). Until it is lifted, nothing is painted under
@@ -13,8 +13,6 @@
 #pragma once
 
 #include <allegro.h>
-
-constexpr int DAMAGE_CELL_SIZE = 16;  // pixels across and down a cell
 
 // The scenery of `picture` is whole: cells are marked from now on, starting clear.
 void watch_damage(BITMAP* picture);
@@ -36,13 +34,15 @@ void note_drawn(const BITMAP* target, int x, int y, int width, int height);
 bool drawing_shows(const BITMAP* target, int x, int y, int width, int height);
 
 // Calls paint(x, y, width, height) for rectangles that cover every marked cell
-// inside the rectangle (x, y, width, height), cut to it and around the cover:
+// inside the rectangle (x, y, width, height), cut to it and around the cover
+// (as for_each_uncovered_rect):
 // runs of cells along each row, with short gaps bridged and rows of the same
 // runs joined.
 void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height));
 
 // Calls paint(x, y, width, height) for the parts of the rectangle (x, y,
-// width, height) outside the cover: the whole rectangle when nothing covers it.
+// width, height) outside the cells wholly under the cover: the whole
+// rectangle when nothing covers a cell.
 void for_each_uncovered_rect(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height));
 
 // Names the rectangle (x, y, width, height) of `target` that a later drawing

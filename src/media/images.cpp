@@ -3,6 +3,7 @@
 
 #include "media/bmp_reader.h"
 #include "media/damage.h"
+#include "media/kept_scenery.h"
 #include "media/lettering.h"
 #include "media/sprite_runs.h"
 
@@ -142,6 +143,7 @@ void load_title_images()
 {
     forget_damage();
     back_buffer = create_bitmap(800, 600);
+    prepare_kept_scenery(back_buffer->w, back_buffer->h);
     title_image = load_picture("intro.bmp", 800, 600);
     title_keys_image = load_picture("intro_keys.bmp", 256, 128);
     story_on_image = load_picture("on.bmp", TILE, TILE);

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "media/damage.h"
 #include "media/images.h"
+#include "media/kept_scenery.h"
 #include "media/row_copy.h"
 #include "media/sounds.h"
 #include "world/world_layers.h"
@@ -154,6 +155,19 @@ void paint_scenery_rect(int x, int y, int width, int height)
     draw_world_layers(x, y, width, height);
 }
 
+// A rectangle drawn over since the scenery was painted gets it back: from
+// the kept copy where it holds it, painted again (and kept) where not.
+void repair_scenery_rect(int x, int y, int width, int height)
+{
+    if (scenery_kept(x, y, width, height)) {
+        set_clip_rect(back_buffer, x, y, x + width - 1, y + height - 1);
+        restore_scenery(back_buffer, x, y, width, height);
+        return;
+    }
+    paint_scenery_rect(x, y, width, height);
+    keep_scenery(back_buffer, x, y, width, height);
+}
+
 // What back_buffer's scenery shows besides the sun or moon's height. While a
 // frame's is the one painted last, back_buffer still holds it except where
 // the frame was drawn over since.
@@ -201,8 +215,8 @@ void draw_sky()
 
 // Each pixel inside back_buffer's clipping rectangle is painted by the sky
 // or by the layers' solid blocks, and only where the layers are mixed or
-// empty by both. A frame whose scenery is the last one's paints only the
-// cells drawn over since, and those the sun or moon left or entered.
+// empty by both. A frame whose scenery is the last one's gives back only the
+// cells drawn over since, and paints those the sun or moon left or entered.
 void paint_sky()
 {
     const int left = back_buffer->cl;
@@ -226,12 +240,17 @@ void paint_sky()
     painted_body_top = sky_body_top();
     if (damage_watched(back_buffer) && same_scenery(key, painted_key)) {
         if (painted_body_top != last_body_top) {
-            note_drawn(back_buffer, SKY_BODY_X, last_body_top, sky_body()->w, sky_body()->h);
-            note_drawn(back_buffer, SKY_BODY_X, painted_body_top, sky_body()->w, sky_body()->h);
+            const int width = sky_body()->w;
+            const int height = sky_body()->h;
+            note_drawn(back_buffer, SKY_BODY_X, last_body_top, width, height);
+            note_drawn(back_buffer, SKY_BODY_X, painted_body_top, width, height);
+            drop_kept_scenery(SKY_BODY_X, last_body_top, width, height);
+            drop_kept_scenery(SKY_BODY_X, painted_body_top, width, height);
         }
-        for_each_damaged_rect(left, top, right - left, bottom - top, paint_scenery_rect);
+        for_each_damaged_rect(left, top, right - left, bottom - top, repair_scenery_rect);
     } else {
         for_each_uncovered_rect(left, top, right - left, bottom - top, paint_scenery_rect);
+        start_kept_scenery(left, top, right, bottom);
     }
     painted_key = key;
     set_clip_rect(back_buffer, left, top, right - 1, bottom - 1);

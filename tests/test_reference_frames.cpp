@@ -1,6 +1,8 @@
 // Every picture the game composes against the plain order of painting: long
 // random scripts run twice in the replay driver, once with the scenery painted
-// by the reference below and once by the game, and each frame's whole picture compared.
+// by the reference below and once by the game, and each frame's whole picture
+// compared, as composed and as the display shows it (the game presents only
+// what changed; the reference, never watched, always the whole).
 #include <gtest/gtest.h>
 
 #include <allegro.h>
@@ -20,6 +22,9 @@
 #include "core/game_state.h"
 #include "media/damage.h"
 #include "media/images.h"
+#include "media/sounds.h"
+#include "platform/display.h"
+#include "play/pause.h"
 #include "replay/replay.h"
 #include "sky/day_clock.h"
 #include "world/blasts.h"
@@ -78,26 +83,31 @@ void plain_scenery()
     masked_blit(level_layer, back_buffer, game.camera_x, game.camera_y, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
-uint64_t picture_hash()
+uint64_t picture_hash(const BITMAP* picture)
 {
     uint64_t hash = 0;
-    for (int y = 0; y < back_buffer->h; ++y)
+    for (int y = 0; y < picture->h; ++y)
         hash = hash * 31 + std::hash<std::string_view>()(std::string_view(
-                               reinterpret_cast<const char*>(back_buffer->line[y]), back_buffer->w * 4u));
+                               reinterpret_cast<const char*>(picture->line[y]), picture->w * 4u));
     return hash;
 }
 
-// What the pictures of a run showed, so that a run that missed one fails.
-struct Seen {
-    int nights, blasts, inventories, left_edges, right_edges, top_edges;
+struct FramePictures {
+    uint64_t composed;  // back_buffer after the frame
+    uint64_t shown;     // the display: the frame before, presented at the start of this one
 };
 
-std::vector<uint64_t> pictures;
+// What the pictures of a run showed, so that a run that missed one fails.
+struct Seen {
+    int nights, blasts, inventories, left_edges, right_edges, top_edges, muted, paused;
+};
+
+std::vector<FramePictures> pictures;
 Seen seen;
 
 void keep_picture(int)
 {
-    pictures.push_back(picture_hash());
+    pictures.push_back({picture_hash(back_buffer), picture_hash(display_bitmap())});
     seen.nights += game.is_night == FLAG_SET;
     for (const Blast& blast : blasts)
         if (blast.active != 0) {
@@ -108,16 +118,19 @@ void keep_picture(int)
     seen.left_edges += game.camera_x == 0;
     seen.right_edges += game.camera_x == level_layer->w - SCREEN_WIDTH;
     seen.top_edges += game.camera_y == 0;
+    seen.muted += sound_muted();
+    seen.paused += game_paused();
 }
 
 // Days and nights with dusk and dawn brought near, many zombies, bombs and
 // chillies in the inventory and dropped, cells dug and set, the framerate
-// text, games ended and begun, and the view put at every edge of the world.
+// text, the sound's mark and the pause, games ended and begun, and the view
+// put at every edge of the world.
 std::string random_script(unsigned seed, int passes)
 {
     std::mt19937 random(seed);
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    const char* const keys[] = {"LEFT", "RIGHT", "UP", "DOWN", "SPACE", "LEFT", "RIGHT", "DOWN", "F2", "ESC"};
+    const char* const keys[] = {"LEFT", "RIGHT", "UP", "DOWN", "SPACE", "LEFT", "RIGHT", "DOWN", "F2", "ESC", "M", "P"};
     std::ostringstream script;
     // The first night's wave walks into rows of bombs on both sides of the sleeper.
     script << "set day_number " << 20 + pick(20) << "\nset day_clock 7900\n";
@@ -132,7 +145,7 @@ std::string random_script(unsigned seed, int passes)
             done += n;
         } else if (choice < 70) {
             const int n = 1 + pick(60);
-            script << "hold " << n << " " << keys[pick(10)];
+            script << "hold " << n << " " << keys[pick(12)];
             if (pick(2) != 0)
                 script << " " << keys[pick(8)];
             script << "\n";
@@ -160,7 +173,7 @@ std::string random_script(unsigned seed, int passes)
 
 // What a run of the script leaves: each frame's picture and what they showed.
 struct RunPictures {
-    std::vector<uint64_t> pictures;
+    std::vector<FramePictures> pictures;
     Seen seen;
 };
 
@@ -185,8 +198,8 @@ RunPictures run_pictures(const std::string& script_text, void (*scenery)())
         const size_t count = pictures.size();
         const bool written = write(pipe_ends[1], &seen, sizeof seen) == sizeof seen
                              && write(pipe_ends[1], &count, sizeof count) == sizeof count
-                             && write(pipe_ends[1], pictures.data(), count * sizeof(uint64_t))
-                                    == static_cast<ssize_t>(count * sizeof(uint64_t));
+                             && write(pipe_ends[1], pictures.data(), count * sizeof(FramePictures))
+                                    == static_cast<ssize_t>(count * sizeof(FramePictures));
         _exit(code == 0 && written ? 0 : 1);
     }
     close(pipe_ends[1]);
@@ -195,7 +208,7 @@ RunPictures run_pictures(const std::string& script_text, void (*scenery)())
     FILE* from_child = fdopen(pipe_ends[0], "rb");
     if (std::fread(&run.seen, sizeof run.seen, 1, from_child) == 1 && std::fread(&count, sizeof count, 1, from_child) == 1) {
         run.pictures.resize(count);
-        EXPECT_EQ(std::fread(run.pictures.data(), sizeof(uint64_t), count, from_child), count);
+        EXPECT_EQ(std::fread(run.pictures.data(), sizeof(FramePictures), count, from_child), count);
     }
     std::fclose(from_child);
     int status = 0;
@@ -221,20 +234,24 @@ TEST_P(ReferenceFrames, EveryPictureIsTheOneThePlainOrderPaints)
     const std::string script = random_script(GetParam(), 4000);
     const RunPictures plain = run_pictures(script, plain_scenery);
     const RunPictures game_run = run_pictures(script, paint_sky);
-    const std::vector<uint64_t>& expected = plain.pictures;
-    const std::vector<uint64_t>& drawn = game_run.pictures;
+    const std::vector<FramePictures>& expected = plain.pictures;
+    const std::vector<FramePictures>& drawn = game_run.pictures;
     const Seen& seen = game_run.seen;
 
     ASSERT_GT(expected.size(), 2000u);
     ASSERT_EQ(drawn.size(), expected.size());
-    for (size_t frame = 0; frame < expected.size(); ++frame)
-        ASSERT_EQ(drawn[frame], expected[frame]) << "first different picture: frame " << frame + 1;
+    for (size_t frame = 0; frame < expected.size(); ++frame) {
+        ASSERT_EQ(drawn[frame].composed, expected[frame].composed) << "first different picture: frame " << frame + 1;
+        ASSERT_EQ(drawn[frame].shown, expected[frame].shown) << "first different display: frame " << frame + 1;
+    }
     EXPECT_GT(seen.nights, 0);
     EXPECT_GT(seen.blasts, 0);
     EXPECT_GT(seen.inventories, 0);
     EXPECT_GT(seen.left_edges, 0);
     EXPECT_GT(seen.right_edges, 0);
     EXPECT_GT(seen.top_edges, 0);
+    EXPECT_GT(seen.muted, 0);
+    EXPECT_GT(seen.paused, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ReferenceFrames, ::testing::Values(1u, 2u, 3u));

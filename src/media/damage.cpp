@@ -13,7 +13,9 @@ constexpr int BRIDGED_GAP = 2;  // cells: repainting them costs less than anothe
 
 // Read by every row copy, in the loader's thread as well.
 std::atomic<const BITMAP*> watched{nullptr};
-uint64_t marked[MAX_CELL_ROWS];  // bit c of word r: cell (c, r) drawn over
+uint64_t marked[MAX_CELL_ROWS];   // bit c of word r: cell (c, r) drawn over
+uint64_t changed[MAX_CELL_ROWS];  // the same since the changes were last taken
+bool changed_whole = true;        // drawn on unwatched since: every cell changed
 
 std::atomic<const BITMAP*> covered{nullptr};
 int cover_left, cover_top, cover_right, cover_bottom;  // right and bottom just outside
@@ -43,6 +45,8 @@ void watch_damage(BITMAP* picture)
     }
     for (uint64_t& row : marked)
         row = 0;
+    if (watched.load(std::memory_order_relaxed) != picture)
+        changed_whole = true;
     watched.store(picture, std::memory_order_relaxed);
 }
 
@@ -67,8 +71,10 @@ void note_drawn(const BITMAP* target, int x, int y, int width, int height)
     if (left >= right || top >= bottom)
         return;
     const uint64_t cells = cells_between(left / GRID_CELL_SIZE, (right - 1) / GRID_CELL_SIZE);
-    for (int row = top / GRID_CELL_SIZE; row <= (bottom - 1) / GRID_CELL_SIZE; ++row)
+    for (int row = top / GRID_CELL_SIZE; row <= (bottom - 1) / GRID_CELL_SIZE; ++row) {
         marked[row] |= cells;
+        changed[row] |= cells;
+    }
 }
 
 bool drawing_shows(const BITMAP* target, int x, int y, int width, int height)
@@ -108,6 +114,29 @@ void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(in
         row += rows;
         cells = below_cells;
     }
+}
+
+bool take_changed_rects(void (*take)(int x, int y, int width, int height))
+{
+    const BITMAP* picture = watched.load(std::memory_order_relaxed);
+    const bool known = picture != nullptr && !changed_whole;
+    if (known) {
+        const int columns = (picture->w + GRID_CELL_SIZE - 1) / GRID_CELL_SIZE;
+        for (int row = 0; row * GRID_CELL_SIZE < picture->h; ++row) {
+            const int top = row * GRID_CELL_SIZE;
+            const int height = std::min(GRID_CELL_SIZE, picture->h - top);
+            for (uint64_t cells = changed[row] & cells_between(0, columns - 1); cells != 0;) {
+                const CellRun run = first_run(cells);
+                const int left = run.first * GRID_CELL_SIZE;
+                take(left, top, std::min((run.last + 1) * GRID_CELL_SIZE, picture->w) - left, height);
+                cells &= ~cells_between(run.first, run.last);
+            }
+        }
+    }
+    for (uint64_t& row : changed)
+        row = 0;
+    changed_whole = picture == nullptr;
+    return known;
 }
 
 void for_each_uncovered_rect(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height))

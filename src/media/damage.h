@@ -40,6 +40,12 @@ bool drawing_shows(const BITMAP* target, int x, int y, int width, int height);
 // runs joined.
 void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height));
 
+// For presenting only what changed: calls take(x, y, width, height) for
+// rectangles that cover every cell of the watched picture drawn over since
+// the last call, and says true; false, with no call, when that is not known
+// (the picture was not watched throughout). Starts the count over either way.
+bool take_changed_rects(void (*take)(int x, int y, int width, int height));
+
 // Calls paint(x, y, width, height) for the parts of the rectangle (x, y,
 // width, height) outside the cells wholly under the cover: the whole
 // rectangle when nothing covers a cell.

@@ -10,6 +10,7 @@
 #include <X11/Xatom.h>
 #include <xalleg.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -27,6 +28,11 @@ bool display_hidden = false;
 std::atomic<bool> focus_lost{false};
 DisplayChoices choices;
 void (*before_mode_change)() = nullptr;
+
+// The picture the display holds, and the rectangle holding every sprite
+// presented over it since (empty when none).
+const BITMAP* presented = nullptr;
+PictureRect sprites_over = {};
 
 // The keys that change only the display, each acting once per press.
 enum DisplayKey { KEY_FULL_SCREEN, KEY_SMALLER, KEY_LARGER, DISPLAY_KEYS };
@@ -126,6 +132,7 @@ bool set_display(const DisplayChoices& chosen)
     dress_window();
     place_window(layout.window, chosen.full_screen);
     lay_out_window(layout);
+    presented = nullptr;
     game.windowed_mode = chosen.full_screen ? 0 : 1;
     return true;
 }
@@ -247,22 +254,71 @@ void present_picture(BITMAP* picture)
 
 void present_picture_rows(BITMAP* picture, int top, int height)
 {
-    if (!display_shown())
+    if (!display_shown()) {
+        presented = nullptr;
         return;
+    }
     if (running_headless())
         blit(picture, display_bitmap(), 0, top, 0, top, SCREEN_WIDTH, height);
     else
         present_to_window(picture, top, height);
+    if (top == 0 && height == SCREEN_HEIGHT) {
+        presented = picture;
+        sprites_over = {};
+    } else if (picture != presented) {
+        presented = nullptr;
+    }
 }
 
 void present_sprite(BITMAP* sprite, int x, int y, int width, int height)
 {
-    if (!display_shown())
+    if (!display_shown()) {
+        presented = nullptr;
         return;
+    }
     if (running_headless())
         masked_blit(sprite, display_bitmap(), 0, 0, x, y, width, height);
     else
         present_sprite_to_window(sprite, x, y, width, height);
+    if (sprites_over.width == 0) {
+        sprites_over = {x, y, width, height};
+        return;
+    }
+    const int right = std::max(sprites_over.x + sprites_over.width, x + width);
+    const int bottom = std::max(sprites_over.y + sprites_over.height, y + height);
+    sprites_over.x = std::min(sprites_over.x, x);
+    sprites_over.y = std::min(sprites_over.y, y);
+    sprites_over.width = right - sprites_over.x;
+    sprites_over.height = bottom - sprites_over.y;
+}
+
+bool display_shows(const BITMAP* picture)
+{
+    return picture != nullptr && picture == presented;
+}
+
+void present_picture_rects(BITMAP* picture, const PictureRect* rects, int count)
+{
+    if (!display_shown()) {
+        presented = nullptr;
+        return;
+    }
+    if (!display_shows(picture)) {
+        present_picture(picture);
+        return;
+    }
+    const PictureRect under_sprites = sprites_over;
+    sprites_over = {};
+    if (running_headless()) {
+        BITMAP* display = display_bitmap();
+        for (int r = 0; r < count; ++r)
+            blit(picture, display, rects[r].x, rects[r].y, rects[r].x, rects[r].y, rects[r].width, rects[r].height);
+        if (under_sprites.width > 0)
+            blit(picture, display, under_sprites.x, under_sprites.y, under_sprites.x, under_sprites.y,
+                 under_sprites.width, under_sprites.height);
+    } else {
+        present_rects_to_window(picture, rects, count, under_sprites);
+    }
 }
 
 void note_focus_loss()
@@ -278,6 +334,8 @@ bool take_focus_loss()
 void reset_display()
 {
     display_hidden = false;
+    presented = nullptr;
+    sprites_over = {};
     focus_lost.store(false);
     for (bool& was_down : display_key_was_down)
         was_down = false;

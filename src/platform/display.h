@@ -47,6 +47,21 @@ void present_picture_rows(BITMAP* picture, int top, int height);
 // Draws the top-left width x height of `sprite` over the picture shown, at x, y.
 void present_sprite(BITMAP* sprite, int x, int y, int width, int height);
 
+// A rectangle of a picture, in its own pixels.
+struct PictureRect {
+    int x, y;
+    int width, height;
+};
+
+// Whether the display holds `picture` as presented, whole or in part, since
+// it was last presented whole: nothing else presented since, no change of
+// mode, no present missed while hidden. Sprites presented over it do not count.
+bool display_shows(const BITMAP* picture);
+// Shows the `count` rectangles of `picture`, and the picture again wherever
+// a sprite was presented over it, when shown: for a picture the display
+// shows, whose other pixels have not changed since they were presented.
+void present_picture_rects(BITMAP* picture, const PictureRect* rects, int count);
+
 // The display-switch callback for losing the focus, run on the library's
 // thread; tests call it for a window that lost the focus.
 void note_focus_loss();

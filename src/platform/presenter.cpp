@@ -16,6 +16,8 @@
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xrender.h>
 
+#include <algorithm>
+
 #include "core/game_state.h"
 #include "platform/scale_nearest.h"
 
@@ -274,6 +276,25 @@ void present_to_window(BITMAP* picture, int top, int height)
     begin_drawing();
     blit(picture, shown_picture, 0, top, 0, top, SCREEN_WIDTH, height);
     push_rows(top, height);
+}
+
+void present_rects_to_window(BITMAP* picture, const PictureRect* rects, int count, PictureRect also)
+{
+    if (way == NOT_CHOSEN)
+        return;
+    begin_drawing();
+    int top = SCREEN_HEIGHT;
+    int bottom = 0;
+    for (int r = 0; r <= count; ++r) {
+        const PictureRect& rect = r < count ? rects[r] : also;
+        if (rect.width <= 0 || rect.height <= 0)
+            continue;
+        blit(picture, shown_picture, rect.x, rect.y, rect.x, rect.y, rect.width, rect.height);
+        top = std::min(top, rect.y);
+        bottom = std::max(bottom, rect.y + rect.height);
+    }
+    if (top < bottom)
+        push_rows(top, bottom - top);
 }
 
 void present_sprite_to_window(BITMAP* sprite, int x, int y, int width, int height)

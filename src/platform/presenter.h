@@ -1,6 +1,7 @@
 // Presenting to a window: the picture scaled by the X server (RENDER, fed through shared memory), or by the game where the server cannot.
 #pragma once
 
+#include "platform/display.h"
 #include "platform/layout.h"
 
 struct BITMAP;
@@ -12,6 +13,10 @@ void lay_out_window(const Layout& layout);
 
 // Shows `height` rows of `picture` from `top` down, scaled as laid out.
 void present_to_window(BITMAP* picture, int top, int height);
+
+// Shows the `count` rectangles of `picture` and the rectangle `also` (empty
+// when its width is 0), over the picture shown.
+void present_rects_to_window(BITMAP* picture, const PictureRect* rects, int count, PictureRect also);
 
 // Draws the top-left width x height of `sprite` over the shown picture at x, y,
 // its mask colour leaving the picture as it is.

@@ -17,6 +17,7 @@
 #include "platform/headless.h"
 #include "platform/input_devices.h"
 #include "play/frame.h"
+#include "play/frame_present.h"
 #include "play/mute_mark.h"
 #include "play/pause.h"
 #include "world/blasts.h"
@@ -174,7 +175,7 @@ bool play_pass()
         end_the_game(END_WIN);
     if (game.is_night == FLAG_SET)
         update_zombies();
-    present_picture(back_buffer);
+    present_frame();
     show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
     draw_frame();
     return game.game_running != FLAG_CLEAR;

@@ -159,8 +159,9 @@ void paint_scenery_rect(int x, int y, int width, int height)
 // the kept copy where it holds it, painted again (and kept) where not.
 void repair_scenery_rect(int x, int y, int width, int height)
 {
+    set_clip_rect(back_buffer, x, y, x + width - 1, y + height - 1);
+    note_drawn(back_buffer, x, y, width, height);  // changed, however it is painted
     if (scenery_kept(x, y, width, height)) {
-        set_clip_rect(back_buffer, x, y, x + width - 1, y + height - 1);
         restore_scenery(back_buffer, x, y, width, height);
         return;
     }
@@ -249,6 +250,7 @@ void paint_sky()
         }
         for_each_damaged_rect(left, top, right - left, bottom - top, repair_scenery_rect);
     } else {
+        forget_damage();  // every cell changes
         for_each_uncovered_rect(left, top, right - left, bottom - top, paint_scenery_rect);
         start_kept_scenery(left, top, right, bottom);
     }

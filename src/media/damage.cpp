@@ -13,8 +13,9 @@ constexpr int BRIDGED_GAP = 2;  // cells: repainting them costs less than anothe
 
 // Read by every row copy, in the loader's thread as well.
 std::atomic<const BITMAP*> watched{nullptr};
-uint64_t marked[MAX_CELL_ROWS];   // bit c of word r: cell (c, r) drawn over
-uint64_t changed[MAX_CELL_ROWS];  // the same since the changes were last taken
+std::atomic<uint32_t> forgets{0};
+uint64_t marked[MAX_CELL_ROWS];   // bit c of word r: cell (c, r) drawn over since the scenery
+uint64_t changed[MAX_CELL_ROWS];  // bit c of word r: cell (c, r) changed since the changes were last taken
 bool changed_whole = true;        // drawn on unwatched since: every cell changed
 
 std::atomic<const BITMAP*> covered{nullptr};
@@ -58,9 +59,19 @@ bool damage_watched(const BITMAP* picture)
 void forget_damage()
 {
     watched.store(nullptr, std::memory_order_relaxed);
+    forgets.fetch_add(1, std::memory_order_relaxed);
 }
 
-void note_drawn(const BITMAP* target, int x, int y, int width, int height)
+uint32_t damage_forgets()
+{
+    return forgets.load(std::memory_order_relaxed);
+}
+
+namespace {
+
+// Sets the bits of the cells of the rectangle of `target`, clipped to its
+// clipping rectangle, in `grid`; nothing when `target` is not watched.
+void mark_cells(uint64_t* grid, const BITMAP* target, int x, int y, int width, int height)
 {
     if (target != watched.load(std::memory_order_relaxed))
         return;
@@ -71,10 +82,20 @@ void note_drawn(const BITMAP* target, int x, int y, int width, int height)
     if (left >= right || top >= bottom)
         return;
     const uint64_t cells = cells_between(left / GRID_CELL_SIZE, (right - 1) / GRID_CELL_SIZE);
-    for (int row = top / GRID_CELL_SIZE; row <= (bottom - 1) / GRID_CELL_SIZE; ++row) {
-        marked[row] |= cells;
-        changed[row] |= cells;
-    }
+    for (int row = top / GRID_CELL_SIZE; row <= (bottom - 1) / GRID_CELL_SIZE; ++row)
+        grid[row] |= cells;
+}
+
+}  // namespace
+
+void note_drawn(const BITMAP* target, int x, int y, int width, int height)
+{
+    mark_cells(marked, target, x, y, width, height);
+}
+
+void note_changed(const BITMAP* target, int x, int y, int width, int height)
+{
+    mark_cells(changed, target, x, y, width, height);
 }
 
 bool drawing_shows(const BITMAP* target, int x, int y, int width, int height)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <allegro.h>
+#include <cstdint>
 
 // The scenery of `picture` is whole: cells are marked from now on, starting clear.
 void watch_damage(BITMAP* picture);
@@ -24,9 +25,17 @@ bool damage_watched(const BITMAP* picture);
 // replaced. Program start watches nothing.
 void forget_damage();
 
+// How many times the watch was stopped: a picture watched with the same
+// count as before was drawn on by no other means in between.
+uint32_t damage_forgets();
+
 // Marks the cells of the rectangle (x, y, width, height) of `target` as drawn
-// over, clipped to its clipping rectangle; nothing when `target` is not watched.
+// over (to have their scenery again), clipped to its clipping rectangle;
+// nothing when `target` is not watched.
 void note_drawn(const BITMAP* target, int x, int y, int width, int height);
+
+// Marks them as changed (to be presented), the same way.
+void note_changed(const BITMAP* target, int x, int y, int width, int height);
 
 // Before a drawing onto `target` that keeps within the rectangle (x, y, width,
 // height): false when the rectangle lies wholly under the cover, and the

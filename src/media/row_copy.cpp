@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "media/damage.h"
+#include "media/draw_list.h"
 #include "media/sprite_runs.h"
 
 namespace {
@@ -195,12 +195,43 @@ void for_each_row(BITMAP* source, BITMAP* target, Area area, RowWork work)
              area.width);
 }
 
+// The drawings made again from a draw list, each from its arguments.
+void draw_copy(BITMAP* target, const DrawOp& op)
+{
+    const int* a = op.args;
+    copy_rows(op.source, target, a[0], a[1], a[2], a[3], a[4], a[5]);
+}
+
+void draw_masked(BITMAP* target, const DrawOp& op)
+{
+    const int* a = op.args;
+    copy_rows_masked(op.source, target, a[0], a[1], a[2], a[3], a[4], a[5]);
+}
+
+void draw_stretched(BITMAP* target, const DrawOp& op)
+{
+    const int* a = op.args;
+    stretch_rows_masked(op.source, target, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+}
+
+void draw_sprite_again(BITMAP* target, const DrawOp& op)
+{
+    draw_sprite_rows(target, op.source, op.args[0], op.args[1]);
+}
+
+void draw_fill(BITMAP* target, const DrawOp& op)
+{
+    const int* a = op.args;
+    fill_rows(target, a[0], a[1], a[2], a[3], a[4]);
+}
+
 }  // namespace
 
 void copy_rows(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y, int width,
                int height)
 {
-    if (!drawing_shows(target, target_x, target_y, width, height))
+    if (!draw_now(target, {draw_copy, source, nullptr, {source_x, source_y, target_x, target_y, width, height}, target_x,
+                           target_y, width, height}))
         return;
     if (!rows_direct(source, target))
         blit(source, target, source_x, source_y, target_x, target_y, width, height);
@@ -216,14 +247,20 @@ void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y
 {
     const bool direct = rows_direct(source, target);
     const SpriteRuns* runs = direct ? runs_of(source) : nullptr;
+    const DrawOp op = {draw_masked, source, nullptr, {source_x, source_y, target_x, target_y, width, height},
+                       target_x, target_y, width, height};
     if (runs != nullptr) {
         Area area = opaque_part(*runs, {source_x, source_y, target_x, target_y, width, height});
-        if (drawing_shows(target, area.target_x, area.target_y, area.width, area.height)
-            && clip_area(source, target, area))
+        DrawOp opaque_op = op;
+        opaque_op.x = area.target_x;
+        opaque_op.y = area.target_y;
+        opaque_op.width = area.width;
+        opaque_op.height = area.height;
+        if (draw_now(target, opaque_op) && clip_area(source, target, area))
             copy_runs(*runs, source, target, area);
         return;
     }
-    if (!drawing_shows(target, target_x, target_y, width, height))
+    if (!draw_now(target, op))
         return;
     if (!direct) {
         masked_blit(source, target, source_x, source_y, target_x, target_y, width, height);
@@ -239,7 +276,10 @@ void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y
 void stretch_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int source_width,
                          int source_height, int target_x, int target_y, int target_width, int target_height)
 {
-    if (!drawing_shows(target, target_x, target_y, target_width, target_height))
+    if (!draw_now(target, {draw_stretched, source, nullptr,
+                           {source_x, source_y, source_width, source_height, target_x, target_y, target_width,
+                            target_height},
+                           target_x, target_y, target_width, target_height}))
         return;
     const bool whole_factors = source_width > 0 && source_height > 0 && target_width % source_width == 0
                                && target_height % source_height == 0;
@@ -273,7 +313,7 @@ void stretch_rows_masked(BITMAP* source, BITMAP* target, int source_x, int sourc
 void draw_sprite_rows(BITMAP* target, BITMAP* sprite, int x, int y)
 {
     if (!rows_direct(sprite, target) || !target->clip) {
-        if (drawing_shows(target, x, y, sprite->w, sprite->h))
+        if (draw_now(target, {draw_sprite_again, sprite, nullptr, {x, y}, x, y, sprite->w, sprite->h}))
             draw_sprite(target, sprite, x, y);
         return;
     }
@@ -282,8 +322,8 @@ void draw_sprite_rows(BITMAP* target, BITMAP* sprite, int x, int y)
 
 void fill_rows(BITMAP* target, int left, int top, int right, int bottom, int colour)
 {
-    if (!drawing_shows(target, std::min(left, right), std::min(top, bottom), std::abs(right - left) + 1,
-                       std::abs(bottom - top) + 1))
+    if (!draw_now(target, {draw_fill, nullptr, nullptr, {left, top, right, bottom, colour}, std::min(left, right),
+                           std::min(top, bottom), std::abs(right - left) + 1, std::abs(bottom - top) + 1}))
         return;
     if (!is_memory_bitmap(target) || bitmap_color_depth(target) != 32 || !target->clip) {
         rectfill(target, left, top, right, bottom, colour);

@@ -8,6 +8,7 @@
 #include "hero/hero_draw.h"
 #include "hero/inventory.h"
 #include "media/damage.h"
+#include "media/draw_list.h"
 #include "media/images.h"
 #include "media/text.h"
 #include "sky/banners.h"
@@ -53,4 +54,5 @@ void draw_frame()
         draw_inventory_panel();
     set_clip_rect(back_buffer, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
     draw_score_bar();
+    finish_draw_list();
 }

@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "media/damage.h"
+#include "media/draw_list.h"
 #include "media/images.h"
 #include "media/kept_scenery.h"
 #include "media/row_copy.h"
@@ -160,7 +161,7 @@ void paint_scenery_rect(int x, int y, int width, int height)
 void repair_scenery_rect(int x, int y, int width, int height)
 {
     set_clip_rect(back_buffer, x, y, x + width - 1, y + height - 1);
-    note_drawn(back_buffer, x, y, width, height);  // changed, however it is painted
+    note_changed(back_buffer, x, y, width, height);  // however it is painted
     if (scenery_kept(x, y, width, height)) {
         restore_scenery(back_buffer, x, y, width, height);
         return;
@@ -182,6 +183,17 @@ struct SceneryKey {
 };
 
 SceneryKey painted_key = {};
+
+uint64_t scenery_signature(const SceneryKey& key)
+{
+    const int64_t fields[] = {key.left,        key.top,         key.right,       key.bottom,
+                              key.camera_x,    key.camera_y,    key.grey_step,   key.blue_step,
+                              key.first_stars, key.late_stars,  key.night,       key.layers_changes};
+    uint64_t hash = 14695981039346656037ULL;
+    for (int64_t field : fields)
+        hash = (hash ^ static_cast<uint64_t>(field)) * 1099511628211ULL;
+    return hash;
+}
 
 bool same_scenery(const SceneryKey& a, const SceneryKey& b)
 {
@@ -239,7 +251,10 @@ void paint_sky()
                             world_layers_changes()};
     const int last_body_top = painted_body_top;
     painted_body_top = sky_body_top();
-    if (damage_watched(back_buffer) && same_scenery(key, painted_key)) {
+    const bool same = damage_watched(back_buffer) && same_scenery(key, painted_key);
+    // Listing, the cells are given back their scenery when the frame is finished.
+    const bool listing = same && draw_list_ready(back_buffer);
+    if (same) {
         if (painted_body_top != last_body_top) {
             const int width = sky_body()->w;
             const int height = sky_body()->h;
@@ -248,7 +263,8 @@ void paint_sky()
             drop_kept_scenery(SKY_BODY_X, last_body_top, width, height);
             drop_kept_scenery(SKY_BODY_X, painted_body_top, width, height);
         }
-        for_each_damaged_rect(left, top, right - left, bottom - top, repair_scenery_rect);
+        if (!listing)
+            for_each_damaged_rect(left, top, right - left, bottom - top, repair_scenery_rect);
     } else {
         forget_damage();  // every cell changes
         for_each_uncovered_rect(left, top, right - left, bottom - top, paint_scenery_rect);
@@ -257,4 +273,6 @@ void paint_sky()
     painted_key = key;
     set_clip_rect(back_buffer, left, top, right - 1, bottom - 1);
     watch_damage(back_buffer);
+    begin_draw_list(back_buffer, scenery_signature(key), listing, repair_scenery_rect, left, top, right, bottom);
+    sign_scenery_rect(SKY_BODY_X, painted_body_top, sky_body()->w, sky_body()->h, painted_body_top);
 }

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "media/draw_list.h"
 #include "media/images.h"
 #include "world/tile_map.h"
 
@@ -113,6 +114,7 @@ void restore_world()
 
 void change_cell(int32_t cell, int32_t code, bool masked)
 {
+    settle_draw_list();  // a frame's listed drawings go over the scenery as it was
     tile_map[cell] = code;
     const int32_t x = cell_left(cell);
     const int32_t y = cell_top(cell);
@@ -126,6 +128,7 @@ void change_cell(int32_t cell, int32_t code, bool masked)
 
 void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y)
 {
+    settle_draw_list();  // a frame's listed drawings go over the scenery as it was
     blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);
     reclassify_blocks(level_blocks, x, y, picture->w, picture->h);
     changes += 1;

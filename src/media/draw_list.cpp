@@ -1,0 +1,286 @@
+// Draw list: the signatures of the frame's cells, its listed drawings, and the pictures drawn on during it.
+#include "media/draw_list.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "media/cell_grid.h"
+#include "media/damage.h"
+
+namespace {
+
+constexpr int MAX_LISTED = 1024;    // a busy night draws some 200
+constexpr int MAX_VERSIONED = 8;    // pictures drawn on during frames: the score bar's, the menu's
+constexpr int MAX_CHANGED_RECTS = MAX_CELL_ROWS * (MAX_CELL_COLUMNS / 2);
+
+struct Listed {
+    DrawOp op;
+    int clip_left, clip_top, clip_right, clip_bottom;  // the target's, when listed; right and bottom just outside
+};
+
+struct PictureVersion {
+    const BITMAP* picture;
+    uint64_t version;  // one more for every drawing onto it in a frame
+};
+
+struct CellRect {
+    int x, y, width, height;
+};
+
+// The frame's picture while it is being signed; read by every drawing, in the loader's thread as well.
+std::atomic<BITMAP*> list_picture{nullptr};
+bool listing = false;
+bool replaying = false;  // the list's own drawings and repairs: made at once, not signed
+void (*repair_scenery)(int x, int y, int width, int height) = nullptr;
+int bounds_left, bounds_top, bounds_right, bounds_bottom;
+int cell_columns, cell_rows;
+
+Listed listed[MAX_LISTED];
+int listed_count = 0;
+
+uint64_t signatures[MAX_CELL_ROWS][MAX_CELL_COLUMNS];
+uint64_t last_signatures[MAX_CELL_ROWS][MAX_CELL_COLUMNS];
+const BITMAP* signed_picture = nullptr;  // whose frame last_signatures hold, signed to its end
+uint32_t signed_forgets = 0;             // the damage watch's forgets then
+
+PictureVersion versions[MAX_VERSIONED];
+int versioned_count = 0;
+bool versions_lost = false;  // a picture found no place: versions cannot be compared
+
+CellRect changed_rects[MAX_CHANGED_RECTS];
+
+uint64_t mix(uint64_t hash, uint64_t value)
+{
+    hash = (hash ^ value) * 0xff51afd7ed558ccdULL;
+    return hash ^ (hash >> 33);
+}
+
+uint64_t version_of(const BITMAP* picture)
+{
+    for (int v = 0; v < versioned_count; ++v)
+        if (versions[v].picture == picture)
+            return versions[v].version;
+    return 0;
+}
+
+void note_version(const BITMAP* picture)
+{
+    for (int v = 0; v < versioned_count; ++v)
+        if (versions[v].picture == picture) {
+            versions[v].version += 1;
+            return;
+        }
+    if (versioned_count == MAX_VERSIONED) {
+        versions_lost = true;
+        return;
+    }
+    versions[versioned_count++] = {picture, 1};
+}
+
+uint64_t signature_of(const DrawOp& op, const BITMAP* target)
+{
+    uint64_t hash = mix(reinterpret_cast<uintptr_t>(op.draw), reinterpret_cast<uintptr_t>(op.source));
+    hash = mix(hash, version_of(op.source));
+    hash = mix(hash, reinterpret_cast<uintptr_t>(op.format));
+    for (int arg : op.args)
+        hash = mix(hash, static_cast<uint32_t>(arg));
+    hash = mix(hash, static_cast<uint32_t>(target->cl) | static_cast<uint64_t>(static_cast<uint32_t>(target->ct)) << 32);
+    return mix(hash, static_cast<uint32_t>(target->cr) | static_cast<uint64_t>(static_cast<uint32_t>(target->cb)) << 32);
+}
+
+// Mixes `value` into the signatures of the cells the rectangle touches, within `picture`.
+void sign_cells(int left, int top, int right, int bottom, uint64_t value)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, cell_columns * GRID_CELL_SIZE);
+    bottom = std::min(bottom, cell_rows * GRID_CELL_SIZE);
+    if (left >= right || top >= bottom)
+        return;
+    for (int row = top / GRID_CELL_SIZE; row <= (bottom - 1) / GRID_CELL_SIZE; ++row)
+        for (int column = left / GRID_CELL_SIZE; column <= (right - 1) / GRID_CELL_SIZE; ++column)
+            signatures[row][column] = mix(signatures[row][column], value);
+}
+
+void sign(BITMAP* target, const DrawOp& op)
+{
+    const int left = std::max(op.x, target->cl);
+    const int top = std::max(op.y, target->ct);
+    const int right = std::min(op.x + op.width, target->cr);
+    const int bottom = std::min(op.y + op.height, target->cb);
+    sign_cells(left, top, right, bottom, signature_of(op, target));
+}
+
+void list(BITMAP* target, const DrawOp& op)
+{
+    listed[listed_count++] = {op, target->cl, target->ct, target->cr, target->cb};
+}
+
+void clip_to(BITMAP* picture, int left, int top, int right, int bottom)
+{
+    set_clip_rect(picture, left, top, right - 1, bottom - 1);
+}
+
+// The changed cells as rectangles: runs along each row, rows of the same runs joined.
+int gather_changed_rects()
+{
+    int count = 0;
+    uint64_t above = 0;
+    for (int row = 0; row < cell_rows; ++row) {
+        uint64_t cells = 0;
+        for (int column = 0; column < cell_columns; ++column)
+            if (signatures[row][column] != last_signatures[row][column])
+                cells |= uint64_t{1} << column;
+        const int top = row * GRID_CELL_SIZE;
+        if (cells == above && cells != 0) {
+            // The same runs as the row above: its rectangles grow down a cell.
+            for (int r = count - 1; r >= 0 && changed_rects[r].y + changed_rects[r].height == top; --r)
+                changed_rects[r].height += GRID_CELL_SIZE;
+        } else {
+            for (uint64_t left_over = cells; left_over != 0;) {
+                const CellRun run = first_run(left_over);
+                changed_rects[count++] = {run.first * GRID_CELL_SIZE, top, (run.last - run.first + 1) * GRID_CELL_SIZE,
+                                          GRID_CELL_SIZE};
+                left_over &= ~cells_between(run.first, run.last);
+            }
+        }
+        above = cells;
+    }
+    return count;
+}
+
+// Every cell's scenery and drawings again, inside the rectangles.
+void draw_changed(BITMAP* picture, const CellRect* rects, int count)
+{
+    for (int r = 0; r < count; ++r) {
+        const int left = std::max(rects[r].x, bounds_left);
+        const int top = std::max(rects[r].y, bounds_top);
+        const int right = std::min(rects[r].x + rects[r].width, bounds_right);
+        const int bottom = std::min(rects[r].y + rects[r].height, bounds_bottom);
+        if (left < right && top < bottom)
+            repair_scenery(left, top, right - left, bottom - top);
+    }
+    for (int d = 0; d < listed_count; ++d) {
+        const Listed& drawing = listed[d];
+        const DrawOp& op = drawing.op;
+        for (int r = 0; r < count; ++r) {
+            const int left = std::max({rects[r].x, drawing.clip_left, op.x});
+            const int top = std::max({rects[r].y, drawing.clip_top, op.y});
+            const int right = std::min({rects[r].x + rects[r].width, drawing.clip_right, op.x + op.width});
+            const int bottom = std::min({rects[r].y + rects[r].height, drawing.clip_bottom, op.y + op.height});
+            if (left >= right || top >= bottom)
+                continue;
+            clip_to(picture, std::max(rects[r].x, drawing.clip_left), std::max(rects[r].y, drawing.clip_top),
+                     std::min(rects[r].x + rects[r].width, drawing.clip_right),
+                     std::min(rects[r].y + rects[r].height, drawing.clip_bottom));
+            op.draw(picture, op);
+        }
+    }
+}
+
+// Makes every listed drawing over the scenery outside the cover, whole.
+void draw_listed(BITMAP* picture)
+{
+    for_each_uncovered_rect(bounds_left, bounds_top, bounds_right - bounds_left, bounds_bottom - bounds_top,
+                            repair_scenery);
+    for (int d = 0; d < listed_count; ++d) {
+        const Listed& drawing = listed[d];
+        clip_to(picture, drawing.clip_left, drawing.clip_top, drawing.clip_right, drawing.clip_bottom);
+        drawing.op.draw(picture, drawing.op);
+    }
+}
+
+}  // namespace
+
+bool draw_now(BITMAP* target, const DrawOp& op)
+{
+    if (!drawing_shows(target, op.x, op.y, op.width, op.height))
+        return false;
+    BITMAP* const picture = list_picture.load(std::memory_order_relaxed);
+    if (picture != nullptr && !replaying) {
+        if (target != picture) {
+            note_version(target);
+        } else {
+            sign(target, op);
+            if (listing) {
+                if (listed_count < MAX_LISTED) {
+                    list(target, op);
+                    return false;
+                }
+                settle_draw_list();
+            }
+        }
+    }
+    note_changed(target, op.x, op.y, op.width, op.height);
+    return true;
+}
+
+bool draw_list_ready(const BITMAP* picture)
+{
+    return picture != nullptr && picture == signed_picture && !versions_lost && signed_forgets == damage_forgets();
+}
+
+void begin_draw_list(BITMAP* picture, uint64_t scenery, bool list_drawings,
+                     void (*repair)(int x, int y, int width, int height), int left, int top, int right, int bottom)
+{
+    cell_columns = std::min((picture->w + GRID_CELL_SIZE - 1) / GRID_CELL_SIZE, MAX_CELL_COLUMNS);
+    cell_rows = std::min((picture->h + GRID_CELL_SIZE - 1) / GRID_CELL_SIZE, MAX_CELL_ROWS);
+    listing = list_drawings && draw_list_ready(picture);
+    if (!listing) {
+        // Nothing is compared with this frame's versions: they start over.
+        versioned_count = 0;
+        versions_lost = false;
+    }
+    for (int row = 0; row < cell_rows; ++row)
+        for (int column = 0; column < cell_columns; ++column)
+            signatures[row][column] = scenery;
+    repair_scenery = repair;
+    bounds_left = left;
+    bounds_top = top;
+    bounds_right = right;
+    bounds_bottom = bottom;
+    listed_count = 0;
+    list_picture.store(picture, std::memory_order_relaxed);
+}
+
+void sign_scenery_rect(int x, int y, int width, int height, uint64_t value)
+{
+    if (list_picture.load(std::memory_order_relaxed) != nullptr)
+        sign_cells(x, y, x + width, y + height, value);
+}
+
+void settle_draw_list()
+{
+    BITMAP* const picture = list_picture.load(std::memory_order_relaxed);
+    if (picture == nullptr || !listing)
+        return;
+    const int clip_left = picture->cl, clip_top = picture->ct, clip_right = picture->cr, clip_bottom = picture->cb;
+    replaying = true;
+    draw_listed(picture);
+    replaying = false;
+    clip_to(picture, clip_left, clip_top, clip_right, clip_bottom);
+    listing = false;
+    listed_count = 0;
+}
+
+void finish_draw_list()
+{
+    BITMAP* const picture = list_picture.load(std::memory_order_relaxed);
+    if (picture == nullptr)
+        return;
+    if (listing) {
+        const int clip_left = picture->cl, clip_top = picture->ct, clip_right = picture->cr, clip_bottom = picture->cb;
+        replaying = true;
+        draw_changed(picture, changed_rects, gather_changed_rects());
+        replaying = false;
+        clip_to(picture, clip_left, clip_top, clip_right, clip_bottom);
+    }
+    for (int row = 0; row < cell_rows; ++row)
+        for (int column = 0; column < cell_columns; ++column)
+            last_signatures[row][column] = signatures[row][column];
+    signed_picture = picture;
+    signed_forgets = damage_forgets();
+    listing = false;
+    listed_count = 0;
+    list_picture.store(nullptr, std::memory_order_relaxed);
+}

@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "media/blank_rows.h"
 #include "media/images.h"
 #include "media/sprite_runs.h"
 #include "support/game_fixture.h"
@@ -44,6 +45,7 @@ protected:
         // The bomb on the level layer, earth below it.
         tile_map[BOMB_CELL] = CODE_BOMB;
         tile_map[BOMB_CELL + MAP_COLUMNS] = 4;
+        own_rows(level_layer, BOMB_Y, 64);
         rectfill(level_layer, BOMB_X, BOMB_Y, BOMB_X + 31, BOMB_Y + 31, marker(97));
         rectfill(level_layer, BOMB_X, BOMB_Y + 32, BOMB_X + 31, BOMB_Y + 63, marker(4));
     }

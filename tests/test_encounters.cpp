@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "media/blank_rows.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "support/game_fixture.h"
@@ -121,6 +122,7 @@ TEST_F(EncounterTest, AChilliTurnsAZombieBackSevenTimesInEightAndIsEatenOtherwis
     for (int draw = 800; draw < 808; ++draw) {
         for (int facing : {FACING_RIGHT, FACING_LEFT}) {
             clear_sound_log();
+            own_rows(level_layer, (GROUND_ROW - 1) * 32, 32);
             rectfill(level_layer, ITEM_COLUMN * 32, (GROUND_ROW - 1) * 32, ITEM_COLUMN * 32 + 31, GROUND_ROW * 32 - 1,
                      makecol(0, 200, 0));
             Zombie& zombie = zombie_on_item(0, CODE_CHILLI);

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/hold.h"
 #include "hero/inventory.h"
+#include "media/blank_rows.h"
 #include "media/images.h"
 #include "media/sprite_runs.h"
 #include "media/sounds.h"
@@ -49,6 +50,7 @@ TEST_F(InventoryTest, AnItemInTheHerosCellGoesIntoTheFirstFreeSlot)
 {
     fill_inventory({ITEM_CHILLI, ITEM_BOMB});
     tile_map[HERO_CELL] = CODE_BOMB;
+    own_rows(level_layer, (GROUND_ROW - 1) * 32, 32);
     blit(tile_images[CODE_BOMB], level_layer, 0, 0, START_COLUMN * 32, (GROUND_ROW - 1) * 32, 32, 32);
     rectfill(level_layer, START_COLUMN * 32, (GROUND_ROW - 1) * 32, START_COLUMN * 32 + 31,
              (GROUND_ROW - 1) * 32 + 31, makecol(1, 2, 3));

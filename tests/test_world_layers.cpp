@@ -1,5 +1,6 @@
 // Tests of the world build: earth variants, decorations and their random draws,
-// where each picture lands on the two layers, and the restore for a new game.
+// where each picture lands on the two layers, the restore for a new game, and
+// the rows left sharing one blank row until drawn on.
 #include <allegro.h>
 
 #include <cstdlib>
@@ -7,8 +8,11 @@
 #include <vector>
 
 #include "core/random.h"
+#include "media/blank_rows.h"
 #include "media/images.h"
 #include "support/game_fixture.h"
+#include "support/same_pixels.h"
+#include "world/level.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
 
@@ -228,6 +232,8 @@ TEST_F(WorldLayersTest, RestoreBringsBackTheInitialWorldOnCleanLayers)
     const int32_t grass = 24 * MAP_COLUMNS + 3;
     tile_map[grass] = CODE_EMPTY;
     tile_map[2 * MAP_COLUMNS] = CODE_BOMB;
+    own_rows(level_layer, 0, 32);
+    own_rows(backdrop_layer, 0, 32);
     rectfill(level_layer, 0, 0, 31, 31, marker(3));
     rectfill(backdrop_layer, 0, 0, 31, 31, marker(3));
     blit(tile_images[0], level_layer, 0, 0, 3 * TILE_SIZE, 24 * TILE_SIZE, TILE_SIZE, TILE_SIZE);
@@ -240,6 +246,106 @@ TEST_F(WorldLayersTest, RestoreBringsBackTheInitialWorldOnCleanLayers)
     EXPECT_TRUE(pixel_is(level_layer, 2 * TILE_SIZE + 16, 2 * TILE_SIZE + 16, MASK_COLOUR));
     EXPECT_TRUE(pixel_is(level_layer, 5, 5, MASK_COLOUR));
     EXPECT_TRUE(pixel_is(backdrop_layer, 5, 5, MASK_COLOUR));
+}
+
+// The first pixel row a build of the level may draw into: the top of the tile
+// row above the level's first, where decorations can grow.
+constexpr int FIRST_DRAWN_ROW = (LEVEL_FIRST_ROW - 1) * TILE_SIZE;
+
+// Against the same build (the same random draws) made onto sub-pictures of
+// plain pictures, which never share rows.
+class BlankRowsTest : public WorldLayersTest {
+protected:
+    void SetUp() override
+    {
+        WorldLayersTest::SetUp();
+        plain_level = create_bitmap(WORLD_WIDTH, WORLD_HEIGHT);
+        plain_backdrop = create_bitmap(WORLD_WIDTH, WORLD_HEIGHT);
+    }
+
+    void TearDown() override
+    {
+        destroy_bitmap(plain_level);
+        destroy_bitmap(plain_backdrop);
+    }
+
+    void build_initial_world()
+    {
+        std::memcpy(tile_map, initial, sizeof tile_map);
+        std::srand(4242);
+        build_world_layers();
+    }
+
+    // The plain build first, so that the block masks are left describing the game's layers.
+    void build_both()
+    {
+        BITMAP* const game_level = level_layer;
+        BITMAP* const game_backdrop = backdrop_layer;
+        level_layer = create_sub_bitmap(plain_level, 0, 0, WORLD_WIDTH, WORLD_HEIGHT);
+        backdrop_layer = create_sub_bitmap(plain_backdrop, 0, 0, WORLD_WIDTH, WORLD_HEIGHT);
+        build_initial_world();
+        destroy_bitmap(level_layer);
+        destroy_bitmap(backdrop_layer);
+        level_layer = game_level;
+        backdrop_layer = game_backdrop;
+        build_initial_world();
+    }
+
+    // Each layer's rows share the blank row (the backdrop's top row, blank
+    // in every build here) where its predicate says; both show the plain pixels.
+    void expect_as_plain(bool (*level_blank)(int y), bool (*backdrop_blank)(int y))
+    {
+        const unsigned char* const blank = backdrop_layer->line[0];
+        for (int y = 0; y < WORLD_HEIGHT; ++y) {
+            EXPECT_EQ(level_layer->line[y] == blank, level_blank(y)) << "row " << y;
+            EXPECT_EQ(backdrop_layer->line[y] == blank, backdrop_blank(y)) << "row " << y;
+        }
+        EXPECT_TRUE(same_pixels(level_layer, plain_level));
+        EXPECT_TRUE(same_pixels(backdrop_layer, plain_backdrop));
+    }
+
+    BITMAP* plain_level = nullptr;
+    BITMAP* plain_backdrop = nullptr;
+};
+
+bool above_first_drawn_row(int y)
+{
+    return y < FIRST_DRAWN_ROW;
+}
+
+TEST_F(BlankRowsTest, TheBuildSharesOneBlankRowAboveTheLevelAndDrawsAsAPlainBuild)
+{
+    build_both();
+    expect_as_plain(above_first_drawn_row, above_first_drawn_row);
+}
+
+// A scenery picture alone in the map: it stands 4 pixels into the row below,
+// which has no cell of its own.
+TEST_F(BlankRowsTest, ACellsRowAndTheRowsBesideItGetMemoryOfTheirOwn)
+{
+    std::memset(initial, 0, sizeof initial);
+    initial[10 * MAP_COLUMNS + 5] = 57;
+    build_both();
+    const auto outside_rows_9_to_11 = [](int y) { return y < 9 * TILE_SIZE || y >= 12 * TILE_SIZE; };
+    expect_as_plain(outside_rows_9_to_11, outside_rows_9_to_11);
+}
+
+// A cell changed in tile row 1 (pixel rows 32..63), and a crater reaching
+// past the world's top right corner (rows 0..23).
+TEST_F(BlankRowsTest, DrawingGivesBackOnlyTheRowsItTouchesAndARebuildSharesThemAgain)
+{
+    build_both();
+    const int32_t cell = MAP_COLUMNS + 3;
+    change_cell(cell, CODE_CHILLI, false);
+    blit(tile_images[CODE_CHILLI], plain_level, 0, 0, cell_left(cell), cell_top(cell), TILE_SIZE, TILE_SIZE);
+    BITMAP* const crater = crater_images[0];
+    paint_on_level_layer(crater, WORLD_WIDTH - 16, -8);
+    blit(crater, plain_level, 0, 0, WORLD_WIDTH - 16, -8, crater->w, crater->h);
+    expect_as_plain([](int y) { return y < FIRST_DRAWN_ROW && !(y < 24 || (y >= 32 && y < 64)); },
+                    above_first_drawn_row);
+
+    build_both();
+    expect_as_plain(above_first_drawn_row, above_first_drawn_row);
 }
 
 }

@@ -1,6 +1,7 @@
 // Images: loading the pictures, cutting the sprite sheets and mirroring the walking figures.
 #include "media/images.h"
 
+#include "media/blank_rows.h"
 #include "media/bmp_reader.h"
 #include "media/damage.h"
 #include "media/kept_scenery.h"
@@ -66,6 +67,15 @@ BITMAP* create_transparent(int width, int height)
     BITMAP* bitmap = create_bitmap(width, height);
     clear_to_color(bitmap, MASK_COLOUR);
     return bitmap;
+}
+
+// A world layer starts with every row blank, none of its memory touched: the
+// world's build gives the rows it draws into their own.
+BITMAP* create_world_layer()
+{
+    BITMAP* layer = create_bitmap(WORLD_PIXELS_WIDE, WORLD_PIXELS_HIGH);
+    blank_every_row(layer);
+    return layer;
 }
 
 // A missing or unreadable picture is replaced by a transparent one of the
@@ -193,12 +203,12 @@ void load_play_images()
     getting_late_banner = load_picture("gettinglate.bmp", 400, 300);
     paused_banner = load_picture("paused.bmp", 400, 300);
 
-    level_layer = create_transparent(WORLD_PIXELS_WIDE, WORLD_PIXELS_HIGH);
+    level_layer = create_world_layer();
 
     mountain_image = load_picture("mountain_bg.bmp", 1539, 600);
     classify_blocks(mountain_blocks, mountain_image);
 
-    backdrop_layer = create_transparent(WORLD_PIXELS_WIDE, WORLD_PIXELS_HIGH);
+    backdrop_layer = create_world_layer();
 
     story_image = load_picture("introtext.bmp", 800, 600);
     success_image = load_picture("successworld1.bmp", 800, 600);

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "media/blank_rows.h"
 #include "media/draw_list.h"
 #include "media/images.h"
 #include "world/tile_map.h"
@@ -87,12 +88,33 @@ void draw_cell(int32_t cell)
         draw_picture(backdrop_layer, EARTH_BACKDROP, x, y);
 }
 
+// Clears both layers. Only the tile rows the build may draw into get memory
+// of their own: those with a cell in them or in a row beside them (backdrop
+// pictures reach into the row below, decorations grow in the row above grass).
+// The others share one blank row until a change draws on them.
+void clear_layers()
+{
+    bool row_has_cells[MAP_ROWS] = {};
+    for (int32_t cell = 0; cell < MAP_CELLS; ++cell)
+        if (tile_map[cell] != CODE_EMPTY)
+            row_has_cells[cell / MAP_COLUMNS] = true;
+    blank_every_row(level_layer);
+    blank_every_row(backdrop_layer);
+    for (int32_t row = 0; row < MAP_ROWS; ++row) {
+        const bool drawn = row_has_cells[row] || (row > 0 && row_has_cells[row - 1])
+            || (row + 1 < MAP_ROWS && row_has_cells[row + 1]);
+        if (drawn) {
+            own_rows(level_layer, row * TILE_SIZE, TILE_SIZE);
+            own_rows(backdrop_layer, row * TILE_SIZE, TILE_SIZE);
+        }
+    }
+}
+
 }
 
 void build_world_layers()
 {
-    rectfill(level_layer, 0, 0, level_layer->w, level_layer->h, MASK_COLOUR);
-    rectfill(backdrop_layer, 0, 0, backdrop_layer->w, backdrop_layer->h, MASK_COLOUR);
+    clear_layers();
     std::memcpy(tile_map_backup, tile_map, sizeof tile_map_backup);
     // From the bottom-right cell backwards, so the cells below and to the right
     // are settled when a cell looks at them.
@@ -118,6 +140,7 @@ void change_cell(int32_t cell, int32_t code, bool masked)
     tile_map[cell] = code;
     const int32_t x = cell_left(cell);
     const int32_t y = cell_top(cell);
+    own_rows(level_layer, y, TILE_SIZE);
     if (masked)
         masked_blit(tile_images[code], level_layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
     else
@@ -129,6 +152,7 @@ void change_cell(int32_t cell, int32_t code, bool masked)
 void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y)
 {
     settle_draw_list();  // a frame's listed drawings go over the scenery as it was
+    own_rows(level_layer, y, picture->h);
     blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);
     reclassify_blocks(level_blocks, x, y, picture->w, picture->h);
     changes += 1;

@@ -11,7 +11,8 @@ extern BlockMask level_blocks;
 extern BlockMask backdrop_blocks;
 
 // Clears both layers, backs the map up, draws every cell (with random earth
-// variants and decorations).
+// variants and decorations). The rows that no cell can draw into share one
+// blank row (media/blank_rows.h) until a change below draws on them.
 void build_world_layers();
 
 // Copies the backup into the map and rebuilds the layers: a fresh world for a new game.

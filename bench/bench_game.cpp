@@ -195,6 +195,23 @@ void BM_PlayPassBusyNight(benchmark::State& state)
     key[KEY_RIGHT] = 0;
 }
 
+// The same pass with every zombie a pixel further on than in the pass
+// before: what the night draws is never where it was, as when the wave walks.
+void BM_PlayPassBusyNightMoving(benchmark::State& state)
+{
+    busy_night();
+    int frame = 0;
+    run_against_floor(state, (frame_pixels(true) + 2L * SCREEN_WIDTH * SCREEN_HEIGHT) * 4, [&frame] {
+        rewind_night();
+        ++frame;
+        for (Zombie& zombie : zombies)
+            zombie.x += frame % 64;
+        key[KEY_RIGHT] = (frame / 30) % 2;
+        play_pass();
+    });
+    key[KEY_RIGHT] = 0;
+}
+
 void BM_UpdateZombies128(benchmark::State& state)
 {
     busy_night();
@@ -229,6 +246,7 @@ void BM_LoadSounds(benchmark::State& state)
 BENCHMARK(BM_DrawFrameQuietMorning)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_DrawFrameBusyNight)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_PlayPassBusyNight)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_PlayPassBusyNightMoving)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_UpdateZombies128)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildWorldLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadImages)->Unit(benchmark::kMillisecond)->Iterations(5);

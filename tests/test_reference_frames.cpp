@@ -206,7 +206,8 @@ RunPictures run_pictures(const std::string& script_text, void (*scenery)())
     RunPictures run{};
     size_t count = 0;
     FILE* from_child = fdopen(pipe_ends[0], "rb");
-    if (std::fread(&run.seen, sizeof run.seen, 1, from_child) == 1 && std::fread(&count, sizeof count, 1, from_child) == 1) {
+    if (std::fread(&run.seen, sizeof run.seen, 1, from_child) == 1
+        && std::fread(&count, sizeof count, 1, from_child) == 1) {
         run.pictures.resize(count);
         EXPECT_EQ(std::fread(run.pictures.data(), sizeof(FramePictures), count, from_child), count);
     }

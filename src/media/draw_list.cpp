@@ -40,7 +40,9 @@ int listed_count = 0;
 
 uint64_t signatures[MAX_CELL_ROWS][MAX_CELL_COLUMNS];
 uint64_t last_signatures[MAX_CELL_ROWS][MAX_CELL_COLUMNS];
-const BITMAP* signed_picture = nullptr;  // whose frame last_signatures hold, signed to its end
+// Whose frame last_signatures hold, signed to its end; null once it is drawn
+// on between frames. Compared by every drawing, in the loader's thread as well.
+std::atomic<const BITMAP*> signed_picture{nullptr};
 uint32_t signed_forgets = 0;             // the damage watch's forgets then
 
 PictureVersion versions[MAX_VERSIONED];
@@ -84,8 +86,9 @@ uint64_t signature_of(const DrawOp& op, const BITMAP* target)
     hash = mix(hash, reinterpret_cast<uintptr_t>(op.format));
     for (int arg : op.args)
         hash = mix(hash, static_cast<uint32_t>(arg));
-    hash = mix(hash, static_cast<uint32_t>(target->cl) | static_cast<uint64_t>(static_cast<uint32_t>(target->ct)) << 32);
-    return mix(hash, static_cast<uint32_t>(target->cr) | static_cast<uint64_t>(static_cast<uint32_t>(target->cb)) << 32);
+    for (int edge : {target->cl, target->ct, target->cr, target->cb})
+        hash = mix(hash, static_cast<uint32_t>(edge));
+    return hash;
 }
 
 // Mixes `value` into the signatures of the cells the rectangle touches, within `picture`.
@@ -171,8 +174,8 @@ void draw_changed(BITMAP* picture, const CellRect* rects, int count)
             if (left >= right || top >= bottom)
                 continue;
             clip_to(picture, std::max(rects[r].x, drawing.clip_left), std::max(rects[r].y, drawing.clip_top),
-                     std::min(rects[r].x + rects[r].width, drawing.clip_right),
-                     std::min(rects[r].y + rects[r].height, drawing.clip_bottom));
+                    std::min(rects[r].x + rects[r].width, drawing.clip_right),
+                    std::min(rects[r].y + rects[r].height, drawing.clip_bottom));
             op.draw(picture, op);
         }
     }
@@ -197,6 +200,8 @@ bool draw_now(BITMAP* target, const DrawOp& op)
     if (!drawing_shows(target, op.x, op.y, op.width, op.height))
         return false;
     BITMAP* const picture = list_picture.load(std::memory_order_relaxed);
+    if (picture == nullptr && target == signed_picture.load(std::memory_order_relaxed))
+        signed_picture.store(nullptr, std::memory_order_relaxed);  // the next frame cannot compare
     if (picture != nullptr && !replaying) {
         if (target != picture) {
             note_version(target);
@@ -217,7 +222,8 @@ bool draw_now(BITMAP* target, const DrawOp& op)
 
 bool draw_list_ready(const BITMAP* picture)
 {
-    return picture != nullptr && picture == signed_picture && !versions_lost && signed_forgets == damage_forgets();
+    return picture != nullptr && picture == signed_picture.load(std::memory_order_relaxed) && !versions_lost
+           && signed_forgets == damage_forgets();
 }
 
 void begin_draw_list(BITMAP* picture, uint64_t scenery, bool list_drawings,
@@ -278,7 +284,7 @@ void finish_draw_list()
     for (int row = 0; row < cell_rows; ++row)
         for (int column = 0; column < cell_columns; ++column)
             last_signatures[row][column] = signatures[row][column];
-    signed_picture = picture;
+    signed_picture.store(picture, std::memory_order_relaxed);
     signed_forgets = damage_forgets();
     listing = false;
     listed_count = 0;

@@ -42,7 +42,8 @@ CellSpan cells_held(int from, int to, int low, int high)
 
 void prepare_kept_scenery(int width, int height)
 {
-    if (scenery_copy == nullptr && width <= MAX_CELL_COLUMNS * GRID_CELL_SIZE && height <= MAX_CELL_ROWS * GRID_CELL_SIZE)
+    const bool fits_grid = width <= MAX_CELL_COLUMNS * GRID_CELL_SIZE && height <= MAX_CELL_ROWS * GRID_CELL_SIZE;
+    if (scenery_copy == nullptr && fits_grid)
         scenery_copy = create_bitmap(width, height);
     start_kept_scenery(0, 0, 0, 0);
 }

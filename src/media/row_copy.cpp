@@ -230,8 +230,8 @@ void draw_fill(BITMAP* target, const DrawOp& op)
 void copy_rows(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y, int width,
                int height)
 {
-    if (!draw_now(target, {draw_copy, source, nullptr, {source_x, source_y, target_x, target_y, width, height}, target_x,
-                           target_y, width, height}))
+    if (!draw_now(target, {draw_copy, source, nullptr, {source_x, source_y, target_x, target_y, width, height},
+                           target_x, target_y, width, height}))
         return;
     if (!rows_direct(source, target))
         blit(source, target, source_x, source_y, target_x, target_y, width, height);

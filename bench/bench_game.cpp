@@ -243,10 +243,12 @@ void BM_LoadSounds(benchmark::State& state)
         load_sounds();
 }
 
-BENCHMARK(BM_DrawFrameQuietMorning)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
-BENCHMARK(BM_DrawFrameBusyNight)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
-BENCHMARK(BM_PlayPassBusyNight)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
-BENCHMARK(BM_PlayPassBusyNightMoving)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
+// A fixed count of frames: a minimum of manual time would take minutes of
+// floor copies for a frame that draws next to nothing.
+BENCHMARK(BM_DrawFrameQuietMorning)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5000);
+BENCHMARK(BM_DrawFrameBusyNight)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5000);
+BENCHMARK(BM_PlayPassBusyNight)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5000);
+BENCHMARK(BM_PlayPassBusyNightMoving)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5000);
 BENCHMARK(BM_UpdateZombies128)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildWorldLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadImages)->Unit(benchmark::kMillisecond)->Iterations(5);

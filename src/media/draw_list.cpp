@@ -124,10 +124,12 @@ void clip_to(BITMAP* picture, int left, int top, int right, int bottom)
     set_clip_rect(picture, left, top, right - 1, bottom - 1);
 }
 
-// The changed cells as rectangles: runs along each row, rows of the same runs joined.
-int gather_changed_rects()
+// The changed cells as rectangles, in order of their tops: runs along each
+// row, rows of the same runs joined. Says how many, and the tallest's height.
+int gather_changed_rects(int& tallest)
 {
     int count = 0;
+    tallest = 0;
     uint64_t above = 0;
     for (int row = 0; row < cell_rows; ++row) {
         uint64_t cells = 0;
@@ -137,13 +139,16 @@ int gather_changed_rects()
         const int top = row * GRID_CELL_SIZE;
         if (cells == above && cells != 0) {
             // The same runs as the row above: its rectangles grow down a cell.
-            for (int r = count - 1; r >= 0 && changed_rects[r].y + changed_rects[r].height == top; --r)
+            for (int r = count - 1; r >= 0 && changed_rects[r].y + changed_rects[r].height == top; --r) {
                 changed_rects[r].height += GRID_CELL_SIZE;
+                tallest = std::max(tallest, changed_rects[r].height);
+            }
         } else {
             for (uint64_t left_over = cells; left_over != 0;) {
                 const CellRun run = first_run(left_over);
                 changed_rects[count++] = {run.first * GRID_CELL_SIZE, top, (run.last - run.first + 1) * GRID_CELL_SIZE,
                                           GRID_CELL_SIZE};
+                tallest = std::max(tallest, GRID_CELL_SIZE);
                 left_over &= ~cells_between(run.first, run.last);
             }
         }
@@ -152,8 +157,9 @@ int gather_changed_rects()
     return count;
 }
 
-// Every cell's scenery and drawings again, inside the rectangles.
-void draw_changed(BITMAP* picture, const CellRect* rects, int count)
+// Every cell's scenery and drawings again, inside the rectangles (in order
+// of their tops, none taller than `tallest`).
+void draw_changed(BITMAP* picture, const CellRect* rects, int count, int tallest)
 {
     for (int r = 0; r < count; ++r) {
         const int left = std::max(rects[r].x, bounds_left);
@@ -166,7 +172,10 @@ void draw_changed(BITMAP* picture, const CellRect* rects, int count)
     for (int d = 0; d < listed_count; ++d) {
         const Listed& drawing = listed[d];
         const DrawOp& op = drawing.op;
-        for (int r = 0; r < count; ++r) {
+        // Only the rectangles that may reach down into the drawing, up to the first below it.
+        const CellRect* first = std::lower_bound(rects, rects + count, op.y - tallest + 1,
+                                                 [](const CellRect& rect, int top) { return rect.y < top; });
+        for (int r = static_cast<int>(first - rects); r < count && rects[r].y < op.y + op.height; ++r) {
             const int left = std::max({rects[r].x, drawing.clip_left, op.x});
             const int top = std::max({rects[r].y, drawing.clip_top, op.y});
             const int right = std::min({rects[r].x + rects[r].width, drawing.clip_right, op.x + op.width});
@@ -277,7 +286,9 @@ void finish_draw_list()
     if (listing) {
         const int clip_left = picture->cl, clip_top = picture->ct, clip_right = picture->cr, clip_bottom = picture->cb;
         replaying = true;
-        draw_changed(picture, changed_rects, gather_changed_rects());
+        int tallest = 0;
+        const int count = gather_changed_rects(tallest);
+        draw_changed(picture, changed_rects, count, tallest);
         replaying = false;
         clip_to(picture, clip_left, clip_top, clip_right, clip_bottom);
     }

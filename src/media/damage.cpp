@@ -114,46 +114,32 @@ void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(in
     const int right = x + width;
     const int bottom = y + height;
     const uint64_t columns = cells_between(x / GRID_CELL_SIZE, (right - 1) / GRID_CELL_SIZE);
+    const int first_row = y / GRID_CELL_SIZE;
     const int last_row = (bottom - 1) / GRID_CELL_SIZE;
-    int row = y / GRID_CELL_SIZE;
-    uint64_t cells = bridged(marked[row]) & columns;
-    while (row <= last_row) {
-        // The rows below with the same runs join this one; the first that differs starts the next.
-        int rows = 1;
-        uint64_t below_cells = 0;
-        while (row + rows <= last_row && (below_cells = bridged(marked[row + rows]) & columns) == cells)
-            ++rows;
+    uint64_t rows[MAX_CELL_ROWS];
+    for (int row = first_row; row <= last_row; ++row)
+        rows[row] = bridged(marked[row]) & columns;
+    for_each_cell_block(rows, first_row, last_row, [=](int first, int last, int row, int count) {
+        const int run_left = std::max(first * GRID_CELL_SIZE, x);
+        const int run_right = std::min((last + 1) * GRID_CELL_SIZE, right);
         const int top = std::max(row * GRID_CELL_SIZE, y);
-        const int below = std::min((row + rows) * GRID_CELL_SIZE, bottom);
-        for (uint64_t left_over = cells; left_over != 0;) {
-            const CellRun run = first_run(left_over);
-            const int run_left = std::max(run.first * GRID_CELL_SIZE, x);
-            const int run_right = std::min((run.last + 1) * GRID_CELL_SIZE, right);
-            for_each_uncovered_rect(run_left, top, run_right - run_left, below - top, paint);
-            left_over &= ~cells_between(run.first, run.last);
-        }
-        row += rows;
-        cells = below_cells;
-    }
+        const int below = std::min((row + count) * GRID_CELL_SIZE, bottom);
+        for_each_uncovered_rect(run_left, top, run_right - run_left, below - top, paint);
+    });
 }
 
 bool take_changed_rects(void (*take)(int x, int y, int width, int height))
 {
     const BITMAP* picture = watched.load(std::memory_order_relaxed);
     const bool known = picture != nullptr && !changed_whole;
-    if (known) {
-        const int columns = (picture->w + GRID_CELL_SIZE - 1) / GRID_CELL_SIZE;
-        for (int row = 0; row * GRID_CELL_SIZE < picture->h; ++row) {
-            const int top = row * GRID_CELL_SIZE;
-            const int height = std::min(GRID_CELL_SIZE, picture->h - top);
-            for (uint64_t cells = changed[row] & cells_between(0, columns - 1); cells != 0;) {
-                const CellRun run = first_run(cells);
-                const int left = run.first * GRID_CELL_SIZE;
-                take(left, top, std::min((run.last + 1) * GRID_CELL_SIZE, picture->w) - left, height);
-                cells &= ~cells_between(run.first, run.last);
-            }
-        }
-    }
+    const auto give = [=](int first, int last, int row, int count) {
+        const int left = first * GRID_CELL_SIZE;
+        const int top = row * GRID_CELL_SIZE;
+        take(left, top, std::min((last + 1) * GRID_CELL_SIZE, picture->w) - left,
+             std::min((row + count) * GRID_CELL_SIZE, picture->h) - top);
+    };
+    if (known)
+        for_each_cell_block(changed, 0, (picture->h - 1) / GRID_CELL_SIZE, give);
     for (uint64_t& row : changed)
         row = 0;
     changed_whole = picture == nullptr;

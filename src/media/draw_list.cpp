@@ -11,7 +11,6 @@ namespace {
 
 constexpr int MAX_LISTED = 1024;    // a busy night draws some 200
 constexpr int MAX_VERSIONED = 8;    // pictures drawn on during frames: the score bar's, the menu's
-constexpr int MAX_CHANGED_RECTS = MAX_CELL_ROWS * (MAX_CELL_COLUMNS / 2);
 
 struct Listed {
     DrawOp op;
@@ -49,7 +48,7 @@ PictureVersion versions[MAX_VERSIONED];
 int versioned_count = 0;
 bool versions_lost = false;  // a picture found no place: versions cannot be compared
 
-CellRect changed_rects[MAX_CHANGED_RECTS];
+CellRect changed_rects[MAX_CELL_RUNS];
 
 uint64_t mix(uint64_t hash, uint64_t value)
 {
@@ -128,32 +127,20 @@ void clip_to(BITMAP* picture, int left, int top, int right, int bottom)
 // row, rows of the same runs joined. Says how many, and the tallest's height.
 int gather_changed_rects(int& tallest)
 {
-    int count = 0;
-    tallest = 0;
-    uint64_t above = 0;
+    uint64_t rows[MAX_CELL_ROWS];
     for (int row = 0; row < cell_rows; ++row) {
-        uint64_t cells = 0;
+        rows[row] = 0;
         for (int column = 0; column < cell_columns; ++column)
             if (signatures[row][column] != last_signatures[row][column])
-                cells |= uint64_t{1} << column;
-        const int top = row * GRID_CELL_SIZE;
-        if (cells == above && cells != 0) {
-            // The same runs as the row above: its rectangles grow down a cell.
-            for (int r = count - 1; r >= 0 && changed_rects[r].y + changed_rects[r].height == top; --r) {
-                changed_rects[r].height += GRID_CELL_SIZE;
-                tallest = std::max(tallest, changed_rects[r].height);
-            }
-        } else {
-            for (uint64_t left_over = cells; left_over != 0;) {
-                const CellRun run = first_run(left_over);
-                changed_rects[count++] = {run.first * GRID_CELL_SIZE, top, (run.last - run.first + 1) * GRID_CELL_SIZE,
-                                          GRID_CELL_SIZE};
-                tallest = std::max(tallest, GRID_CELL_SIZE);
-                left_over &= ~cells_between(run.first, run.last);
-            }
-        }
-        above = cells;
+                rows[row] |= uint64_t{1} << column;
     }
+    int count = 0;
+    tallest = 0;
+    for_each_cell_block(rows, 0, cell_rows - 1, [&](int first, int last, int row, int rows_joined) {
+        changed_rects[count++] = {first * GRID_CELL_SIZE, row * GRID_CELL_SIZE, (last - first + 1) * GRID_CELL_SIZE,
+                                  rows_joined * GRID_CELL_SIZE};
+        tallest = std::max(tallest, rows_joined * GRID_CELL_SIZE);
+    });
     return count;
 }
 

@@ -8,15 +8,12 @@
 
 namespace {
 
-// Runs of cells along each row: at most every other cell starts one.
-constexpr int MAX_CHANGED_RECTS = MAX_CELL_ROWS * (MAX_CELL_COLUMNS / 2);
-
-PictureRect changed_rects[MAX_CHANGED_RECTS];
+PictureRect changed_rects[MAX_CELL_RUNS];
 int changed_count = 0;
 
 void gather(int x, int y, int width, int height)
 {
-    if (changed_count < MAX_CHANGED_RECTS)
+    if (changed_count < MAX_CELL_RUNS)
         changed_rects[changed_count] = {x, y, width, height};
     changed_count += 1;
 }
@@ -27,7 +24,7 @@ void present_frame()
 {
     changed_count = 0;
     const bool known = take_changed_rects(gather);
-    if (known && changed_count <= MAX_CHANGED_RECTS && display_shows(back_buffer))
+    if (known && changed_count <= MAX_CELL_RUNS && display_shows(back_buffer))
         present_picture_rects(back_buffer, changed_rects, changed_count);
     else
         present_picture(back_buffer);

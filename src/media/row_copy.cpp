@@ -247,26 +247,22 @@ void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y
 {
     const bool direct = rows_direct(source, target);
     const SpriteRuns* runs = direct ? runs_of(source) : nullptr;
-    const DrawOp op = {draw_masked, source, nullptr, {source_x, source_y, target_x, target_y, width, height},
-                       target_x, target_y, width, height};
+    // A described picture draws nothing outside its opaque rectangle.
+    Area area = {source_x, source_y, target_x, target_y, width, height};
+    if (runs != nullptr)
+        area = opaque_part(*runs, area);
+    if (!draw_now(target, {draw_masked, source, nullptr, {source_x, source_y, target_x, target_y, width, height},
+                           area.target_x, area.target_y, area.width, area.height}))
+        return;
     if (runs != nullptr) {
-        Area area = opaque_part(*runs, {source_x, source_y, target_x, target_y, width, height});
-        DrawOp opaque_op = op;
-        opaque_op.x = area.target_x;
-        opaque_op.y = area.target_y;
-        opaque_op.width = area.width;
-        opaque_op.height = area.height;
-        if (draw_now(target, opaque_op) && clip_area(source, target, area))
+        if (clip_area(source, target, area))
             copy_runs(*runs, source, target, area);
         return;
     }
-    if (!draw_now(target, op))
-        return;
     if (!direct) {
         masked_blit(source, target, source_x, source_y, target_x, target_y, width, height);
         return;
     }
-    const Area area = {source_x, source_y, target_x, target_y, width, height};
     const uint32_t mask_colour = static_cast<uint32_t>(bitmap_mask_color(source));
     for_each_row(source, target, area, [mask_colour](uint32_t* to, const uint32_t* from, int count) {
         mask_row(to, from, count, mask_colour);

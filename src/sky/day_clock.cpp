@@ -2,6 +2,7 @@
 #include "sky/day_clock.h"
 
 #include <allegro.h>
+#include <array>
 #include <cmath>
 
 #include "core/game_state.h"
@@ -184,23 +185,24 @@ struct SceneryKey {
 
 SceneryKey painted_key = {};
 
+// Every field of the key, for comparing and signing.
+std::array<int64_t, 12> scenery_fields(const SceneryKey& key)
+{
+    return {key.left,      key.top,       key.right,       key.bottom,     key.camera_x, key.camera_y,
+            key.grey_step, key.blue_step, key.first_stars, key.late_stars, key.night,    key.layers_changes};
+}
+
 uint64_t scenery_signature(const SceneryKey& key)
 {
-    const int64_t fields[] = {key.left,        key.top,         key.right,       key.bottom,
-                              key.camera_x,    key.camera_y,    key.grey_step,   key.blue_step,
-                              key.first_stars, key.late_stars,  key.night,       key.layers_changes};
     uint64_t hash = 14695981039346656037ULL;
-    for (int64_t field : fields)
+    for (int64_t field : scenery_fields(key))
         hash = (hash ^ static_cast<uint64_t>(field)) * 1099511628211ULL;
     return hash;
 }
 
 bool same_scenery(const SceneryKey& a, const SceneryKey& b)
 {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom
-           && a.camera_x == b.camera_x && a.camera_y == b.camera_y && a.grey_step == b.grey_step
-           && a.blue_step == b.blue_step && a.first_stars == b.first_stars && a.late_stars == b.late_stars
-           && a.night == b.night && a.layers_changes == b.layers_changes;
+    return scenery_fields(a) == scenery_fields(b);
 }
 
 }  // namespace

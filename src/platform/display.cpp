@@ -292,18 +292,13 @@ void present_sprite(BITMAP* sprite, int x, int y, int width, int height)
     sprites_over.height = bottom - sprites_over.y;
 }
 
-bool display_shows(const BITMAP* picture)
-{
-    return picture != nullptr && picture == presented;
-}
-
 void present_picture_rects(BITMAP* picture, const PictureRect* rects, int count)
 {
     if (!display_shown()) {
         presented = nullptr;
         return;
     }
-    if (!display_shows(picture)) {
+    if (picture != presented) {
         present_picture(picture);
         return;
     }

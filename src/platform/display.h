@@ -53,13 +53,12 @@ struct PictureRect {
     int width, height;
 };
 
-// Whether the display holds `picture` as presented, whole or in part, since
-// it was last presented whole: nothing else presented since, no change of
-// mode, no present missed while hidden. Sprites presented over it do not count.
-bool display_shows(const BITMAP* picture);
 // Shows the `count` rectangles of `picture`, and the picture again wherever
-// a sprite was presented over it, when shown: for a picture the display
-// shows, whose other pixels have not changed since they were presented.
+// a sprite was presented over it, when shown: for a picture whose other
+// pixels have not changed since they were presented. Shows the whole instead
+// unless the display still holds `picture` as it was last presented, whole
+// or in part: nothing else presented since, no change of mode, no present
+// missed while hidden.
 void present_picture_rects(BITMAP* picture, const PictureRect* rects, int count);
 
 // The display-switch callback for losing the focus, run on the library's

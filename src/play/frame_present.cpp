@@ -24,7 +24,7 @@ void present_frame()
 {
     changed_count = 0;
     const bool known = take_changed_rects(gather);
-    if (known && changed_count <= MAX_CELL_RUNS && display_shows(back_buffer))
+    if (known && changed_count <= MAX_CELL_RUNS)
         present_picture_rects(back_buffer, changed_rects, changed_count);
     else
         present_picture(back_buffer);

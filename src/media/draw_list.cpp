@@ -144,10 +144,12 @@ int gather_changed_rects(int& tallest)
     return count;
 }
 
-// Every cell's scenery and drawings again, inside the rectangles (in order
-// of their tops, none taller than `tallest`).
-void draw_changed(BITMAP* picture, const CellRect* rects, int count, int tallest)
+// Every changed cell's scenery and drawings again.
+void draw_changed(BITMAP* picture)
 {
+    int tallest = 0;
+    const int count = gather_changed_rects(tallest);
+    const CellRect* const rects = changed_rects;
     for (int r = 0; r < count; ++r) {
         const int left = std::max(rects[r].x, bounds_left);
         const int top = std::max(rects[r].y, bounds_top);
@@ -163,15 +165,15 @@ void draw_changed(BITMAP* picture, const CellRect* rects, int count, int tallest
         const CellRect* first = std::lower_bound(rects, rects + count, op.y - tallest + 1,
                                                  [](const CellRect& rect, int top) { return rect.y < top; });
         for (int r = static_cast<int>(first - rects); r < count && rects[r].y < op.y + op.height; ++r) {
-            const int left = std::max({rects[r].x, drawing.clip_left, op.x});
-            const int top = std::max({rects[r].y, drawing.clip_top, op.y});
-            const int right = std::min({rects[r].x + rects[r].width, drawing.clip_right, op.x + op.width});
-            const int bottom = std::min({rects[r].y + rects[r].height, drawing.clip_bottom, op.y + op.height});
-            if (left >= right || top >= bottom)
+            // The rectangle within the drawing's own clipping, if the drawing reaches it.
+            const int left = std::max(rects[r].x, drawing.clip_left);
+            const int top = std::max(rects[r].y, drawing.clip_top);
+            const int right = std::min(rects[r].x + rects[r].width, drawing.clip_right);
+            const int bottom = std::min(rects[r].y + rects[r].height, drawing.clip_bottom);
+            if (std::max(left, op.x) >= std::min(right, op.x + op.width)
+                || std::max(top, op.y) >= std::min(bottom, op.y + op.height))
                 continue;
-            clip_to(picture, std::max(rects[r].x, drawing.clip_left), std::max(rects[r].y, drawing.clip_top),
-                    std::min(rects[r].x + rects[r].width, drawing.clip_right),
-                    std::min(rects[r].y + rects[r].height, drawing.clip_bottom));
+            clip_to(picture, left, top, right, bottom);
             op.draw(picture, op);
         }
     }
@@ -187,6 +189,17 @@ void draw_listed(BITMAP* picture)
         clip_to(picture, drawing.clip_left, drawing.clip_top, drawing.clip_right, drawing.clip_bottom);
         drawing.op.draw(picture, drawing.op);
     }
+}
+
+// Makes the list's own drawings with `draw`: at once, unsigned, and with
+// the picture's clipping rectangle as it was.
+void replay(BITMAP* picture, void (*draw)(BITMAP* picture))
+{
+    const int clip_left = picture->cl, clip_top = picture->ct, clip_right = picture->cr, clip_bottom = picture->cb;
+    replaying = true;
+    draw(picture);
+    replaying = false;
+    clip_to(picture, clip_left, clip_top, clip_right, clip_bottom);
 }
 
 }  // namespace
@@ -227,7 +240,7 @@ void begin_draw_list(BITMAP* picture, uint64_t scenery, bool list_drawings,
 {
     cell_columns = std::min((picture->w + GRID_CELL_SIZE - 1) / GRID_CELL_SIZE, MAX_CELL_COLUMNS);
     cell_rows = std::min((picture->h + GRID_CELL_SIZE - 1) / GRID_CELL_SIZE, MAX_CELL_ROWS);
-    listing = list_drawings && draw_list_ready(picture);
+    listing = list_drawings;
     if (!listing) {
         // Nothing is compared with this frame's versions: they start over.
         versioned_count = 0;
@@ -256,11 +269,7 @@ void settle_draw_list()
     BITMAP* const picture = list_picture.load(std::memory_order_relaxed);
     if (picture == nullptr || !listing)
         return;
-    const int clip_left = picture->cl, clip_top = picture->ct, clip_right = picture->cr, clip_bottom = picture->cb;
-    replaying = true;
-    draw_listed(picture);
-    replaying = false;
-    clip_to(picture, clip_left, clip_top, clip_right, clip_bottom);
+    replay(picture, draw_listed);
     listing = false;
     listed_count = 0;
 }
@@ -270,15 +279,8 @@ void finish_draw_list()
     BITMAP* const picture = list_picture.load(std::memory_order_relaxed);
     if (picture == nullptr)
         return;
-    if (listing) {
-        const int clip_left = picture->cl, clip_top = picture->ct, clip_right = picture->cr, clip_bottom = picture->cb;
-        replaying = true;
-        int tallest = 0;
-        const int count = gather_changed_rects(tallest);
-        draw_changed(picture, changed_rects, count, tallest);
-        replaying = false;
-        clip_to(picture, clip_left, clip_top, clip_right, clip_bottom);
-    }
+    if (listing)
+        replay(picture, draw_changed);
     for (int row = 0; row < cell_rows; ++row)
         for (int column = 0; column < cell_columns; ++column)
             last_signatures[row][column] = signatures[row][column];

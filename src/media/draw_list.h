@@ -30,8 +30,8 @@ bool draw_now(BITMAP* target, const DrawOp& op);
 bool draw_list_ready(const BITMAP* picture);
 
 // Starts the frame's signatures on `picture`, every cell's with `scenery`
-// (what its scenery shows). Listing when `listing`, else each drawing is made
-// at once; `repair_scenery` paints a rectangle's scenery again, within the
+// (what its scenery shows). Listing when `listing` (only where
+// draw_list_ready said so), else each drawing is made at once; `repair_scenery` paints a rectangle's scenery again, within the
 // bounds (right and bottom just outside).
 void begin_draw_list(BITMAP* picture, uint64_t scenery, bool listing,
                      void (*repair_scenery)(int x, int y, int width, int height), int left, int top, int right,

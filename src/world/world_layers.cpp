@@ -110,6 +110,21 @@ void clear_layers()
     }
 }
 
+// Every change to the terrain during play: a frame's listed drawings go over
+// the scenery as it was, the rows drawn on get memory of their own, the
+// blocks are described again and the change is counted.
+void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
+{
+    settle_draw_list();
+    own_rows(level_layer, y, picture->h);
+    if (masked)
+        masked_blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);
+    else
+        blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);
+    reclassify_blocks(level_blocks, x, y, picture->w, picture->h);
+    changes += 1;
+}
+
 }
 
 void build_world_layers()
@@ -136,26 +151,13 @@ void restore_world()
 
 void change_cell(int32_t cell, int32_t code, bool masked)
 {
-    settle_draw_list();  // a frame's listed drawings go over the scenery as it was
     tile_map[cell] = code;
-    const int32_t x = cell_left(cell);
-    const int32_t y = cell_top(cell);
-    own_rows(level_layer, y, TILE_SIZE);
-    if (masked)
-        masked_blit(tile_images[code], level_layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
-    else
-        blit(tile_images[code], level_layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
-    reclassify_blocks(level_blocks, x, y, TILE_SIZE, TILE_SIZE);
-    changes += 1;
+    draw_on_level_layer(tile_images[code], cell_left(cell), cell_top(cell), masked);
 }
 
 void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y)
 {
-    settle_draw_list();  // a frame's listed drawings go over the scenery as it was
-    own_rows(level_layer, y, picture->h);
-    blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);
-    reclassify_blocks(level_blocks, x, y, picture->w, picture->h);
-    changes += 1;
+    draw_on_level_layer(picture, x, y, false);
 }
 
 void draw_world_layers(int x, int y, int width, int height)

@@ -182,34 +182,34 @@ void BM_DrawFrameBusyNight(benchmark::State& state)
     });
 }
 
-// A pass also presents and clears the back buffer: two more screens.
-void BM_PlayPassBusyNight(benchmark::State& state)
+// Passes of the busy night, the scene rewound before each; `walking` puts
+// every zombie a pixel further on than in the pass before. A pass also
+// presents and clears the back buffer: two more screens.
+void run_busy_passes(benchmark::State& state, bool walking)
 {
     busy_night();
     int frame = 0;
-    run_against_floor(state, (frame_pixels(true) + 2L * SCREEN_WIDTH * SCREEN_HEIGHT) * 4, [&frame] {
+    run_against_floor(state, (frame_pixels(true) + 2L * SCREEN_WIDTH * SCREEN_HEIGHT) * 4, [&frame, walking] {
         rewind_night();
-        key[KEY_RIGHT] = (++frame / 30) % 2;
+        ++frame;
+        if (walking)
+            for (Zombie& zombie : zombies)
+                zombie.x += frame % 64;
+        key[KEY_RIGHT] = (frame / 30) % 2;
         play_pass();
     });
     key[KEY_RIGHT] = 0;
 }
 
-// The same pass with every zombie a pixel further on than in the pass
-// before: what the night draws is never where it was, as when the wave walks.
+void BM_PlayPassBusyNight(benchmark::State& state)
+{
+    run_busy_passes(state, false);
+}
+
+// What the night draws is never where it was, as when the wave walks.
 void BM_PlayPassBusyNightMoving(benchmark::State& state)
 {
-    busy_night();
-    int frame = 0;
-    run_against_floor(state, (frame_pixels(true) + 2L * SCREEN_WIDTH * SCREEN_HEIGHT) * 4, [&frame] {
-        rewind_night();
-        ++frame;
-        for (Zombie& zombie : zombies)
-            zombie.x += frame % 64;
-        key[KEY_RIGHT] = (frame / 30) % 2;
-        play_pass();
-    });
-    key[KEY_RIGHT] = 0;
+    run_busy_passes(state, true);
 }
 
 void BM_UpdateZombies128(benchmark::State& state)

@@ -4,6 +4,8 @@
 #include <allegro.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,7 +29,9 @@
 #include "session/recording.h"
 #include "world/world_layers.h"
 #include "support/game_fixture.h"
+#include "support/hero_fixture.h"
 #include "support/scratch_home.h"
+#include "support/system_calls.h"
 
 namespace {
 
@@ -89,6 +93,40 @@ protected:
     {
         reset_program();
         stop_next_safe_write_after(SAFE_WRITE_STEPS);
+        refuse_hard_links(0);
+        fill_disk_after("", 0);
+    }
+
+    // The data folder's sessions folder, with a recording for each name.
+    std::string sessions_with(const std::vector<std::string>& names)
+    {
+        const std::string sessions = folder + "/sessions";
+        std::string problem;
+        EXPECT_TRUE(make_player_folder(sessions, problem)) << problem;
+        for (const std::string& name : names)
+            write_file(sessions + "/" + name, "wait 1\n");
+        return sessions;
+    }
+
+    // Another start of the game, as a process of its own (so its session has
+    // a name of its own): it keeps its session, reads the table and leaves,
+    // leaving this process's recording, which it shares, as it was.
+    static void start_another_copy()
+    {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (!freopen("/dev/null", "w", stderr))
+                _exit(1);
+            reset_best_runs();
+            reset_kept_sessions();
+            start_keeping_session("");
+            load_best_runs();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
     // A table of `count` runs written the game's way, the worst distance 100 and each next one 10 farther.
@@ -339,6 +377,144 @@ TEST_F(BestRunsTest, ASessionKeepsItsRecordingAndPrunesOldOnesButThoseHoldingABe
     keep_sessions(false);
     start_keeping_session("/home/player/mine.txt");
     EXPECT_EQ(session_recording(), "/home/player/mine.txt") << "the player's own recording when none is kept";
+}
+
+// The best run's recording is the oldest of eight. A damaged table says
+// nothing of which recordings hold best runs: that start prunes none, and
+// later starts keep every recording the table set aside names.
+TEST_F(BestRunsTest, ADamagedTableLosesNoRecordingItNames)
+{
+    const std::string sessions = sessions_with({"session-20260101-120000-1.txt", "session-20260102-120000-1.txt",
+                                                "session-20260103-120000-1.txt", "session-20260104-120000-1.txt",
+                                                "session-20260105-120000-1.txt", "session-20260106-120000-1.txt",
+                                                "session-20260107-120000-1.txt"});
+    std::vector<TableRun> runs = {run_of(RUN_CAUGHT, 1, 0, 10)};
+    runs[0].recording = scratch + "/data/./duskdigger/sessions/session-20260101-120000-1.txt";  // spelled otherwise
+    runs[0].game = 1;
+    write_file(table, table_text(runs) + "a line appended by hand\n");
+
+    start_another_copy();
+    std::vector<std::string> left = names_in(sessions, "session-");
+    EXPECT_EQ(left.size(), 8u) << "nothing pruned after a damaged table";
+    ASSERT_EQ(names_in(folder, "best-runs.damaged-").size(), 1u);
+
+    for (int start = 0; start < 3; ++start)
+        start_another_copy();
+    left = names_in(sessions, "session-");
+    ASSERT_EQ(left.size(), 6u) << "the five newest and the one the table set aside names";
+    EXPECT_EQ(left[0], "session-20260101-120000-1.txt");
+    EXPECT_EQ(left[1], "session-20260107-120000-1.txt");
+}
+
+// A clock set back names the new session before the old ones: it sorts
+// oldest, yet while it is written neither this copy nor another prunes it,
+// and the game played lands in the table with its recording.
+TEST_F(BestRunsTest, AClockSetBackNeverLosesTheGameBeingPlayed)
+{
+    build_world_layers();
+    const std::string sessions =
+        sessions_with({"session-20300101-120000-1.txt", "session-20300102-120000-1.txt",
+                       "session-20300103-120000-1.txt", "session-20300104-120000-1.txt",
+                       "session-20300105-120000-1.txt", "session-20300106-120000-1.txt",
+                       "session-20000101-120000-2.txt"});
+    // Another copy of the game, started in 2000, still writing its session.
+    const int other_copy = open((sessions + "/session-20000101-120000-2.txt").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(other_copy, LOCK_EX), 0);
+
+    start_keeping_session("");
+    load_best_runs();
+    const std::string kept = session_recording();
+    ASSERT_FALSE(kept.empty());
+    start_another_copy();
+    EXPECT_EQ(access(kept.c_str(), F_OK), 0) << "the session being written was pruned";
+    EXPECT_EQ(access((sessions + "/session-20000101-120000-2.txt").c_str(), F_OK), 0) << "another copy's too";
+    EXPECT_EQ(names_in(sessions, "session-2030").size(), 5u) << "the five newest of the rest stay";
+    close(other_copy);
+
+    start_recorded_game();
+    play_frames(30, {KEY_RIGHT});
+    play_frames(8, {KEY_ESC});
+    record_game_end();
+    game_end_cause = END_ESC;
+    EXPECT_EQ(enter_run(finished_run()), 1);
+    finish_recording();
+    start_another_copy();
+    load_best_runs();
+    std::ostringstream listed;
+    print_best_runs(listed);
+    EXPECT_NE(listed.str().find("duskdigger --watch " + kept + " --game 1"), std::string::npos) << listed.str();
+    EXPECT_EQ(listed.str().find("missing"), std::string::npos) << listed.str();
+}
+
+// Where hard links are refused the damaged table is copied aside and a new
+// one started; where the copy fails too, the table is left as it is and
+// never written over in this run.
+TEST_F(BestRunsTest, ATableThatCannotBeKeptAsideIsNeverWrittenOver)
+{
+    const std::string damaged = table_text({run_of(RUN_CAUGHT, 1, 0, 10)}) + "garbage\n";
+    for (const bool copy_fails : {false, true}) {
+        SCOPED_TRACE(copy_fails ? "no copy either" : "a copy");
+        std::string problem;
+        ASSERT_TRUE(make_player_folder(folder, problem));
+        write_file(table, damaged);
+        refuse_hard_links(EPERM);
+        fill_disk_after(copy_fails ? folder + "/best-runs.damaged-" : "", 0);
+        testing::internal::CaptureStderr();
+        load_best_runs();
+        const int place = enter_run(run_of(RUN_CROSSED, 1, 0, 0));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        const std::vector<std::string> aside = names_in(folder, "best-runs.damaged-");
+        if (copy_fails) {
+            EXPECT_NE(said.find("nor kept aside (the disk is full)"), std::string::npos) << said;
+            EXPECT_EQ(place, 0);
+            EXPECT_EQ(read_file(table), damaged);
+            EXPECT_TRUE(aside.empty()) << "a copy cut short is not left behind";
+        } else {
+            EXPECT_EQ(place, 1);
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(read_file(folder + "/" + aside[0]), damaged);
+        }
+        reset_program();
+        std::system(("rm -rf '" + folder + "'").c_str());
+    }
+}
+
+// A recording that can take no more stops at its last whole line (a gap
+// would replay as another game), says so once, and the table names it for
+// no later game; one that took nothing is not left empty.
+TEST_F(BestRunsTest, AFullDiskStopsARecordingAtItsLastWholeLine)
+{
+    build_world_layers();
+    start_keeping_session("");
+    const std::string kept = session_recording();
+    start_recorded_game();
+    play_frames(60, {KEY_RIGHT});  // a second of passes: written out
+    const std::string written = read_file(kept);
+    ASSERT_NE(written.find("hold 60 RIGHT\n"), std::string::npos) << written;
+    fill_disk_after(kept, 5);
+    testing::internal::CaptureStderr();
+    play_frames(60, {KEY_LEFT});
+    play_frames(60);
+    record_game_end();
+    finish_recording();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read_file(kept), written);
+    EXPECT_EQ(said, "duskdigger: the recording " + kept +
+                        " stops here (the disk is full): it ends at its last whole line\n");
+    EXPECT_EQ(session_recording(), "") << "the game is not all in it";
+
+    reset_program();
+    const std::string mine = scratch + "/mine.txt";
+    std::string problem;
+    ASSERT_TRUE(start_recording(mine.c_str(), problem)) << problem;
+    fill_disk_after(mine, 0);
+    testing::internal::CaptureStderr();
+    start_recorded_game();
+    play_frames(60);
+    const std::string said_again = testing::internal::GetCapturedStderr();
+    EXPECT_NE(access(mine.c_str(), F_OK), 0) << "an empty recording is left";
+    EXPECT_EQ(said_again, "duskdigger: the recording " + mine + " is not made (the disk is full)\n");
 }
 
 TEST_F(BestRunsTest, AFolderThatCannotBeMadeIsSaidOnceAndTheGamePlaysOn)

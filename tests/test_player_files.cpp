@@ -2,16 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 #include "platform/player_files.h"
 #include "support/files.h"
 #include "support/scratch_home.h"
+#include "support/system_calls.h"
 
 namespace {
 
@@ -22,6 +26,8 @@ protected:
     void TearDown() override
     {
         stop_next_safe_write_after(SAFE_WRITE_STEPS);
+        refuse_hard_links(0);
+        fill_disk_after("", 0);
     }
 
     static void write(const std::string& path, const std::string& bytes)
@@ -165,6 +171,112 @@ TEST_F(PlayerFilesTest, DamagedFilesAreSetAsideNeverOverOneAnother)
     EXPECT_EQ(file_text(second), "damaged twice");
     EXPECT_NE(access(path.c_str(), F_OK), 0) << "the damaged name is free for a new file";
     EXPECT_EQ(set_aside(scratch + "/no-such-file"), "");
+}
+
+// The new file's bytes are on the disk before it replaces the old one, and
+// the folder's new name for it after: a power cut at any moment leaves one
+// whole file.
+TEST_F(PlayerFilesTest, AWriteSyncsTheNewFileThenItsFolder)
+{
+    const std::string path = scratch + "/settings";
+    std::string problem;
+    forget_syncs();
+    ASSERT_TRUE(write_file_safely(path, "synced\n", problem)) << problem;
+    const std::vector<std::string> synced = synced_paths();
+    ASSERT_EQ(synced.size(), 2u);
+    EXPECT_EQ(synced[0].rfind(path + ".new-", 0), 0u) << synced[0];
+    EXPECT_EQ(synced[1], scratch);
+}
+
+TEST_F(PlayerFilesTest, AFullDiskLeavesTheOldFileWholeAndNoNewOne)
+{
+    const std::string path = scratch + "/best-runs";
+    write(path, "old table\n");
+    std::string problem;
+    fill_disk_after(path + ".new-", 4);
+    EXPECT_FALSE(write_file_safely(path, "a new table longer than four bytes\n", problem));
+    EXPECT_EQ(problem, "cannot write " + path + ": the disk is full");
+    EXPECT_EQ(file_text(path), "old table\n");
+    EXPECT_EQ(folder_listing(scratch), "best-runs\n");
+}
+
+// A settings file kept with the player's other dotfiles and linked into the
+// configuration folder stays a link, and the file it leads to is written.
+TEST_F(PlayerFilesTest, AWriteFollowsALinkToThePlayersOwnFile)
+{
+    const std::string dotfiles = scratch + "/dotfiles";
+    const std::string path = scratch + "/settings";
+    mkdir(dotfiles.c_str(), 0700);
+    write(dotfiles + "/settings", "old\n");
+    ASSERT_EQ(symlink("dotfiles/settings", path.c_str()), 0);
+    std::string problem;
+    ASSERT_TRUE(write_file_safely(path, "new\n", problem)) << problem;
+    struct stat status = {};
+    ASSERT_EQ(lstat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link was replaced by a file";
+    EXPECT_EQ(file_text(dotfiles + "/settings"), "new\n");
+    EXPECT_EQ(folder_listing(dotfiles), "settings\n");
+    EXPECT_EQ(folder_listing(scratch), "dotfiles\nsettings\n");
+
+    const std::string dangling = scratch + "/dangling";
+    ASSERT_EQ(symlink("dotfiles/gone", dangling.c_str()), 0);
+    EXPECT_FALSE(write_file_safely(dangling, "x\n", problem));
+    EXPECT_NE(problem.find(dangling + " is a link that leads to no file"), std::string::npos) << problem;
+    EXPECT_EQ(folder_listing(dotfiles), "settings\n") << "nothing made where the link points";
+}
+
+// Where the file system refuses hard links, the damaged file is copied aside
+// whole before its name is freed; beside a link's target for a link, the
+// link left for the write that follows. With no copy possible, it stays.
+TEST_F(PlayerFilesTest, SetAsideCopiesWhereHardLinksAreRefused)
+{
+    for (int error : {EPERM, EXDEV, ENOTSUP}) {
+        SCOPED_TRACE(error);
+        refuse_hard_links(error);
+        const std::string path = scratch + "/settings";
+        write(path, "damaged\n");
+        const std::string aside = set_aside(path);
+        ASSERT_FALSE(aside.empty()) << std::strerror(errno);
+        EXPECT_EQ(file_text(aside), "damaged\n");
+        EXPECT_NE(access(path.c_str(), F_OK), 0);
+        unlink(aside.c_str());
+    }
+
+    const std::string dotfiles = scratch + "/dotfiles";
+    const std::string linked = scratch + "/linked";
+    mkdir(dotfiles.c_str(), 0700);
+    write(dotfiles + "/settings", "damaged and linked\n");
+    ASSERT_EQ(symlink((dotfiles + "/settings").c_str(), linked.c_str()), 0);
+    const std::string aside = set_aside(linked);
+    EXPECT_EQ(aside.rfind(dotfiles + "/settings.damaged-", 0), 0u) << aside;
+    EXPECT_EQ(file_text(aside), "damaged and linked\n");
+    EXPECT_EQ(file_text(linked), "damaged and linked\n") << "the link and its file are left for the write";
+
+    const std::string fifo = scratch + "/fifo";
+    mkfifo(fifo.c_str(), 0600);
+    EXPECT_EQ(set_aside(fifo), "") << "neither linked nor copied";
+    struct stat status = {};
+    EXPECT_EQ(stat(fifo.c_str(), &status), 0) << "and left where it was";
+}
+
+// What a write cut short left is cleared at the next start, unless it may be
+// another copy's write in progress.
+TEST_F(PlayerFilesTest, UnfinishedWritesAreClearedOnceAMinuteOld)
+{
+    const std::string path = scratch + "/settings";
+    write(path, "whole\n");
+    const char* names[] = {"settings.new-Ab12Cd", "settings.new-young1", "settings.new-toolong",
+                           "other.new-Ab12Cd", "settings.damaged-20260101-000000"};
+    for (const char* name : names)
+        write(scratch + "/" + name, "part");
+    const timeval two_minutes_ago[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+    for (const char* name : {"settings.new-Ab12Cd", "settings.new-toolong", "other.new-Ab12Cd",
+                             "settings.damaged-20260101-000000"})
+        utimes((scratch + "/" + name).c_str(), two_minutes_ago);
+    clear_unfinished_writes(path);
+    EXPECT_EQ(folder_listing(scratch),
+              "other.new-Ab12Cd\nsettings\nsettings.damaged-20260101-000000\nsettings.new-toolong\n"
+              "settings.new-young1\n");
 }
 
 }  // namespace

@@ -153,6 +153,21 @@ TEST_F(RecordingTest, ARecordedSessionReplaysToTheEndsItsCommentsName)
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 
+// Two copies started with the same --record file both pass the command
+// line's look before either makes it: the second must not take it over.
+TEST_F(RecordingTest, ARecordingIsNeverMadeOverAFileThatExists)
+{
+    const std::string folder = make_temp_dir();
+    const std::string path = folder + "/session.txt";
+    std::ofstream(path) << "wait 1\n# the other copy's game\n";
+    std::string problem;
+    EXPECT_FALSE(start_recording(path.c_str(), problem));
+    EXPECT_EQ(problem, "cannot record into " + path + ": the file exists already");
+    EXPECT_EQ(read_file(path), "wait 1\n# the other copy's game\n");
+    EXPECT_FALSE(recording());
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
 // Every refusal comes before any window, with one line and exit code 2, and
 // writes nothing: the --record target given beside each stays absent.
 struct Refusal {

@@ -2,20 +2,28 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 #include "core/game_state.h"
 #include "media/sounds.h"
 #include "platform/display.h"
+#include "platform/layout.h"
+#include "platform/player_files.h"
+#include "session/best_runs.h"
 #include "session/kept_sessions.h"
 #include "session/settings.h"
 #include "support/files.h"
 #include "support/game_fixture.h"
 #include "support/scratch_home.h"
+#include "support/system_calls.h"
 
 namespace {
 
@@ -30,6 +38,7 @@ TEST(SettingsText, EachSettingReadsAndWritesBack)
         {"full_screen=no", SETTING_FULL_SCREEN, 0},
         {"  window_scale   =  3   # comment", SETTING_WINDOW_SCALE, 3},
         {"window_scale = 0", SETTING_WINDOW_SCALE, 0},
+        {"window_scale = 16", SETTING_WINDOW_SCALE, LARGEST_WINDOW_SCALE},
         {"full_screen_fit = whole", SETTING_FULL_SCREEN_FIT, 1},
         {"full_screen_fit = fitted\r", SETTING_FULL_SCREEN_FIT, 0},
         {"sound = off", SETTING_SOUND, 1},
@@ -97,6 +106,7 @@ protected:
     void TearDown() override
     {
         choose_display(DisplayChoices());
+        refuse_hard_links(0);
     }
     std::string file() const
     {
@@ -121,9 +131,19 @@ protected:
         errors += testing::internal::GetCapturedStderr();
     }
 
+    // The choices back to a new player's, as at a new start of the program.
+    static void restart()
+    {
+        choose_display(DisplayChoices());
+        if (sound_muted())
+            toggle_mute();
+        game.show_framerate = 0;
+    }
+
     ScratchHome home{"settings"};
     const std::string scratch = home.path();
-    const std::string path = scratch + "/config/duskdigger/settings";
+    const std::string folder = scratch + "/config/duskdigger";
+    const std::string path = folder + "/settings";
     std::string errors;
 };
 
@@ -205,6 +225,182 @@ TEST_F(SettingsFileTest, ADamagedFileIsReadAroundAndSetAsideBeforeItIsReplaced)
     EXPECT_NE(file().find("window_scale = 2"), std::string::npos);
     EXPECT_NE(errors.find("kept as " + path + ".damaged-"), std::string::npos) << errors;
     EXPECT_NE(folder_listing(scratch + "/config/duskdigger").find("settings.damaged-"), std::string::npos) << folder_listing(scratch + "/config/duskdigger");
+}
+
+// Each choice changed in the game is the one the next start opens with.
+TEST_F(SettingsFileTest, EveryChangedChoiceComesBackAfterARestart)
+{
+    struct Change {
+        const char* what;
+        void (*make)();
+        bool (*made)();
+    } changes[] = {
+        {"full screen", [] { DisplayChoices d = display_choices(); d.full_screen = true; choose_display(d); },
+         [] { return display_choices().full_screen; }},
+        {"window scale", [] { DisplayChoices d = display_choices(); d.window_scale = 16; choose_display(d); },
+         [] { return display_choices().window_scale == 16; }},
+        {"whole full screen",
+         [] { DisplayChoices d = display_choices(); d.whole_full_screen = true; choose_display(d); },
+         [] { return display_choices().whole_full_screen; }},
+        {"sound off", toggle_mute, sound_muted},
+        {"framerate shown", [] { game.show_framerate = 1; }, [] { return game.show_framerate == 1; }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        std::system(("rm -rf '" + folder + "'").c_str());
+        load();
+        change.make();
+        keep();
+        restart();
+        ASSERT_FALSE(change.made());
+        load();
+        EXPECT_TRUE(change.made()) << file();
+        EXPECT_EQ(errors, "");
+        restart();
+    }
+}
+
+// A settings file kept with the player's dotfiles stays a link, and the file
+// it leads to takes the change; damaged, it is kept aside beside that file.
+// A link that leads nowhere is said once, and the choice lasts this run.
+TEST_F(SettingsFileTest, ALinkedFileStaysALink)
+{
+    const std::string dotfiles = scratch + "/dotfiles";
+    std::system(("mkdir -p '" + dotfiles + "' '" + folder + "'").c_str());
+    std::ofstream(dotfiles + "/settings") << "window_scale = 2\nsound = loud\n";
+    ASSERT_EQ(symlink((dotfiles + "/settings").c_str(), path.c_str()), 0);
+    load();
+    toggle_mute();
+    keep();
+    struct stat status = {};
+    ASSERT_EQ(lstat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    const std::string target = file_text(dotfiles + "/settings");
+    EXPECT_NE(target.find("sound = off"), std::string::npos) << target;
+    EXPECT_NE(target.find("window_scale = 2"), std::string::npos) << target;
+    EXPECT_NE(errors.find("kept as " + dotfiles + "/settings.damaged-"), std::string::npos) << errors;
+    EXPECT_NE(folder_listing(dotfiles).find("settings.damaged-"), std::string::npos) << folder_listing(dotfiles);
+
+    restart();
+    unlink((dotfiles + "/settings").c_str());
+    load();
+    errors.clear();
+    toggle_mute();
+    keep();
+    game.show_framerate = 1;
+    keep();
+    EXPECT_EQ(errors, "duskdigger: the settings are not kept: " + path + " is a link that leads to no file: " +
+                          std::strerror(ENOENT) + "\n");
+    EXPECT_TRUE(sound_muted()) << "the choice lasts this run";
+    EXPECT_NE(lstat(path.c_str(), &status), -1);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link is left as it was";
+}
+
+// A file the game cannot read at all is damaged like one with bad lines: it
+// is kept aside before the first change replaces it, and where it can be
+// neither linked nor copied aside it is left alone for the whole run.
+TEST_F(SettingsFileTest, AnUnreadableFileIsKeptAsideOrLeftAlone)
+{
+    for (const bool links_refused : {false, true}) {
+        SCOPED_TRACE(links_refused ? "no hard links" : "hard links");
+        std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str());
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // read as it is, a fifo would wait for ever
+        refuse_hard_links(links_refused ? EPERM : 0);
+        load();
+        EXPECT_NE(errors.find("cannot read " + path), std::string::npos) << errors;
+        errors.clear();
+        toggle_mute();
+        keep();
+        game.show_framerate = 1;
+        keep();
+        struct stat status = {};
+        if (links_refused) {
+            ASSERT_EQ(stat(path.c_str(), &status), 0);
+            EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the unreadable file was replaced";
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+            EXPECT_NE(errors.find("it is left as it is, and changes last for this run only"), std::string::npos)
+                << errors;
+        } else {
+            EXPECT_NE(file().find("framerate = shown"), std::string::npos);
+            EXPECT_NE(errors.find("kept as " + path + ".damaged-"), std::string::npos) << errors;
+        }
+        restart();
+    }
+
+    // Unreadable for want of permission: a player can never lose it either.
+    std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str());
+    std::ofstream(path) << "framerate = shown\n";
+    std::system(("chmod -R a+rwx '" + scratch + "/config' && chmod a+x '" + scratch + "'").c_str());
+    chmod(path.c_str(), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // As root the file would be readable after all: a player's own account.
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        load_settings();
+        use_settings();
+        toggle_mute();
+        keep_settings();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    chmod(path.c_str(), 0600);
+    const std::string listing = folder_listing(folder);
+    std::string kept_bytes = file_text(path);
+    if (listing.find("settings.damaged-") != std::string::npos) {
+        const std::string aside = folder + "/" + listing.substr(listing.find("settings.damaged-"),
+                                                                listing.find('\n', listing.find("settings.damaged-")) -
+                                                                    listing.find("settings.damaged-"));
+        chmod(aside.c_str(), 0600);
+        kept_bytes = file_text(aside);
+    }
+    EXPECT_EQ(kept_bytes, "framerate = shown\n") << listing;
+}
+
+// Two copies of the game, each changing a choice of its own: the file ends
+// with both, because each writes its change over the file as it then is.
+TEST_F(SettingsFileTest, TwoCopiesChangingDifferentChoicesKeepBoth)
+{
+    load();
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        game.show_framerate = 1;
+        keep_settings();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_NE(file().find("framerate = shown"), std::string::npos) << file();
+    toggle_mute();
+    keep();
+    EXPECT_NE(file().find("framerate = shown"), std::string::npos) << "the other copy's change was undone: " << file();
+    EXPECT_NE(file().find("sound = off"), std::string::npos) << file();
+    EXPECT_EQ(errors, "");
+}
+
+// A write that a crash cut short left its new file: the next start clears
+// it, for the settings and the table alike, unless it may be in progress.
+TEST_F(SettingsFileTest, WritesCutShortAreClearedAtTheNextStart)
+{
+    setenv("XDG_DATA_HOME", (scratch + "/data").c_str(), 1);
+    std::system(("mkdir -p '" + folder + "' '" + scratch + "/data/duskdigger'").c_str());
+    const std::string table = scratch + "/data/duskdigger/best-runs";
+    const timeval long_ago[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const std::string& left : {path + ".new-a1B2c3", table + ".new-a1B2c3"}) {
+        std::ofstream(left) << "half";
+        utimes(left.c_str(), long_ago);
+    }
+    std::ofstream(path + ".new-inPrgs") << "another copy writing now";
+    load();
+    load_best_runs();
+    EXPECT_EQ(folder_listing(folder), "settings.new-inPrgs\n");
+    EXPECT_EQ(folder_listing(scratch + "/data/duskdigger"), "best-runs.lock\n");
+    reset_best_runs();
 }
 
 TEST_F(SettingsFileTest, ManyBadLinesGiveAFewLinesOfComplaint)

@@ -1,7 +1,9 @@
 // The player's own files: where they live and how they are written without ever being lost.
 #include "platform/player_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,9 @@
 namespace {
 
 constexpr char GAME_FOLDER[] = "duskdigger";
+constexpr char UNFINISHED[] = ".new-";        // a safe write's new file: NAME.new-XXXXXX
+constexpr size_t UNIQUE_PART = 6;             // the XXXXXX mkostemp fills in
+constexpr time_t UNFINISHED_LIFETIME = 60;    // seconds a write in progress may take, at the very most
 
 SafeWriteStep stop_after = SAFE_WRITE_STEPS;  // SAFE_WRITE_STEPS: no stop asked
 
@@ -33,15 +38,15 @@ bool absolute(const char* path)
 
 bool fail(std::string& problem, const std::string& what)
 {
-    problem = what + ": " + std::strerror(errno);
+    problem = what + ": " + error_words(errno);
     return false;
 }
 
-bool write_all(int file, const std::string& bytes)
+bool write_all(int file, const char* bytes, size_t size)
 {
     size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t written = write(file, bytes + done, size - done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -54,7 +59,71 @@ bool write_all(int file, const std::string& bytes)
     return true;
 }
 
+std::string name_of(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Copies `from`, a regular file, into `to`, a name no file has yet, and makes the copy durable.
+bool copy_durably(const std::string& from, const std::string& to)
+{
+    const int source = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (source < 0)
+        return false;
+    struct stat status = {};
+    if (fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(source);
+        errno = EINVAL;
+        return false;
+    }
+    const int copy = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (copy < 0) {
+        const int error = errno;
+        close(source);
+        errno = error;
+        return false;
+    }
+    char chunk[65536];
+    bool copied = true;
+    for (;;) {
+        const ssize_t got = read(source, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            copied = got == 0;
+            break;
+        }
+        if (!write_all(copy, chunk, static_cast<size_t>(got))) {
+            copied = false;
+            break;
+        }
+    }
+    copied = copied && fsync(copy) == 0;
+    const int error = errno;
+    close(source);
+    if (close(copy) != 0)
+        copied = false;
+    if (!copied) {
+        unlink(to.c_str());
+        errno = error;
+    }
+    return copied;
+}
+
+// Whether link() was refused for what the file system is, not for what it holds.
+bool links_refused(int error)
+{
+    return error == EPERM || error == EXDEV || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK ||
+           error == ENOSYS || error == EACCES;
+}
+
 }  // namespace
+
+const char* error_words(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? "the disk is full" : std::strerror(error);
+}
 
 std::string folder_of(const std::string& path)
 {
@@ -142,12 +211,30 @@ bool make_player_folder(const std::string& folder, std::string& problem)
     return true;
 }
 
+bool file_behind(const std::string& path, std::string& target, std::string& problem)
+{
+    struct stat status = {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        target = path;
+        return true;
+    }
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return fail(problem, path + " is a link that leads to no file");
+    target = resolved;
+    std::free(resolved);
+    return true;
+}
+
 bool write_file_safely(const std::string& path, const std::string& bytes, std::string& problem)
 {
-    std::string fresh = path + ".new-XXXXXX";
+    std::string target;
+    if (!file_behind(path, target, problem))
+        return false;
+    std::string fresh = target + UNFINISHED + std::string(UNIQUE_PART, 'X');
     const int file = mkostemp(&fresh[0], O_CLOEXEC);
     if (file < 0)
-        return fail(problem, "cannot write " + path);
+        return fail(problem, "cannot write " + target);
     if (stopping_after(WRITE_CREATED)) {
         close(file);
         problem = "stopped after creating " + fresh;
@@ -162,36 +249,38 @@ bool write_file_safely(const std::string& path, const std::string& bytes, std::s
         return fail(problem, what);
     };
     fchmod(file, 0600);
-    if (!write_all(file, bytes))
-        return give_up("cannot write " + fresh);
+    if (!write_all(file, bytes.data(), bytes.size()))
+        return give_up("cannot write " + target);
     if (stopping_after(WRITE_WRITTEN)) {
         close(file);
         problem = "stopped after writing " + fresh;
         return false;
     }
     if (fsync(file) != 0)
-        return give_up("cannot sync " + fresh);
+        return give_up("cannot write " + target);
     if (stopping_after(WRITE_SYNCED)) {
         close(file);
         problem = "stopped after syncing " + fresh;
         return false;
     }
     if (close(file) != 0) {
-        unlink(fresh.c_str());
-        return fail(problem, "cannot write " + fresh);
-    }
-    if (rename(fresh.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(fresh.c_str());
         errno = error;
-        return fail(problem, "cannot replace " + path);
+        return fail(problem, "cannot write " + target);
+    }
+    if (rename(fresh.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        unlink(fresh.c_str());
+        errno = error;
+        return fail(problem, "cannot replace " + target);
     }
     if (stopping_after(WRITE_RENAMED)) {
-        problem = "stopped after renaming over " + path;
+        problem = "stopped after renaming over " + target;
         return false;
     }
-    if (!sync_folder(folder_of(path)))
-        return fail(problem, "cannot sync the folder of " + path);
+    if (!sync_folder(folder_of(target)))
+        return fail(problem, "cannot sync the folder of " + target);
     return true;
 }
 
@@ -202,22 +291,89 @@ void stop_next_safe_write_after(SafeWriteStep step)
 
 std::string set_aside(const std::string& path)
 {
+    std::string target;
+    std::string problem;
+    if (!file_behind(path, target, problem))
+        return "";
+    struct stat status = {};
+    if (lstat(path.c_str(), &status) != 0)
+        return "";
+    const bool through_link = S_ISLNK(status.st_mode);
     const std::time_t now = std::time(nullptr);
     std::tm local = {};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + ".damaged-" + stamp;
+    const std::string base = target + ".damaged-" + stamp;
+    bool linking = true;
     for (int copy = 1; copy < 1000; ++copy) {
         const std::string aside = copy == 1 ? base : base + "-" + std::to_string(copy);
-        // A hard link never replaces a file already there; the old name then goes.
-        if (link(path.c_str(), aside.c_str()) == 0) {
-            unlink(path.c_str());
-            sync_folder(folder_of(path));
+        // Neither a link nor an exclusive copy ever replaces a file already there.
+        bool kept;
+        if (linking) {
+            kept = link(target.c_str(), aside.c_str()) == 0;
+            if (!kept && links_refused(errno)) {
+                linking = false;
+                kept = copy_durably(target, aside);
+            }
+        } else {
+            kept = copy_durably(target, aside);
+        }
+        if (kept) {
+            if (!through_link)
+                unlink(target.c_str());
+            sync_folder(folder_of(target));
             return aside;
         }
         if (errno != EEXIST)
             return "";
     }
     return "";
+}
+
+void clear_unfinished_writes(const std::string& path)
+{
+    std::string target;
+    std::string problem;
+    if (!file_behind(path, target, problem))
+        return;
+    const std::string folder = folder_of(target);
+    const std::string prefix = name_of(target) + UNFINISHED;
+    DIR* listing = opendir(folder.c_str());
+    if (!listing)
+        return;
+    const time_t now = time(nullptr);
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + UNIQUE_PART || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string leftover = folder + "/" + name;
+        struct stat status = {};
+        if (lstat(leftover.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            now - status.st_mtime > UNFINISHED_LIFETIME)
+            unlink(leftover.c_str());
+    }
+    closedir(listing);
+}
+
+int take_lock(const std::string& lock_path, std::string& problem)
+{
+    const int lock = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0) {
+        problem = lock_path + ": " + error_words(errno);
+        return -1;
+    }
+    while (flock(lock, LOCK_EX) != 0)
+        if (errno != EINTR) {
+            problem = lock_path + ": " + error_words(errno);
+            close(lock);
+            return -1;
+        }
+    return lock;
+}
+
+void release_lock(int lock)
+{
+    flock(lock, LOCK_UN);
+    close(lock);
 }

@@ -46,17 +46,43 @@ enum SafeWriteStep {
     SAFE_WRITE_STEPS
 };
 
-// Replaces `path` with `bytes` so that at every moment the file is either
-// whole and old or whole and new: a new file beside it, written, synced,
-// renamed over it, and the folder synced. False, with the reason in
-// `problem`, when any step fails; the old file is then untouched.
+// What an error number means to the player: "the disk is full" for a full
+// disk or an exhausted quota, the system's words otherwise.
+const char* error_words(int error);
+
+// The file a write to `path` replaces: `path` itself, or for a symbolic link
+// (a settings file kept with the player's other dotfiles) the file it leads
+// to, so that the link stays a link. False, with the reason in `problem`,
+// for a link that leads nowhere.
+bool file_behind(const std::string& path, std::string& target, std::string& problem);
+
+// Replaces `path`, or the file its link leads to, with `bytes` so that at
+// every moment the file is either whole and old or whole and new: a new
+// file beside it, written, synced, renamed over it, and the folder synced.
+// False, with the reason in `problem`, when any step fails; the old file is
+// then untouched and no new file is left.
 bool write_file_safely(const std::string& path, const std::string& bytes, std::string& problem);
 
 // For tests: the next safe write stops after `step` as if the program died
 // there, leaving whatever it had made, and reports failure.
 void stop_next_safe_write_after(SafeWriteStep step);
 
-// Moves a file that cannot be read out of the way under a name saying so
-// and when ("settings.damaged-20261214-171500", then "-2", "-3"...), never
-// over another file. Returns the new path, or empty when it cannot move.
+// Keeps a damaged file out of harm's way under a name saying so and when
+// ("settings.damaged-20261214-171500", then "-2", "-3"...), beside the file a
+// link leads to, never over another file: a hard link where the file system
+// has them, else a byte-for-byte copy made durable. Then the damaged name is
+// freed, unless it is a link (the caller writes through it). Returns the
+// copy's path, or empty (errno saying why) when no copy could be made: the
+// file is then as it was, and must not be replaced.
 std::string set_aside(const std::string& path);
+
+// Removes what writes of `path` cut short left beside it ("NAME.new-XXXXXX")
+// once older than a minute: a younger one may be another copy's write in
+// progress.
+void clear_unfinished_writes(const std::string& path);
+
+// The lock every running copy of the game takes around reading, changing and
+// writing one of the player's files: flock on `lock_path`, made if need be.
+// Returns its handle, or -1 with the reason in `problem`.
+int take_lock(const std::string& lock_path, std::string& problem);
+void release_lock(int lock);

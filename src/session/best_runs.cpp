@@ -5,8 +5,7 @@
 // RECORDING is the rest of the line ("-" for none), so a path may hold spaces.
 #include "session/best_runs.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,8 +29,12 @@ constexpr int HIGHEST_DAY = 1000000;
 
 const char* const ENDING_NAMES[RUN_ENDING_COUNT] = {"crossed", "caught", "gave-up"};  // as the file names them
 
+constexpr char ASIDE_PREFIX[] = "best-runs.damaged-";
+constexpr size_t LARGEST_ASIDE = 1024 * 1024;  // a table set aside is read this far, whatever it became
+
 bool folder_problem_reported = false;
 bool table_read = false;  // the session read the table: tools and tests that play games without it write none
+bool table_left_damaged = false;  // a damaged table could not be kept aside: it is not written over
 
 std::string data_file(const char* name)
 {
@@ -186,49 +189,40 @@ int lock_best_runs(std::string& problem)
     }
     if (!make_player_folder(folder, problem))
         return -1;
-    const std::string path = folder + "/best-runs.lock";
-    const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock < 0) {
-        problem = path + ": " + std::strerror(errno);
-        return -1;
-    }
-    while (flock(lock, LOCK_EX) != 0)
-        if (errno != EINTR) {
-            problem = path + ": " + std::strerror(errno);
-            close(lock);
-            return -1;
-        }
-    return lock;
+    return take_lock(folder + "/best-runs.lock", problem);
 }
 
 void unlock_best_runs(int lock)
 {
-    flock(lock, LOCK_UN);
-    close(lock);
+    release_lock(lock);
 }
 
-std::vector<Run> read_best_runs_locked()
+TableRead read_best_runs_locked(std::vector<Run>& runs)
 {
-    std::vector<Run> runs;
+    runs.clear();
     const std::string path = best_runs_path();
     std::string bytes;
     std::string problem;
     const ReadOutcome read = read_regular_file(path, LARGEST_TABLE, bytes, problem);
     if (read == READ_MISSING)
-        return runs;
+        return TABLE_MISSING;
     if (read == READ_WHOLE && read_table_text(bytes, runs)) {
         look_for_recordings(runs);
-        return runs;
+        return TABLE_READ;
     }
     runs.clear();
+    if (table_left_damaged)
+        return TABLE_LEFT_DAMAGED;
     const std::string aside = set_aside(path);
-    if (aside.empty())
-        std::cerr << "duskdigger: the best-runs table " << path << " cannot be read, nor moved aside: "
-                  << std::strerror(errno) << '\n';
-    else
-        std::cerr << "duskdigger: the best-runs table " << path << " cannot be read: it is kept as " << aside
-                  << " and a new table started\n";
-    return runs;
+    if (aside.empty()) {
+        table_left_damaged = true;
+        std::cerr << "duskdigger: the best-runs table " << path << " cannot be read, nor kept aside ("
+                  << error_words(errno) << "): it is left as it is and not written in this run\n";
+        return TABLE_LEFT_DAMAGED;
+    }
+    std::cerr << "duskdigger: the best-runs table " << path << " cannot be read: it is kept as " << aside
+              << " and a new table started\n";
+    return TABLE_SET_ASIDE;
 }
 
 void load_best_runs()
@@ -241,8 +235,41 @@ void load_best_runs()
         best_runs.clear();
         return;
     }
-    best_runs = read_best_runs_locked();
+    clear_unfinished_writes(best_runs_path());
+    read_best_runs_locked(best_runs);
     unlock_best_runs(lock);
+}
+
+std::vector<std::string> recordings_named_aside()
+{
+    std::vector<std::string> names;
+    const std::string folder = player_folder(DATA_FOLDER);
+    DIR* listing = folder.empty() ? nullptr : opendir(folder.c_str());
+    if (!listing)
+        return names;
+    while (const dirent* entry = readdir(listing)) {
+        if (std::strncmp(entry->d_name, ASIDE_PREFIX, sizeof ASIDE_PREFIX - 1) != 0)
+            continue;
+        std::string bytes;
+        std::string problem;
+        if (read_regular_file(folder + "/" + entry->d_name, LARGEST_ASIDE, bytes, problem) != READ_WHOLE)
+            continue;
+        // A run's line ends with its recording's path: what follows its last slash is the file's name.
+        std::istringstream lines(bytes);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t slash = line.rfind('/');
+            if (slash != std::string::npos && slash + 1 < line.size())
+                names.push_back(line.substr(slash + 1));
+        }
+    }
+    closedir(listing);
+    return names;
+}
+
+std::string recording_file_name(const Run& run)
+{
+    const size_t slash = run.recording.rfind('/');
+    return slash == std::string::npos ? run.recording : run.recording.substr(slash + 1);
 }
 
 int enter_run(const Run& run)
@@ -255,7 +282,11 @@ int enter_run(const Run& run)
         report_data_folder_problem(problem);
         return 0;
     }
-    std::vector<Run> runs = read_best_runs_locked();
+    std::vector<Run> runs;
+    if (read_best_runs_locked(runs) == TABLE_LEFT_DAMAGED) {
+        unlock_best_runs(lock);
+        return 0;
+    }
     std::stable_sort(runs.begin(), runs.end(), ranks_above);
     // After every run it does not rank above: a tie leaves the earlier run first.
     const size_t at = static_cast<size_t>(
@@ -267,7 +298,7 @@ int enter_run(const Run& run)
     if (place > 0 && !write_file_safely(best_runs_path(), table_text(runs), problem)) {
         report_data_folder_problem(problem);
         place = 0;
-        runs = read_best_runs_locked();
+        read_best_runs_locked(runs);
     }
     unlock_best_runs(lock);
     best_runs = runs;
@@ -302,4 +333,5 @@ void reset_best_runs()
     best_runs.clear();
     folder_problem_reported = false;
     table_read = false;
+    table_left_damaged = false;
 }

@@ -61,19 +61,36 @@ std::string sessions_folder();
 int lock_best_runs(std::string& problem);
 void unlock_best_runs(int lock);
 
-// Reads the table from its file, the lock held. A table that cannot be read
-// is set aside, one line on standard error saying where, and an empty table
-// is given. A missing table is an empty one.
-std::vector<Run> read_best_runs_locked();
+// What reading the table found.
+enum TableRead {
+    TABLE_READ,          // the file, whole
+    TABLE_MISSING,       // no file: an empty table, as a new player's
+    TABLE_SET_ASIDE,     // a damaged file, kept aside: an empty table
+    TABLE_LEFT_DAMAGED,  // a damaged file that could not be kept aside: left as it is, an empty table
+};
 
-// Reads the table from its file into best_runs, under the lock, as above.
+// Reads the table from its file into `runs`, the lock held. A table that
+// cannot be read is set aside, one line on standard error saying where;
+// one that cannot even be set aside is never written over in this run.
+TableRead read_best_runs_locked(std::vector<Run>& runs);
+
+// Reads the table from its file into best_runs, under the lock, as above,
+// after clearing what writes of it cut short left behind.
 void load_best_runs();
+
+// The file names of the recordings that the tables set aside in the data
+// folder name, read leniently: whatever a line still says is taken.
+std::vector<std::string> recordings_named_aside();
+
+// The name of the run's recording inside its folder: the same file, however
+// the path to the data folder was spelled when the run was entered.
+std::string recording_file_name(const Run& run);
 
 // Enters a finished game: the table is read again, under a lock that every
 // running copy of the game takes, the run merged in, and the best ten written
 // back the safe way. Returns the run's place from 1, or 0 when it did not
 // make the ten (or the table could not be written: said once on standard
-// error). Only once load_best_runs has read the table: a tool or a test that
+// error; a damaged table that could not be kept aside is never written). Only once load_best_runs has read the table: a tool or a test that
 // plays games without it leaves the player's files alone.
 int enter_run(const Run& run);
 

@@ -2,6 +2,8 @@
 #include "session/kept_sessions.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,7 +21,9 @@ constexpr char PREFIX[] = "session-";
 constexpr char SUFFIX[] = ".txt";
 
 bool keeping = true;
-std::string recording_named;  // what the table names for this session's games
+std::string kept_file;     // the session's own recording in the sessions folder; empty for none
+std::string players_file;  // the --record file; empty for none
+const std::string no_file;
 
 bool kept_name(const std::string& name)
 {
@@ -55,23 +59,38 @@ std::vector<std::string> kept_sessions(const std::string& folder)
     return names;
 }
 
-// Under the table's lock, so that no other copy names a session in the table while it goes.
+// A recording another copy of the game (or this one) is still writing holds
+// its lock and stays.
+void remove_unless_live(const std::string& path)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return;
+    if (flock(file, LOCK_EX | LOCK_NB) == 0)
+        unlink(path.c_str());
+    close(file);
+}
+
+// Under the table's lock, so that no other copy names a session in the table
+// while it goes. Only a table read whole says which recordings hold best
+// runs: after one that was damaged nothing is pruned. Recordings are known by
+// their file's name, the spelling of the path to the folder aside.
 void prune_sessions(const std::string& folder)
 {
-    std::string problem;
-    const int lock = lock_best_runs(problem);
-    if (lock < 0)
+    std::vector<Run> runs;
+    const TableRead read = read_best_runs_locked(runs);
+    if (read != TABLE_READ && read != TABLE_MISSING)
         return;
-    const std::vector<Run> runs = read_best_runs_locked();
+    std::vector<std::string> needed = recordings_named_aside();
+    for (const Run& run : runs)
+        if (!run.recording.empty())
+            needed.push_back(recording_file_name(run));
     int unneeded_kept = 0;
     for (const std::string& name : kept_sessions(folder)) {
-        const std::string path = folder + "/" + name;
-        const bool holds_best_run =
-            std::any_of(runs.begin(), runs.end(), [&](const Run& run) { return run.recording == path; });
+        const bool holds_best_run = std::find(needed.begin(), needed.end(), name) != needed.end();
         if (!holds_best_run && ++unneeded_kept > KEPT_SESSIONS)
-            unlink(path.c_str());
+            remove_unless_live(folder + "/" + name);
     }
-    unlock_best_runs(lock);
 }
 
 }  // namespace
@@ -83,7 +102,8 @@ void keep_sessions(bool keep)
 
 void start_keeping_session(const std::string& players_recording)
 {
-    recording_named = players_recording;
+    players_file = players_recording;
+    kept_file.clear();
     if (!keeping)
         return;
     const std::string folder = sessions_folder();
@@ -92,22 +112,34 @@ void start_keeping_session(const std::string& players_recording)
         report_data_folder_problem(problem);
         return;
     }
-    const std::string path = folder + "/" + new_session_name();
-    if (!start_recording(path.c_str(), problem)) {
+    // Made and locked under the table's lock: a copy pruning meanwhile never sees it unlocked.
+    const int lock = lock_best_runs(problem);
+    if (lock < 0) {
         report_data_folder_problem(problem);
         return;
     }
-    recording_named = path;
-    prune_sessions(folder);
+    const std::string path = folder + "/" + new_session_name();
+    if (start_recording(path.c_str(), problem)) {
+        kept_file = path;
+        prune_sessions(folder);
+    } else {
+        report_data_folder_problem(problem);
+    }
+    unlock_best_runs(lock);
 }
 
 const std::string& session_recording()
 {
-    return recording_named;
+    if (!kept_file.empty() && !recording_cut_short(kept_file))
+        return kept_file;
+    if (!players_file.empty() && !recording_cut_short(players_file))
+        return players_file;
+    return no_file;
 }
 
 void reset_kept_sessions()
 {
     keeping = true;
-    recording_named.clear();
+    kept_file.clear();
+    players_file.clear();
 }

@@ -7,14 +7,16 @@
 void keep_sessions(bool keep);
 
 // Before the first game: a new recording in the data folder's sessions
-// folder, and the old ones that hold no best run removed but for the last
-// few. `players_recording` is the --record file (empty for none), which the
-// table names when the game keeps none of its own. A folder that cannot be
-// made or written is said once on standard error, and play goes on.
+// folder, and the old ones removed but for the newest few, those that hold a
+// best run, those a table set aside names, and those another running copy
+// is writing. Nothing is removed when the table cannot be read.
+// `players_recording` is the --record file (empty for none), which the table
+// names when the game keeps none of its own. A folder that cannot be made or
+// written is said once on standard error, and play goes on.
 void start_keeping_session(const std::string& players_recording);
 
 // The recording the table names for this session's games: the kept one, else
-// the player's own; empty for none.
+// the player's own; empty for none, or when it stopped short of this game.
 const std::string& session_recording();
 
 // Keeping on, no session recording, as at program start.

@@ -8,10 +8,14 @@
 // never takes a game that has ended. Only the main thread writes.
 //
 // One session may go to two files at once, the player's own (--record) and
-// the one the game keeps by itself: the same lines go to both.
+// the one the game keeps by itself: the same lines go to both. Each is locked
+// (flock) while it is written, so that no copy of the game prunes it. A file
+// that cannot take more (a full disk) stops there, cut back to its last whole
+// line: a recording with a gap in it would replay as another game.
 #include "session/recording.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +41,14 @@ constexpr int LONGEST_LINE = 256;
 
 constexpr int MOST_FILES = 2;
 
-int files[MOST_FILES] = {-1, -1};  // -1 for none
+struct RecordingFile {
+    int handle = -1;         // -1 for none
+    std::string path;        // named when it stops
+    off_t whole = 0;         // the bytes written out, all of them whole lines
+    bool cut_short = false;  // it stopped before the session's end
+};
+
+RecordingFile files[MOST_FILES];
 char buffer[BUFFER_SIZE];
 int buffered = 0;
 
@@ -48,26 +59,47 @@ int passes_since_write = 0;
 bool game_in_progress = false;   // a game has passes recorded and no end line yet
 int games_started = 0;
 
-void write_out_to(int& file)
+// A file that cannot take what it is given ends at its last whole line, or
+// goes when it has none, and the player is told once.
+void stop_file(RecordingFile& file, int error)
+{
+    const bool any_line = file.whole > 0;
+    if (any_line) {
+        const int cut = ftruncate(file.handle, file.whole);  // should it fail, a half line is better than no file
+        (void)cut;
+    } else {
+        unlink(file.path.c_str());
+    }
+    close(file.handle);
+    file.handle = -1;
+    file.cut_short = true;
+    if (any_line)
+        std::fprintf(stderr, "duskdigger: the recording %s stops here (%s): it ends at its last whole line\n",
+                     file.path.c_str(), error_words(error));
+    else
+        std::fprintf(stderr, "duskdigger: the recording %s is not made (%s)\n", file.path.c_str(),
+                     error_words(error));
+}
+
+void write_out_to(RecordingFile& file)
 {
     int done = 0;
-    while (file >= 0 && done < buffered) {
-        const ssize_t written = write(file, buffer + done, static_cast<size_t>(buffered - done));
+    while (file.handle >= 0 && done < buffered) {
+        const ssize_t written = write(file.handle, buffer + done, static_cast<size_t>(buffered - done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
-            std::fprintf(stderr, "duskdigger: the recording stops: %s\n", std::strerror(errno));
-            close(file);
-            file = -1;
-            break;
+            stop_file(file, written == 0 ? ENOSPC : errno);
+            return;
         }
         done += static_cast<int>(written);
     }
+    file.whole += done;
 }
 
 void write_out()
 {
-    for (int& file : files)
+    for (RecordingFile& file : files)
         write_out_to(file);
     buffered = 0;
 }
@@ -105,9 +137,9 @@ void end_run()
 void make_durable()
 {
     write_out();
-    for (int file : files)
-        if (file >= 0)
-            fdatasync(file);
+    for (RecordingFile& file : files)
+        if (file.handle >= 0 && fdatasync(file.handle) != 0)
+            stop_file(file, errno);
 }
 
 std::string refusal(const char* path, const char* reason)
@@ -162,17 +194,22 @@ bool recording_possible(const char* path, std::string& problem)
 
 bool start_recording(const char* path, std::string& problem)
 {
-    int* free_file = std::find(files, files + MOST_FILES, -1);
+    RecordingFile* free_file =
+        std::find_if(files, files + MOST_FILES, [](const RecordingFile& file) { return file.handle < 0; });
     const bool first = !recording();
     if (free_file == files + MOST_FILES) {
         problem = refusal(path, "too many recordings at once");
         return false;
     }
-    *free_file = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (*free_file < 0) {
-        problem = refusal(path, errno == EEXIST ? "the file exists already" : std::strerror(errno));
+    const int handle = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (handle < 0) {
+        problem = refusal(path, errno == EEXIST ? "the file exists already" : error_words(errno));
         return false;
     }
+    flock(handle, LOCK_EX | LOCK_NB);  // a new file: no one else can hold it yet
+    *free_file = RecordingFile();
+    free_file->handle = handle;
+    free_file->path = path;
     sync_folder(folder_of(path));  // a new file's name lasts only once its folder is on the disk too
     if (!first)
         return true;
@@ -188,7 +225,13 @@ bool start_recording(const char* path, std::string& problem)
 
 bool recording()
 {
-    return std::any_of(files, files + MOST_FILES, [](int file) { return file >= 0; });
+    return std::any_of(files, files + MOST_FILES, [](const RecordingFile& file) { return file.handle >= 0; });
+}
+
+bool recording_cut_short(const std::string& path)
+{
+    return std::any_of(files, files + MOST_FILES,
+                       [&](const RecordingFile& file) { return file.cut_short && file.path == path; });
 }
 
 int recorded_game_number()
@@ -231,10 +274,10 @@ void finish_recording()
         return;
     record_game_end();
     make_durable();
-    for (int& file : files) {
-        if (file >= 0)
-            close(file);
-        file = -1;
+    for (RecordingFile& file : files) {
+        if (file.handle >= 0)
+            close(file.handle);
+        file.handle = -1;
     }
 }
 

@@ -10,9 +10,14 @@ bool recording_possible(const char* path, std::string& problem);
 
 // Creates the file for the recording, once the window is open; an existing
 // file is never touched. False, with what went wrong in `problem`. A second
-// file, started before the first game too, gets the same lines.
+// file, started before the first game too, gets the same lines. The file is
+// locked (flock) until it is finished, which tells other copies it is live.
 bool start_recording(const char* path, std::string& problem);
 bool recording();
+
+// Whether the recording into `path` stopped before the session's end (its
+// disk was full): the games after the stop are not in it.
+bool recording_cut_short(const std::string& path);
 
 // The number, from 1, of the game being recorded; 0 before the first.
 int recorded_game_number();

@@ -2,9 +2,12 @@
 //
 // A plain "name = value" file with comments, in the player's configuration
 // folder. It is read once at start and written only when the player changes
-// a choice, as a whole new file renamed over the old one. A file with lines
-// the game could not read is set aside before it is first replaced, so
-// nothing a player wrote by hand is lost.
+// a choice, as a whole new file renamed over the old one. Each change is
+// written under a lock every running copy takes, over the file as it is then,
+// so that two copies changing different choices keep both. A file with lines
+// the game could not read (or that cannot be read at all) is set aside before
+// it is replaced, so nothing a player wrote by hand is lost; one that cannot
+// be set aside is not replaced.
 #include "session/settings.h"
 
 
@@ -21,6 +24,7 @@
 namespace {
 
 constexpr char FILE_NAME[] = "settings";
+constexpr char LOCK_NAME[] = "settings.lock";
 constexpr size_t LONGEST_FILE = 65536;   // far beyond any settings file: the rest is not read
 constexpr int PROBLEMS_NAMED = 8;        // lines named on standard error; the rest are counted
 
@@ -42,9 +46,9 @@ const SettingRule rules[SETTING_COUNT] = {
     {"keep_runs", {"no", "yes"}, 0, 1, 1, "no: sessions are not kept as recordings for the best runs"},
 };
 
-Settings written;   // the file's values, as read or last written
+Settings loaded;    // the file's values as read at start
 Settings seen;      // the game's choices when last looked at
-bool file_damaged = false;  // the file had lines that could not be read
+bool left_alone = false;    // a damaged file could not be set aside: it is not replaced in this run
 bool failure_said = false;  // a save failed, and the player was told
 
 std::string trimmed(const std::string& text)
@@ -105,7 +109,7 @@ Settings current_choices()
     now.values[SETTING_SOUND] = sound_muted() ? 1 : 0;
     now.values[SETTING_FRAMERATE] = game.show_framerate;
     // Only the file sets it: no key changes it in the game.
-    now.values[SETTING_KEEP_RUNS] = written.values[SETTING_KEEP_RUNS];
+    now.values[SETTING_KEEP_RUNS] = loaded.values[SETTING_KEEP_RUNS];
     return now;
 }
 
@@ -118,24 +122,68 @@ void choose_display_from(const Settings& settings)
     choose_display(display);
 }
 
-void save(const Settings& settings)
+void say_not_kept(const std::string& problem)
 {
+    if (failure_said)
+        return;
+    std::fprintf(stderr, "duskdigger: the settings are not kept: %s\n", problem.c_str());
+    failure_said = true;
+}
+
+// Reads the file as it is now into `settings`; false when it is damaged
+// (lines that cannot be read) or cannot be read at all.
+bool read_file_now(const std::string& path, Settings& settings)
+{
+    std::string text;
+    std::string problem;
+    std::string problems;
+    switch (read_regular_file(path, LONGEST_FILE, text, problem)) {
+    case READ_MISSING: return true;
+    case READ_FAILED: return false;
+    case READ_WHOLE: return read_settings_text(text, settings, problems) == 0;
+    }
+    return false;
+}
+
+// Writes the choices marked `changed` over the file as it is now, the rest
+// as the file has them (another copy may have changed them).
+void save_changes(const Settings& now, const bool (&changed)[SETTING_COUNT])
+{
+    if (left_alone)
+        return;
     const std::string folder = player_folder(CONFIG_FOLDER);
     const std::string path = folder + "/" + FILE_NAME;
     std::string problem;
-    bool saved = make_player_folder(folder, problem);
-    if (saved && file_damaged) {
+    if (!make_player_folder(folder, problem)) {
+        say_not_kept(problem);
+        return;
+    }
+    const int lock = take_lock(folder + "/" + LOCK_NAME, problem);
+    if (lock < 0) {
+        say_not_kept(problem);
+        return;
+    }
+    Settings on_file = default_settings();
+    if (!read_file_now(path, on_file)) {
         const std::string aside = set_aside(path);
-        if (!aside.empty())
-            std::fprintf(stderr, "duskdigger: the settings file had lines the game could not read; it is kept as %s\n",
-                         aside.c_str());
-        file_damaged = false;
+        if (aside.empty()) {
+            left_alone = true;
+            std::fprintf(stderr,
+                         "duskdigger: the settings file %s cannot be read, nor kept aside (%s): it is left as it is, "
+                         "and changes last for this run only\n",
+                         path.c_str(), error_words(errno));
+            release_lock(lock);
+            return;
+        }
+        std::fprintf(stderr, "duskdigger: the settings file had lines the game could not read; it is kept as %s\n",
+                     aside.c_str());
     }
-    saved = saved && write_file_safely(path, settings_text(settings), problem);
-    if (!saved && !failure_said) {
-        std::fprintf(stderr, "duskdigger: the settings are not kept: %s\n", problem.c_str());
-        failure_said = true;
-    }
+    for (int s = 0; s < SETTING_COUNT; ++s)
+        if (changed[s])
+            on_file.values[s] = now.values[s];
+    if (!write_file_safely(path, settings_text(on_file), problem))
+        say_not_kept(problem);
+    release_lock(lock);
 }
 
 }  // namespace
@@ -187,10 +235,12 @@ std::string settings_path()
 
 void load_settings()
 {
-    written = default_settings();
-    file_damaged = false;
+    loaded = default_settings();
+    left_alone = false;
     failure_said = false;
     const std::string path = settings_path();
+    if (!path.empty())
+        clear_unfinished_writes(path);
     std::string text;
     std::string problem;
     if (!path.empty() && read_regular_file(path, LONGEST_FILE, text, problem) == READ_FAILED) {
@@ -199,39 +249,37 @@ void load_settings()
                      problem.c_str());
     }
     std::string problems;
-    const int left_out = read_settings_text(text, written, problems);
-    file_damaged = left_out > 0;
+    const int left_out = read_settings_text(text, loaded, problems);
     std::istringstream named(problems);
     std::string line;
     for (int n = 0; n < PROBLEMS_NAMED && std::getline(named, line); ++n)
         std::fprintf(stderr, "duskdigger: %s: %s; ignored\n", path.c_str(), line.c_str());
     if (left_out > PROBLEMS_NAMED)
         std::fprintf(stderr, "duskdigger: %s: %d more lines ignored\n", path.c_str(), left_out - PROBLEMS_NAMED);
-    choose_display_from(written);
+    choose_display_from(loaded);
 }
 
 void use_settings()
 {
-    if ((written.values[SETTING_SOUND] == 1) != sound_muted())
+    if ((loaded.values[SETTING_SOUND] == 1) != sound_muted())
         toggle_mute();
-    game.show_framerate = written.values[SETTING_FRAMERATE];
-    keep_sessions(written.values[SETTING_KEEP_RUNS] == 1);
+    game.show_framerate = loaded.values[SETTING_FRAMERATE];
+    keep_sessions(loaded.values[SETTING_KEEP_RUNS] == 1);
     seen = current_choices();
 }
 
 void keep_settings()
 {
     const Settings now = current_choices();
-    bool changed = false;
+    bool changed[SETTING_COUNT];
+    bool any_changed = false;
     for (int s = 0; s < SETTING_COUNT; ++s) {
-        if (now.values[s] == seen.values[s])
-            continue;
-        written.values[s] = now.values[s];
-        changed = true;
+        changed[s] = now.values[s] != seen.values[s];
+        any_changed = any_changed || changed[s];
     }
     seen = now;
-    if (changed)
-        save(written);
+    if (any_changed)
+        save_changes(now, changed);
 }
 
 void override_display_for_this_run(bool full_screen, bool window, int scale)

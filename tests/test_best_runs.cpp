@@ -406,6 +406,19 @@ TEST_F(BestRunsTest, ADamagedTableLosesNoRecordingItNames)
     EXPECT_EQ(left[1], "session-20260107-120000-1.txt");
 }
 
+// A table reached through a link whose file is not there (a drive not
+// mounted) says nothing of the best runs either: nothing is pruned.
+TEST_F(BestRunsTest, ATableOutOfReachPrunesNothing)
+{
+    const std::string sessions = sessions_with({"session-20260101-120000-1.txt", "session-20260102-120000-1.txt",
+                                                "session-20260103-120000-1.txt", "session-20260104-120000-1.txt",
+                                                "session-20260105-120000-1.txt", "session-20260106-120000-1.txt"});
+    ASSERT_EQ(symlink("/nonexistent/drive/best-runs", table.c_str()), 0);
+    start_another_copy();
+    start_another_copy();
+    EXPECT_EQ(names_in(sessions, "session-").size(), 8u);
+}
+
 // A clock set back names the new session before the old ones: it sorts
 // oldest, yet while it is written neither this copy nor another prunes it,
 // and the game played lands in the table with its recording.

@@ -204,8 +204,9 @@ TableRead read_best_runs_locked(std::vector<Run>& runs)
     std::string bytes;
     std::string problem;
     const ReadOutcome read = read_regular_file(path, LARGEST_TABLE, bytes, problem);
+    std::string target;
     if (read == READ_MISSING)
-        return TABLE_MISSING;
+        return file_behind(path, target, problem) ? TABLE_MISSING : TABLE_OUT_OF_REACH;
     if (read == READ_WHOLE && read_table_text(bytes, runs)) {
         look_for_recordings(runs);
         return TABLE_READ;

@@ -65,6 +65,7 @@ void unlock_best_runs(int lock);
 enum TableRead {
     TABLE_READ,          // the file, whole
     TABLE_MISSING,       // no file: an empty table, as a new player's
+    TABLE_OUT_OF_REACH,  // a link to a table that is not there (a drive not mounted): an empty table
     TABLE_SET_ASIDE,     // a damaged file, kept aside: an empty table
     TABLE_LEFT_DAMAGED,  // a damaged file that could not be kept aside: left as it is, an empty table
 };

@@ -175,7 +175,7 @@ void save_changes(const Settings& now, const bool (&changed)[SETTING_COUNT])
             release_lock(lock);
             return;
         }
-        std::fprintf(stderr, "duskdigger: the settings file had lines the game could not read; it is kept as %s\n",
+        std::fprintf(stderr, "duskdigger: the settings file could not be read whole; it is kept as %s\n",
                      aside.c_str());
     }
     for (int s = 0; s < SETTING_COUNT; ++s)

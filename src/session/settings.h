@@ -42,9 +42,10 @@ void load_settings();
 // sessions as the file has them. The choices as they then stand are the ones the file is compared with.
 void use_settings();
 
-// Takes the choices as they stand now; any that changed since the last look
-// is written to the settings file (safely, with the others as the file had
-// them). Called between passes, never during one.
+// Takes the choices as they stand now; those that changed since the last
+// look are written to the settings file (safely, under a lock every running
+// copy takes, over the file as it is then, so another copy's changes stay).
+// Called between passes, never during one.
 void keep_settings();
 
 // Choices given on the command line for this run only: they are not written

@@ -7,6 +7,18 @@
 
 namespace {
 
+// RandR 1.5 brought the monitor list; an older server would refuse the
+// request (some remote and nested X servers still are older).
+bool lists_monitors(Display* display)
+{
+    int event_base;
+    int error_base;
+    int major = 0;
+    int minor = 0;
+    return XRRQueryExtension(display, &event_base, &error_base) && XRRQueryVersion(display, &major, &minor) &&
+           (major > 1 || (major == 1 && minor >= 5));
+}
+
 bool holds(const ScreenRect& monitor, int x, int y)
 {
     return x >= monitor.x && x < monitor.x + monitor.width && y >= monitor.y && y < monitor.y + monitor.height;
@@ -33,11 +45,9 @@ ScreenRect monitor_of_window()
     XLOCK();
     const int screen_number = DefaultScreen(display);
     ScreenRect chosen = {0, 0, DisplayWidth(display, screen_number), DisplayHeight(display, screen_number)};
-    int event_base;
-    int error_base;
     int count = 0;
     XRRMonitorInfo* monitors = nullptr;
-    if (XRRQueryExtension(display, &event_base, &error_base))
+    if (lists_monitors(display))
         monitors = XRRGetMonitors(display, DefaultRootWindow(display), True, &count);
     int x = 0;
     int y = 0;

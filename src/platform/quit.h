@@ -10,12 +10,15 @@ int quit_exit_code();
 void clear_quit_request();
 
 // The window's close button, SIGTERM, SIGINT and SIGHUP, the loss of the X
-// display and X protocol errors. Installed once the window is up, over the library's own handlers.
+// display and X protocol errors (each ending the program with code 1 and a
+// line naming it). Installed once the window is up, over the library's own
+// handlers.
 void install_quit_handlers();
 
 // What the program must still write before it leaves, however it leaves: run
-// on the main thread only, by finish_program or when it finds the display
-// lost. Safe to run twice.
+// on the main thread only, by finish_program or when it meets an X failure
+// (then wherever it is in a pass: X calls come before a pass moves the world).
+// Safe to run twice.
 void set_last_words(void (*write_out)());
 
 // Called with the code the main cycle returned, on the main thread: shuts the

@@ -166,6 +166,11 @@ bool play_pass()
     // held F1 would then set the mode again at every pass.
     if (key_pressed(INPUT_F1))
         toggle_display_mode();
+    // The last pass's picture is shown before this pass moves the world: an
+    // X failure in the showing ends the program at once, and the recording's
+    // last line must find the world where the recorded passes left it.
+    present_frame();
+    show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
     input_step();
     check_pickup();
     apply_gravity();
@@ -175,8 +180,6 @@ bool play_pass()
         end_the_game(END_WIN);
     if (game.is_night == FLAG_SET)
         update_zombies();
-    present_frame();
-    show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
     draw_frame();
     return game.game_running != FLAG_CLEAR;
 }

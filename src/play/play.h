@@ -8,8 +8,9 @@
 
 // Puts the world, the hero and the day back as a new game starts them.
 void start_game();
-// One pass of play: input, motion, zombies, present and compose; everything
-// but the wait for the next tick. True while the game goes on.
+// One pass of play: input, the last pass's picture presented, motion,
+// zombies and the new picture composed; everything but the wait for the
+// next tick. True while the game goes on.
 bool play_pass();
 void update_music();
 void hero_input();

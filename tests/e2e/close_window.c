@@ -1,6 +1,8 @@
 /* Asks the window named "Dusk Digger" to close, as a window manager's close
- * button does: a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW.
- * Exit code 0 once sent, 1 when no such window exists, 2 without a display. */
+ * button does: a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW. With
+ * the argument "destroy" it destroys the window instead, as a faulty client
+ * could: the program's next request on it is refused.
+ * Exit code 0 once done, 1 when no such window exists, 2 without a display. */
 #include <X11/Xlib.h>
 #include <stdio.h>
 #include <string.h>
@@ -29,8 +31,9 @@ static Window find_named(Display *display, Window top)
     return found;
 }
 
-int main(void)
+int main(int argc, char **argv)
 {
+    const int destroy = argc > 1 && strcmp(argv[1], "destroy") == 0;
     Display *display = XOpenDisplay(NULL);
     if (!display) {
         fprintf(stderr, "close_window: cannot open the display\n");
@@ -41,6 +44,12 @@ int main(void)
         fprintf(stderr, "close_window: no window named \"%s\"\n", WINDOW_NAME);
         XCloseDisplay(display);
         return 1;
+    }
+    if (destroy) {
+        XDestroyWindow(display, window);
+        XSync(display, False);
+        XCloseDisplay(display);
+        return 0;
     }
     XEvent event;
     memset(&event, 0, sizeof event);

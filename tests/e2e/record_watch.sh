@@ -20,25 +20,6 @@ recording="$work/session.txt"
 readonly PASSES_PER_SECOND=60
 readonly WATCH_SLACK_SECONDS=5  # start-up and the last passes' wait, on a loaded machine
 
-# A field of a JSON line: "name":value.
-field() {
-    grep -o "\"$2\":[^,}]*" <<< "$1" | head -n 1 | cut -d: -f2 | tr -d '"'
-}
-
-# A word of a "# end" line: the one after NAME.
-end_word() {
-    awk -v name="$2" '{ for (i = 1; i < NF; ++i) if ($i == name) print $(i + 1) }' <<< "$1"
-}
-
-# The replay's line for the frame of an end, and the end itself, agree on the state.
-expect_state_of() {
-    local end=$1 frame_line=$2 name
-    for name in world_x world_y day_number kills; do
-        [ "$(field "$frame_line" "$name")" = "$(end_word "$end" "$name")" ] ||
-            fail "replayed, $name is $(field "$frame_line" "$name"), recorded as $(end_word "$end" "$name"): $end"
-    done
-}
-
 step "recording a session of two games"
 start_display
 start_game --record "$recording"
@@ -75,19 +56,14 @@ grep -q '^hold [0-9]* .*RIGHT' "$recording" || fail "the recording holds no RIGH
 step "recorded: ${ends[0]#\# end }; ${ends[1]#\# end }"
 
 step "replaying the recording headless"
-(cd "$data_dir" && "$replay_binary" "$recording") > "$work/replay.txt" 2> "$work/replay.err" ||
-    fail "the replay driver refused the recording: $(cat "$work/replay.err")"
+replay_headless "$replay_binary" "$recording" "$work/replay.txt"
 first_frame=$(end_word "${ends[0]}" frame)
 last_frame=$(end_word "${ends[1]}" frame)
 event=$(grep '"event"' "$work/replay.txt")
 [ "$event" = "{\"event\":\"game_over\",\"frame\":$first_frame,\"cause\":\"esc\"}" ] ||
     fail "the first game replayed to '$event', recorded as ending on frame $first_frame by esc"
 expect_state_of "${ends[0]}" "$(grep "^{\"frame\":$first_frame," "$work/replay.txt")"
-final=$(grep '^{"frame"' "$work/replay.txt" | tail -n 1)
-[ "$(field "$final" frame)" = "$last_frame" ] ||
-    fail "the replay ran out on frame $(field "$final" frame), the recording on frame $last_frame"
-[ "$(field "$final" game_running)" = -1 ] || fail "the second game ended in the replay, not in the recording"
-expect_state_of "${ends[1]}" "$final"
+expect_replay_runs_to_quit "${ends[1]}" "$work/replay.txt"
 step "both games replay to their ends: frames $first_frame and $last_frame, with the recorded state"
 
 step "watching the recording"

@@ -251,14 +251,21 @@ wait_for_story() {
     wait_for_screen "$data_dir/introtext.bmp" "$WINDOW_CROP" "$SCREEN_SECONDS" "the story screen"
 }
 
-# From the title through the story screen into a game, a second into it.
+# Whether a picture is black all over.
+all_black() {
+    [ "$(convert "$1" -format '%[fx:maxima>0]' info:)" = 0 ]
+}
+
+# From the title through the story screen into a game, a second into it. A
+# game shows black until its first picture: on a loaded machine that can be
+# a second or more.
 enter_play() {
     wait_for_title
     hold_key Return 0.2
     wait_for_story
     hold_key Return 0.2
     local deadline=$((SECONDS + SCREEN_SECONDS)) count=0
-    while [ "$count" -le "$SIMILAR_PIXELS" ] 2>/dev/null; do
+    while [ "$count" -le "$SIMILAR_PIXELS" ] 2>/dev/null || all_black "$shot"; do
         [ $SECONDS -le $deadline ] || fail "no game started after the story screen"
         kill -0 "$game_pid" 2>/dev/null || fail "the program ended instead of starting a game"
         sleep 0.3
@@ -266,4 +273,43 @@ enter_play() {
         count=$(differing_pixels "$shot" "$data_dir/introtext.bmp" "$WINDOW_CROP" 3)
     done
     sleep 1
+}
+
+# A field of a JSON line: "name":value.
+field() {
+    grep -o "\"$2\":[^,}]*" <<< "$1" | head -n 1 | cut -d: -f2 | tr -d '"'
+}
+
+# A word of a "# end" line: the one after NAME.
+end_word() {
+    awk -v name="$2" '{ for (i = 1; i < NF; ++i) if ($i == name) print $(i + 1) }' <<< "$1"
+}
+
+# Replays RECORDING headless with the replay driver REPLAY_BINARY, from the data
+# folder as the program plays; its lines go to OUTPUT.
+replay_headless() {
+    local replay_binary=$1 recording=$2 output=$3
+    (cd "$data_dir" && "$replay_binary" "$recording") > "$output" 2> "$output.err" ||
+        fail "the replay driver refused $recording: $(cat "$output.err")"
+}
+
+# The replay's line for the frame of an end, and the end itself, agree on the state.
+expect_state_of() {
+    local end=$1 frame_line=$2 name
+    for name in world_x world_y day_number kills; do
+        [ "$(field "$frame_line" "$name")" = "$(end_word "$end" "$name")" ] ||
+            fail "replayed, $name is $(field "$frame_line" "$name"), recorded as $(end_word "$end" "$name"): $end"
+    done
+}
+
+# A game recorded up to the program's end (its END line's cause is "quit") replays
+# to that frame, still running, in the state the line gives; REPLAYED is the
+# replay driver's output.
+expect_replay_runs_to_quit() {
+    local end=$1 replayed=$2 final
+    final=$(grep '^{"frame"' "$replayed" | tail -n 1)
+    [ "$(field "$final" frame)" = "$(end_word "$end" frame)" ] ||
+        fail "the replay ran out on frame $(field "$final" frame), the recording on frame $(end_word "$end" frame)"
+    [ "$(field "$final" game_running)" = -1 ] || fail "the game ended in the replay, not in the recording"
+    expect_state_of "$end" "$final"
 }

@@ -16,7 +16,7 @@ fi
 bench_dir=$(dirname "$(readlink -f "$0")")
 "$bench_dir/../tools/packages.sh" xvfb openbox xdotool imagemagick
 source "$bench_dir/../tests/e2e/window_lib.sh"
-window_setup "$1" "$3"
+window_setup "GAME_BINARY DATA_DIR" "$1" "$3"
 read_framerate_tool=$(readlink -f "$2")
 title_time_tool=$(readlink -f "$4")
 listen_tool=$(readlink -f "$5")

@@ -11,16 +11,9 @@
 #include "media/row_copy.h"
 #include "media/sprite_runs.h"
 #include "support/game_fixture.h"
+#include "support/rect.h"
 
 namespace {
-
-struct Rect {
-    int x, y, width, height;
-    bool operator==(const Rect& other) const
-    {
-        return x == other.x && y == other.y && width == other.width && height == other.height;
-    }
-};
 
 std::vector<Rect> given;
 

@@ -25,70 +25,78 @@ const std::string& line_of(const ReplayRun& run, int frame)
     return run.lines.at(frame - 1);
 }
 
+// What the rules say of one field on one frame, as the driver prints it.
+struct Expected {
+    int frame;
+    const char* field;
+    const char* value;
+};
+
+const Expected expected[] = {
+    {1, "world_x", "4288"},
+    {1, "world_y", "704"},
+    {1, "fall_counter", "0"},
+    // 50 x 1 + 50 x 2 = 150 pixels; the bombs at columns 141 and 143 are not reached yet.
+    {51, "world_x", "4338"},
+    {101, "world_x", "4438"},
+    {101, "inventory", "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"},
+    {102, "walk_speed_right", "1"},
+    // The hop: 16 energy, then 1 pixel up on each of 15 rising frames.
+    {103, "world_y", "703"},
+    {103, "jump_energy", "2032"},
+    {103, "jump_frames", "15"},
+    {103, "hero_jumping", "-1"},
+    {117, "world_y", "689"},
+    // Frame 118 ends the jump (+2 energy); 9 frames of hanging, 10 of 1 pixel, then 2 a frame.
+    {118, "hero_jumping", "0"},
+    {118, "jump_energy", "2034"},
+    {127, "world_y", "689"},
+    {137, "world_y", "699"},
+    {139, "world_y", "703"},
+    {140, "world_y", "704"},
+    {140, "fall_counter", "22"},  // kept on the landing frame
+    {141, "fall_counter", "0"},
+    {143, "jump_energy", "2048"},
+    // The first stroke comes on the 8th frame of DOWN and lines him up with column 139.
+    {150, "world_x", "4438"},
+    {151, "world_x", "4448"},
+    {151, "hero_pose", "9"},
+    {151, "sounds", "[\"dig.ogg@128\"]"},
+    {152, "sounds", "[]"},
+    {159, "sounds", "[\"dig.ogg@128\"]"},
+    {167, "sounds", "[\"dig.ogg@128\"]"},
+    {175, "sounds", "[\"dig.ogg@128\"]"},
+    {183, "sounds", "[\"dig.ogg@128\"]"},
+    // The fifth stroke empties the cell: 9 frames of hanging, 10 px, 20 px, then the last 2.
+    {191, "world_y", "704"},
+    {201, "world_y", "714"},
+    {211, "world_y", "734"},
+    {212, "world_y", "736"},
+    // Day 1 lasts 2032 frames: the clock reaches 8128 and he sleeps where he lies.
+    {2031, "is_night", "0"},
+    {2031, "day_clock", "8124"},
+    {2032, "is_night", "-1"},
+    {2032, "day_clock", "8128"},
+    {2032, "hero_pose", "16"},
+    {2032, "saved_pose", "9"},
+    {2032, "zombie_count", "36"},
+    {2032, "world_y", "736"},
+    // Night: the clock runs back down, 4 a frame; no zombie can reach him this soon.
+    {2152, "is_night", "-1"},
+    {2152, "day_clock", "7648"},
+    {2152, "hero_pose", "16"},
+    {2152, "day_number", "1"},
+};
+
 TEST(FirstDay, WalkJumpDigFallAndSleepAsTheRulesSay)
 {
     const ReplayRun run = run_replay(first_day);
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 2152u) << "the game ended early: " << run.lines.back();
-
-    EXPECT_EQ(json_number(line_of(run, 1), "world_x"), 4288);
-    EXPECT_EQ(json_number(line_of(run, 1), "world_y"), 704);
-    EXPECT_EQ(json_number(line_of(run, 1), "fall_counter"), 0);
-
-    // 50 x 1 + 50 x 2 = 150 pixels; the bombs at columns 141 and 143 are not reached yet.
-    EXPECT_EQ(json_number(line_of(run, 51), "world_x"), 4338);
-    EXPECT_EQ(json_number(line_of(run, 101), "world_x"), 4438);
-    EXPECT_EQ(json_value(line_of(run, 101), "inventory"), "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
-    EXPECT_EQ(json_value(line_of(run, 102), "walk_speed_right"), "1");
-
-    // The hop: 16 energy, then 1 pixel up on each of 15 rising frames.
-    EXPECT_EQ(json_number(line_of(run, 103), "world_y"), 703);
-    EXPECT_EQ(json_number(line_of(run, 103), "jump_energy"), 2032);
-    EXPECT_EQ(json_number(line_of(run, 103), "jump_frames"), 15);
-    EXPECT_EQ(json_number(line_of(run, 103), "hero_jumping"), -1);
-    EXPECT_EQ(json_number(line_of(run, 117), "world_y"), 689);
-    // Frame 118 ends the jump (+2 energy); 9 frames of hanging, 10 of 1 pixel, then 2 a frame.
-    EXPECT_EQ(json_number(line_of(run, 118), "hero_jumping"), 0);
-    EXPECT_EQ(json_number(line_of(run, 118), "jump_energy"), 2034);
-    EXPECT_EQ(json_number(line_of(run, 127), "world_y"), 689);
-    EXPECT_EQ(json_number(line_of(run, 137), "world_y"), 699);
-    EXPECT_EQ(json_number(line_of(run, 139), "world_y"), 703);
-    EXPECT_EQ(json_number(line_of(run, 140), "world_y"), 704);
-    EXPECT_EQ(json_number(line_of(run, 140), "fall_counter"), 22);  // kept on the landing frame
-    EXPECT_EQ(json_number(line_of(run, 141), "fall_counter"), 0);
-    EXPECT_EQ(json_number(line_of(run, 143), "jump_energy"), 2048);
-
-    // The first stroke comes on the 8th frame of DOWN and lines him up with column 139.
-    EXPECT_EQ(json_number(line_of(run, 150), "world_x"), 4438);
-    EXPECT_EQ(json_number(line_of(run, 151), "world_x"), 4448);
-    EXPECT_EQ(json_number(line_of(run, 151), "hero_pose"), 9);
-    for (int stroke = 151; stroke <= 183; stroke += 8)
-        EXPECT_EQ(json_value(line_of(run, stroke), "sounds"), "[\"dig.ogg@128\"]") << stroke;
-    EXPECT_EQ(json_value(line_of(run, 152), "sounds"), "[]");
-    // The fifth stroke empties the cell: 9 frames of hanging, 10 px, 20 px, then the last 2.
-    EXPECT_EQ(json_number(line_of(run, 191), "world_y"), 704);
-    EXPECT_EQ(json_number(line_of(run, 201), "world_y"), 714);
-    EXPECT_EQ(json_number(line_of(run, 211), "world_y"), 734);
-    EXPECT_EQ(json_number(line_of(run, 212), "world_y"), 736);
-
-    // Day 1 lasts 2032 frames: the clock reaches 8128 and he sleeps where he lies.
-    EXPECT_EQ(json_number(line_of(run, 2031), "is_night"), 0);
-    EXPECT_EQ(json_number(line_of(run, 2031), "day_clock"), 8124);
-    const std::string& dusk = line_of(run, 2032);
-    EXPECT_EQ(json_number(dusk, "is_night"), -1);
-    EXPECT_EQ(json_number(dusk, "day_clock"), 8128);
-    EXPECT_EQ(json_number(dusk, "hero_pose"), 16);
-    EXPECT_EQ(json_number(dusk, "saved_pose"), 9);
-    EXPECT_EQ(json_number(dusk, "zombie_count"), 36);
-    EXPECT_NE(json_value(dusk, "sounds").find("yawn.ogg@128"), std::string::npos);
-    EXPECT_EQ(json_number(dusk, "world_y"), 736);
-
-    // Night: the clock runs back down; no zombie can reach him this soon.
-    const std::string& night = line_of(run, 2152);
-    EXPECT_EQ(json_number(night, "is_night"), -1);
-    EXPECT_EQ(json_number(night, "day_clock"), 8128 - 4 * 120);
-    EXPECT_EQ(json_number(night, "hero_pose"), 16);
-    EXPECT_EQ(json_number(night, "day_number"), 1);
+    for (const Expected& e : expected)
+        EXPECT_EQ(json_value(line_of(run, e.frame), e.field), e.value) << "frame " << e.frame << ", " << e.field;
+    // Nightfall's yawn sounds beside whatever else that frame plays.
+    EXPECT_NE(json_value(line_of(run, 2032), "sounds").find("yawn.ogg@128"), std::string::npos);
 }
 
 }  // namespace

@@ -13,16 +13,9 @@
 #include "media/row_copy.h"
 #include "media/text.h"
 #include "support/game_fixture.h"
+#include "support/rect.h"
 
 namespace {
-
-struct Rect {
-    int x, y, width, height;
-    bool operator==(const Rect& other) const
-    {
-        return x == other.x && y == other.y && width == other.width && height == other.height;
-    }
-};
 
 constexpr int SCENERY = 0x204060;
 constexpr int RED = 0xff0000;

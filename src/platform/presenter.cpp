@@ -305,8 +305,3 @@ void present_sprite_to_window(BITMAP* sprite, int x, int y, int width, int heigh
     masked_blit(sprite, shown_picture, 0, 0, x, y, width, height);
     push_rows(y, height);
 }
-
-bool server_scales()
-{
-    return way == SERVER_SCALES;
-}

@@ -21,6 +21,3 @@ void present_rects_to_window(BITMAP* picture, const PictureRect* rects, int coun
 // Draws the top-left width x height of `sprite` over the shown picture at x, y,
 // its mask colour leaving the picture as it is.
 void present_sprite_to_window(BITMAP* sprite, int x, int y, int width, int height);
-
-// Whether the X server does the scaling (false: the game's own scaler).
-bool server_scales();

@@ -7,12 +7,8 @@
 # --best needs no display and says so when the table is empty.
 # Usage: best_runs.sh GAME_BINARY DATA_DIR
 set -u
-if [ $# -ne 2 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR" "$@"
 kept="$work/home/.local/share/duskdigger"
 
 readonly NIGHT_DEATH_SECONDS=90  # a hero who stays put is caught on the first night, about 52 s in

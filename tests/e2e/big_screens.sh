@@ -7,12 +7,8 @@
 # the window is 800x600; without shared memory the game's own scaling is as sharp.
 # Usage: big_screens.sh GAME_BINARY DATA_DIR
 set -u
-if [ $# -ne 2 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR" "$@"
 settings="$work/home/.config/duskdigger/settings"
 manager_pid=""
 

@@ -5,12 +5,8 @@
 # the game played lands in the table, and --best lists it with its recording.
 # Usage: clock_set_back.sh GAME_BINARY DATA_DIR
 set -u
-if [ $# -ne 2 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR" "$@"
 command -v faketime > /dev/null || fail "faketime is not installed"
 sessions="$work/home/.local/share/duskdigger/sessions"
 

@@ -4,12 +4,8 @@
 # and in a game.
 # Usage: close_button.sh GAME_BINARY DATA_DIR CLOSE_WINDOW
 set -u
-if [ $# -ne 3 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR CLOSE_WINDOW" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR CLOSE_WINDOW" "$@"
 close_window=$(readlink -f "$3")
 
 # Presses the close button and checks the program ends at once, and well.

@@ -7,12 +7,8 @@
 # code 1 with one line.
 # Usage: desktop.sh GAME_BINARY DATA_DIR FAIL_FULLSCREEN_LIBRARY DESKTOP_FILE
 set -u
-if [ $# -ne 4 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR FAIL_FULLSCREEN_LIBRARY DESKTOP_FILE" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR FAIL_FULLSCREEN_LIBRARY DESKTOP_FILE" "$@"
 fail_library=$(readlink -f "$3")
 desktop_file=$4
 

@@ -6,13 +6,9 @@
 # the fill is still listed whole by --best.
 # Usage: full_disk.sh GAME_BINARY DATA_DIR
 set -u
-if [ $# -ne 2 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR" >&2
-    exit 2
-fi
 readonly SKIPPED=77
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR" "$@"
 
 disk="$work/disk"
 mkdir -p "$disk"

@@ -4,12 +4,8 @@
 # and goes on in it without a complaint, and later ends normally.
 # Usage: fullscreen_refused.sh GAME_BINARY DATA_DIR FAIL_FULLSCREEN_LIBRARY
 set -u
-if [ $# -ne 3 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR FAIL_FULLSCREEN_LIBRARY" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR FAIL_FULLSCREEN_LIBRARY" "$@"
 modes_log="$work/modes.log"
 game_env=(LD_PRELOAD="$(readlink -f "$3")" FAIL_FULLSCREEN_LOG="$modes_log")
 

@@ -7,12 +7,8 @@
 # stops answering before it goes, so that the program's shutdown outlasts it.
 # Usage: lost_display.sh GAME_BINARY DATA_DIR
 set -u
-if [ $# -ne 2 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR" "$@"
 enable_core_dumps
 
 readonly LOST_MESSAGE="duskdigger: lost the connection to the display"

@@ -6,12 +6,8 @@
 # notices the loss first is a race: the trials give both their chances.
 # Usage: lost_display_recording.sh GAME_BINARY DATA_DIR REPLAY_BINARY
 set -u
-if [ $# -ne 3 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR REPLAY_BINARY" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR REPLAY_BINARY" "$@"
 replay_binary=$(readlink -f "$3")
 
 readonly LOST_MESSAGE="duskdigger: lost the connection to the display"

@@ -5,12 +5,8 @@
 # to another window pauses it too; the close button still ends a paused game.
 # Usage: pause.sh GAME_BINARY DATA_DIR CLOSE_WINDOW
 set -u
-if [ $# -ne 3 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR CLOSE_WINDOW" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR CLOSE_WINDOW" "$@"
 close_window=$(readlink -f "$3")
 
 readonly BANNER_PLACE=+200+150  # the middle of the window

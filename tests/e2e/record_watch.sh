@@ -7,12 +7,8 @@
 # after about its length.
 # Usage: record_watch.sh GAME_BINARY DATA_DIR CLOSE_WINDOW REPLAY_BINARY
 set -u
-if [ $# -ne 4 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR CLOSE_WINDOW REPLAY_BINARY" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR CLOSE_WINDOW REPLAY_BINARY" "$@"
 close_window=$(readlink -f "$3")
 replay_binary=$(readlink -f "$4")
 recording="$work/session.txt"

@@ -5,12 +5,8 @@
 # with the game's "quit" line.
 # Usage: signals.sh GAME_BINARY DATA_DIR
 set -u
-if [ $# -ne 2 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR" "$@"
 enable_core_dumps
 
 # Sends SIGNAL and checks the program ends by it, promptly and without a core.

@@ -7,12 +7,8 @@
 # full scale, and the loudest moment still comes within a few dB of it.
 # Usage: sound_headroom.sh LISTEN_BINARY DATA_DIR BUSY_NIGHT_SCRIPT
 set -u
-if [ $# -ne 3 ]; then
-    echo "usage: $0 LISTEN_BINARY DATA_DIR BUSY_NIGHT_SCRIPT" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "LISTEN_BINARY DATA_DIR BUSY_NIGHT_SCRIPT" "$@"
 script=$(readlink -f "$3")
 readonly QUIETEST_BUSY_PEAK_DB=-6  # a level far below this would leave play quieter than needed
 

@@ -1,7 +1,7 @@
 # The game in a real X window, for the desktop tests and the window benchmark:
 # a private X server per trial, the program started in a folder of its own,
 # held keys, screenshots, and how and when the program ended.
-# Sourced; the sourcing script calls window_setup GAME_BINARY DATA_DIR first.
+# Sourced; the sourcing script calls window_setup "GAME_BINARY DATA_DIR ..." "$@" first.
 
 game_pid=""
 game_env=()  # VARIABLE=VALUE words the program starts with, besides its private HOME
@@ -38,9 +38,19 @@ window_cleanup() {
     [ -n "${keep_work:-}" ] || rm -rf "$work"
 }
 
-# Checks the program and the data, and makes the scratch folder, with a HOME
-# whose ALSA device records to a file instead of looking for a sound card.
+# Checks the script's arguments against USAGE (their names, the program and
+# the data folder first: exit code 2 with the usage line when they do not
+# match), checks the program and the data, and makes the scratch folder, with
+# a HOME whose ALSA device records to a file instead of looking for a sound card.
 window_setup() {
+    local usage=$1
+    shift
+    local -a names
+    read -r -a names <<< "$usage"
+    if [ $# -ne ${#names[@]} ]; then
+        echo "usage: $0 $usage" >&2
+        exit 2
+    fi
     game_binary=$(readlink -f "$1")
     data_dir=$(readlink -f "$2")
     [ -x "$game_binary" ] || { echo "$game_binary is not a program" >&2; exit 2; }

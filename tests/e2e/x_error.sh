@@ -6,12 +6,8 @@
 # game's "quit" line.
 # Usage: x_error.sh GAME_BINARY DATA_DIR CLOSE_WINDOW
 set -u
-if [ $# -ne 3 ]; then
-    echo "usage: $0 GAME_BINARY DATA_DIR CLOSE_WINDOW" >&2
-    exit 2
-fi
 source "$(dirname "$0")/window_lib.sh"
-window_setup "$1" "$2"
+window_setup "GAME_BINARY DATA_DIR CLOSE_WINDOW" "$@"
 close_window=$(readlink -f "$3")
 recording="$work/destroyed.txt"
 

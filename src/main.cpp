@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "platform/quit.h"
+#include "scripts/recording.h"
 #include "session/command_line.h"
-#include "session/recording.h"
 #include "session/session.h"
 
 namespace {

@@ -18,20 +18,20 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "kept/best_runs.h"
+#include "kept/kept_sessions.h"
 #include "media/images.h"
 #include "platform/clock.h"
 #include "platform/player_files.h"
 #include "play/play.h"
-#include "session/best_runs.h"
+#include "scripts/recording.h"
 #include "session/best_runs_screen.h"
 #include "session/game_summary.h"
-#include "session/kept_sessions.h"
-#include "session/recording.h"
-#include "world/world_layers.h"
 #include "support/game_fixture.h"
 #include "support/hero_fixture.h"
 #include "support/scratch_home.h"
 #include "support/system_calls.h"
+#include "world/world_layers.h"
 
 namespace {
 

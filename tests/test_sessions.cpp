@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "play/play.h"
-#include "session/recording.h"
+#include "scripts/recording.h"
 #include "support/hero_fixture.h"
 #include "support/replay_runner.h"
 #include "world/world_layers.h"

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "kept/best_runs.h"
+#include "kept/kept_sessions.h"
+#include "kept/settings.h"
 #include "media/sounds.h"
 #include "platform/display.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
-#include "session/best_runs.h"
-#include "session/kept_sessions.h"
-#include "session/settings.h"
 #include "support/files.h"
 #include "support/game_fixture.h"
 #include "support/scratch_home.h"

@@ -14,6 +14,7 @@
 
 #include "core/game_state.h"
 #include "core/input.h"
+#include "kept/best_runs.h"
 #include "media/images.h"
 #include "media/lettering.h"
 #include "media/sounds.h"
@@ -22,7 +23,6 @@
 #include "platform/input_devices.h"
 #include "platform/quit.h"
 #include "play/mute_mark.h"
-#include "session/best_runs.h"
 #include "session/command_line.h"
 #include "session/screens.h"
 #include "session/start_up.h"

@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "kept/best_runs.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
-#include "session/best_runs.h"
-#include "session/recording.h"
+#include "scripts/recording.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session/script.h"
+#include "scripts/script.h"
 
 struct ProgramOptions {
     bool watching = false;      // --watch: show a script instead of playing

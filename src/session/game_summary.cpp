@@ -9,6 +9,7 @@
 
 #include "core/game_state.h"
 #include "hero/hero_position.h"
+#include "kept/kept_sessions.h"
 #include "media/images.h"
 #include "media/lettering.h"
 #include "platform/clock.h"
@@ -17,8 +18,7 @@
 #include "platform/quit.h"
 #include "play/mute_mark.h"
 #include "play/play.h"
-#include "session/kept_sessions.h"
-#include "session/recording.h"
+#include "scripts/recording.h"
 
 namespace {
 

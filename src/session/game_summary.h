@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "session/best_runs.h"
+#include "kept/best_runs.h"
 
 // As a game starts, from where the hero stands.
 void start_game_summary();

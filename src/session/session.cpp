@@ -5,22 +5,22 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "kept/best_runs.h"
+#include "kept/kept_sessions.h"
+#include "kept/settings.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/quit.h"
 #include "platform/system.h"
 #include "play/play.h"
-#include "session/best_runs.h"
+#include "scripts/recording.h"
+#include "scripts/watch.h"
 #include "session/command_line.h"
 #include "session/game_summary.h"
-#include "session/kept_sessions.h"
-#include "session/recording.h"
 #include "session/screens.h"
-#include "session/settings.h"
 #include "session/start_up.h"
 #include "session/title.h"
-#include "session/watch.h"
 #include "world/tile_map.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/hold.h"
 #include "core/input.h"
+#include "kept/settings.h"
 #include "media/images.h"
 #include "media/lettering.h"
 #include "media/sounds.h"
@@ -16,7 +17,6 @@
 #include "play/mute_mark.h"
 #include "session/best_runs_screen.h"
 #include "session/screens.h"
-#include "session/settings.h"
 #include "session/start_up.h"
 
 int32_t title_scroll_x = 0;

@@ -14,7 +14,7 @@
 #include "platform/input_devices.h"
 #include "play/pause.h"
 #include "play/play.h"
-#include "session/recording.h"
+#include "scripts/recording.h"
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
 

@@ -12,7 +12,7 @@
 #include "platform/headless.h"
 #include "platform/input_devices.h"
 #include "play/play.h"
-#include "session/recording.h"
+#include "scripts/recording.h"
 #include "support/game_fixture.h"
 #include "world/tile_map.h"
 

@@ -21,8 +21,8 @@
 #include "platform/input_devices.h"
 #include "play/play.h"
 #include "replay/program_state.h"
+#include "scripts/script.h"
 #include "session/fresh_program.h"
-#include "session/script.h"
 
 namespace {
 

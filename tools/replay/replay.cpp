@@ -19,7 +19,7 @@
 #include "play/pause.h"
 #include "play/play.h"
 #include "replay/program_state.h"
-#include "session/script.h"
+#include "scripts/script.h"
 #include "world/blasts.h"
 #include "zombies/zombie.h"
 
@@ -82,13 +82,13 @@ void print_frame(std::ostream& out, int frame, bool with_zombies)
 // The hooks see the run's options here.
 const ReplayOptions* run_options = nullptr;
 
-bool before_pass()
+bool driver_before_pass()
 {
     clear_sound_log();
     return true;
 }
 
-void after_pass(int frame)
+void driver_after_pass(int frame)
 {
     advance_virtual_tick();
     if (run_options->out && frame % run_options->every == 0)
@@ -97,7 +97,7 @@ void after_pass(int frame)
         run_options->after_frame(frame);
 }
 
-void game_over(int frame, GameEndCause cause)
+void driver_game_over(int frame, GameEndCause cause)
 {
     if (run_options->out)
         *run_options->out << "{\"event\":\"game_over\",\"frame\":" << frame << ",\"cause\":\"" << end_cause_name(cause)
@@ -120,9 +120,9 @@ int run_replay_script(std::istream& in, const char* name, const ReplayOptions& o
     start_up();
     run_options = &options;
     ScriptRunHooks hooks;
-    hooks.before_pass = before_pass;
-    hooks.after_pass = after_pass;
-    hooks.game_over = game_over;
+    hooks.before_pass = driver_before_pass;
+    hooks.after_pass = driver_after_pass;
+    hooks.game_over = driver_game_over;
     hooks.restart_after_game_over = options.restart_after_game_over;
     return run_script(script, name, hooks, errors);
 }

@@ -8,18 +8,18 @@
 // the game could not read (or that cannot be read at all) is set aside before
 // it is replaced, so nothing a player wrote by hand is lost; one that cannot
 // be set aside is not replaced.
-#include "session/settings.h"
+#include "kept/settings.h"
 
 
 #include <cstdio>
 #include <sstream>
 
 #include "core/game_state.h"
+#include "kept/kept_sessions.h"
 #include "media/sounds.h"
 #include "platform/display.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
-#include "session/kept_sessions.h"
 
 namespace {
 

@@ -3,6 +3,10 @@
 
 #include <string>
 
+// Every key of a pass but F1 can be held in a script, and is recorded: a
+// script drives the game, not the display.
+bool script_holds_key(int which);
+
 // Whether a recording could be made at `path`: no file there yet, and a
 // folder we may write in. False, with what is wrong in `problem`. Nothing
 // is created: the command line asks before any window opens.

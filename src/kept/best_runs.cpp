@@ -3,7 +3,7 @@
 // The file is text, a comment line then one run a line:
 //   PLACE ENDED ENDING DAY KILLS DISTANCE PASSES GAME RECORDING
 // RECORDING is the rest of the line ("-" for none), so a path may hold spaces.
-#include "session/best_runs.h"
+#include "kept/best_runs.h"
 
 #include <dirent.h>
 #include <unistd.h>

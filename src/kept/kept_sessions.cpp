@@ -1,5 +1,5 @@
 // Kept sessions: every session played is recorded by itself into the player's data folder, and old ones pruned.
-#include "session/kept_sessions.h"
+#include "kept/kept_sessions.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "kept/best_runs.h"
 #include "platform/player_files.h"
-#include "session/best_runs.h"
-#include "session/recording.h"
+#include "scripts/recording.h"
 
 namespace {
 

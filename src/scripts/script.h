@@ -40,10 +40,6 @@ struct Script {
     int games = 1;  // the first game and one more for each `game`
 };
 
-// Every key of a pass but F1 can be held in a script, and is recorded: a
-// script drives the game, not the display.
-bool script_holds_key(int which);
-
 // A whole number from `low` to `high`, written in full: the script's and the
 // command lines' one way to read one.
 bool parse_whole_number(const std::string& word, long low, long high, int& out);

@@ -1,5 +1,5 @@
 // Watching a recording: a script shown in the window at 60 passes a second, with its sound.
-#include "session/watch.h"
+#include "scripts/watch.h"
 
 #include <allegro.h>
 
@@ -15,7 +15,7 @@
 #include "platform/voices.h"
 #include "play/pause.h"
 #include "play/play.h"
-#include "session/recording.h"
+#include "scripts/recording.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ bool viewer_goes_on()
 }
 
 // Every way out is looked at before each pass, shown or not.
-bool before_pass()
+bool viewer_before_pass()
 {
     for (;;) {
         if (quit_requested() || (showing() && !viewer_goes_on())) {
@@ -87,7 +87,7 @@ bool before_pass()
     }
 }
 
-void after_pass(int frame)
+void viewer_after_pass(int frame)
 {
     last_frame = frame;
     game_in_progress = true;
@@ -106,13 +106,13 @@ void report_game_end(int frame, const char* cause)
     *report << line << std::flush;
 }
 
-void game_over(int frame, GameEndCause cause)
+void viewer_game_over(int frame, GameEndCause cause)
 {
     record_game_end();
     report_game_end(frame, end_cause_name(cause));
 }
 
-void game_started(int number)
+void viewer_game_started(int number)
 {
     game_number = number;
     if (number == first_shown)
@@ -145,10 +145,10 @@ int watch_script(const Script& script, const char* name, int first_shown_game, s
     show_from_here(showing());
     start_recorded_game();
     ScriptRunHooks hooks;
-    hooks.before_pass = before_pass;
-    hooks.after_pass = after_pass;
-    hooks.game_over = game_over;
-    hooks.game_started = game_started;
+    hooks.before_pass = viewer_before_pass;
+    hooks.after_pass = viewer_after_pass;
+    hooks.game_over = viewer_game_over;
+    hooks.game_started = viewer_game_started;
     const int code = run_script(script, name, hooks, std::cerr);
     if (code == 0 && !viewer_left && game_in_progress)
         report_game_end(last_frame, "quit");

@@ -1,5 +1,5 @@
 // Scripts of recorded input: the one parser and the one runner shared by the replay driver and --watch.
-#include "session/script.h"
+#include "scripts/script.h"
 
 #include <allegro.h>
 
@@ -12,7 +12,7 @@
 #include "hero/inventory.h"
 #include "media/images.h"
 #include "platform/input_devices.h"
-#include "session/recording.h"
+#include "scripts/recording.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
 
@@ -164,11 +164,6 @@ size_t next_game(const Script& script, size_t from)
 }
 
 }  // namespace
-
-bool script_holds_key(int which)
-{
-    return which != INPUT_F1;
-}
 
 bool parse_whole_number(const std::string& word, long low, long high, int& out)
 {

@@ -3,7 +3,7 @@
 
 #include <iosfwd>
 
-#include "session/script.h"
+#include "scripts/script.h"
 
 // Shows `script` from the start of its game `first_shown_game`, the earlier
 // games run unseen and unheard. The viewer's keyboard does not steer: ESC held

@@ -12,7 +12,7 @@
 // (flock) while it is written, so that no copy of the game prunes it. A file
 // that cannot take more (a full disk) stops there, cut back to its last whole
 // line: a recording with a gap in it would replay as another game.
-#include "session/recording.h"
+#include "scripts/recording.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -31,7 +31,6 @@
 #include "hero/hero_position.h"
 #include "platform/player_files.h"
 #include "play/play.h"
-#include "session/script.h"
 
 namespace {
 
@@ -177,6 +176,11 @@ void record_pass()
 }
 
 }  // namespace
+
+bool script_holds_key(int which)
+{
+    return which != INPUT_F1;
+}
 
 bool recording_possible(const char* path, std::string& problem)
 {

@@ -5,8 +5,8 @@
 #include <X11/Xatom.h>
 #include <xalleg.h>
 
-#include "platform/window_icon.xpm"
-#include "platform/window_icon_sizes.h"
+// Made at build time from packaging/icons (tools/window_icon).
+#include "platform/window_icon.h"
 
 // The X11 window icon, as XPM data, taken when the window is made. The
 // library documents it but declares it in no installed header.

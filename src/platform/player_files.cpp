@@ -295,10 +295,7 @@ std::string set_aside(const std::string& path)
     std::string problem;
     if (!file_behind(path, target, problem))
         return "";
-    struct stat status = {};
-    if (lstat(path.c_str(), &status) != 0)
-        return "";
-    const bool through_link = S_ISLNK(status.st_mode);
+    const bool through_link = target != path;
     const std::time_t now = std::time(nullptr);
     std::tm local = {};
     localtime_r(&now, &local);

@@ -169,19 +169,6 @@ void release_x_locks(Display* display)
     _exit(X_FAILURE_CODE);
 }
 
-int on_display_lost(Display* display)
-{
-    if (claim_failure()) {
-        std::snprintf(failure_line, sizeof failure_line, "%s", DISPLAY_LOST_MESSAGE);
-        x_failure.store(FAILURE_READY);
-    }
-    requested_code.store(X_FAILURE_CODE);
-    wake_tick_waiters();
-    if (on_main_thread())
-        leave_after_x_failure();
-    wait_for_main_thread_to_leave(display);
-}
-
 // The request's name in Xlib's error database, looked up as Xlib's own
 // message does, with no request to the server: a core request by its major
 // code, an extension's as NAME.MINOR, the name of one this connection has
@@ -216,6 +203,31 @@ void describe_protocol_error(Display* display, const XErrorEvent& error)
                   request[0] ? "request " : "an unknown request", request, error.request_code, error.minor_code);
 }
 
+// Either X failure (`error` null for the lost display): the first thread to
+// meet one writes its line, the loops are asked to end, and the main thread
+// leaves at once.
+void meet_x_failure(Display* display, const XErrorEvent* error)
+{
+    if (claim_failure()) {
+        if (error)
+            describe_protocol_error(display, *error);
+        else
+            std::snprintf(failure_line, sizeof failure_line, "%s", DISPLAY_LOST_MESSAGE);
+        x_failure.store(FAILURE_READY);
+    }
+    requested_code.store(X_FAILURE_CODE);
+    wake_tick_waiters();
+    if (on_main_thread())
+        leave_after_x_failure();
+}
+
+// The connection is gone: Xlib expects this handler never to return.
+int on_display_lost(Display* display)
+{
+    meet_x_failure(display, nullptr);
+    wait_for_main_thread_to_leave(display);
+}
+
 // Requests whose refusal the game expects, and checks, are made under a
 // handler of their own; any other error is a fault that ends the program,
 // as Xlib's own handler would, but with the last words written. On another
@@ -223,14 +235,7 @@ void describe_protocol_error(Display* display, const XErrorEvent& error)
 // request.
 int on_protocol_error(Display* display, XErrorEvent* error)
 {
-    if (claim_failure()) {
-        describe_protocol_error(display, *error);
-        x_failure.store(FAILURE_READY);
-    }
-    requested_code.store(X_FAILURE_CODE);
-    wake_tick_waiters();
-    if (on_main_thread())
-        leave_after_x_failure();
+    meet_x_failure(display, error);
     return 0;
 }
 

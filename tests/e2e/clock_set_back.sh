@@ -23,15 +23,7 @@ game_binary=$work/faked
 printf '#!/bin/sh\nexec faketime "2001-02-03 04:05:06" "%s" "$@"\n' "$game_binary_real" > "$game_binary"
 chmod +x "$game_binary"
 start_game
-enter_play
-hold_key Right 1
-hold_key Escape 0.5
-sleep 2.5
-hold_key Return 0.2
-wait_for_title
-since=$(moment)
-hold_key Escape 0.3
-wait_for_end "$since" 5 || fail "ESC on the title did not end the program"
+give_up_a_game_and_quit
 [ "$exit_code" -eq 0 ] || fail "the program ended with exit code $exit_code: $(game_errors)"
 [ -z "$(game_errors)" ] || fail "the program complained: $(game_errors)"
 

@@ -36,15 +36,7 @@ dd if=/dev/zero of="$disk/filler" bs=1k 2>/dev/null
 step "a game played and given up on the full disk, then the program quit from the title"
 start_display
 start_game
-enter_play
-hold_key Right 1
-hold_key Escape 0.5
-sleep 2.5
-hold_key Return 0.2
-wait_for_title
-since=$(moment)
-hold_key Escape 0.3
-wait_for_end "$since" 5 || fail "ESC on the title did not end the program"
+give_up_a_game_and_quit
 [ "$exit_code" -eq 0 ] || fail "the program ended with exit code $exit_code on a full disk: $(game_errors)"
 
 said=$(game_errors)

@@ -285,6 +285,21 @@ enter_play() {
     sleep 1
 }
 
+# From the title, a game played a moment and given up with ESC, its summary
+# left for the title, and ESC there: the program ends, exit_code says how.
+give_up_a_game_and_quit() {
+    enter_play
+    hold_key Right 1
+    hold_key Escape 0.5
+    sleep 2.5
+    hold_key Return 0.2
+    wait_for_title
+    local since
+    since=$(moment)
+    hold_key Escape 0.3
+    wait_for_end "$since" 5 || fail "ESC on the title did not end the program"
+}
+
 # A field of a JSON line: "name":value.
 field() {
     grep -o "\"$2\":[^,}]*" <<< "$1" | head -n 1 | cut -d: -f2 | tr -d '"'

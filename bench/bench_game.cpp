@@ -14,7 +14,7 @@
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/headless.h"
-#include "play/frame.h"
+#include "play/frame_step.h"
 #include "play/play.h"
 #include "replay/program_state.h"
 #include "session/fresh_program.h"
@@ -169,7 +169,7 @@ void BM_DrawFrameQuietMorning(benchmark::State& state)
     quiet_morning();
     run_against_floor(state, frame_pixels(false) * 4, [] {
         game.day_clock = 100;
-        draw_frame();
+        step_frame();
     });
 }
 
@@ -178,7 +178,7 @@ void BM_DrawFrameBusyNight(benchmark::State& state)
     busy_night();
     run_against_floor(state, frame_pixels(true) * 4, [] {
         rewind_night();
-        draw_frame();
+        step_frame();
     });
 }
 

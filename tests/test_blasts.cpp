@@ -55,11 +55,12 @@ protected:
         blasts[index] = {x, y, 0, FLAG_SET, cell};
     }
 
-    // One frame: a clean back buffer, then the blasts.
+    // One frame: a clean back buffer, the blasts drawn, then advanced.
     static void frame()
     {
         clear_to_color(back_buffer, MASK_COLOUR);
-        update_blasts();
+        draw_blasts();
+        advance_blasts();
     }
 
     static int shown_at(int32_t world_x, int32_t world_y)
@@ -122,7 +123,7 @@ TEST_F(BlastTest, OneBlastInFourLeavesACraterOnePixelLow)
         blast_pacing_counter = 3;
         blasts[3] = {BOMB_X, BOMB_Y, 6, FLAG_SET, BOMB_CELL};
         const long long draws = rand_draws();
-        update_blasts();
+        advance_blasts();
         EXPECT_EQ(blasts[3].active, FLAG_CLEAR);
         EXPECT_EQ(rand_draws() - draws, c.crater ? 2 : 1);
         EXPECT_EQ(tile_map[BOMB_CELL], CODE_EMPTY);

@@ -7,7 +7,7 @@
 #include "media/images.h"
 #include "media/sprite_runs.h"
 #include "media/sounds.h"
-#include "play/frame.h"
+#include "play/frame_step.h"
 #include "sky/day_clock.h"
 #include "support/game_fixture.h"
 #include "support/picture_swaps.h"
@@ -24,12 +24,12 @@ TEST_F(GameTest, ADayAndANightLast2032FramesEachWithOneYawnAndThePoseKeptAcrossT
     game.hero_pose = POSE_DIG_LEFT;
 
     for (int frame = 1; frame < FRAMES_PER_HALF_DAY; ++frame)
-        draw_frame();
+        step_frame();
     EXPECT_EQ(game.day_clock, 8124);
     EXPECT_EQ(game.is_night, FLAG_CLEAR);
     EXPECT_EQ(plays_of("yawn.ogg"), 0);
 
-    draw_frame();
+    step_frame();
     EXPECT_EQ(game.day_clock, 8128);
     EXPECT_EQ(game.is_night, FLAG_SET);
     EXPECT_EQ(plays_of("yawn.ogg", PAN_CENTRE), 1);
@@ -48,13 +48,13 @@ TEST_F(GameTest, ADayAndANightLast2032FramesEachWithOneYawnAndThePoseKeptAcrossT
     game.hero_pose = POSE_DEAD;
     clear_sound_log();
     for (int frame = 1; frame < FRAMES_PER_HALF_DAY; ++frame)
-        draw_frame();
+        step_frame();
     EXPECT_EQ(game.day_clock, 4);
     EXPECT_EQ(game.is_night, FLAG_SET);
     EXPECT_EQ(game.day_number, 1);
     EXPECT_EQ(sound_log_count, 0);
 
-    draw_frame();
+    step_frame();
     EXPECT_EQ(game.day_clock, 0);
     EXPECT_EQ(game.is_night, FLAG_CLEAR);
     EXPECT_EQ(game.day_number, 2);
@@ -65,7 +65,7 @@ TEST_F(GameTest, ADayAndANightLast2032FramesEachWithOneYawnAndThePoseKeptAcrossT
         EXPECT_TRUE(sound_log[e].stop);
 
     // And the next day starts counting up again.
-    draw_frame();
+    step_frame();
     EXPECT_EQ(game.day_clock, 4);
 }
 
@@ -98,7 +98,7 @@ protected:
         classify_blocks(level_blocks, level_layer);
     }
     static void paint() { describe_big_pictures(); paint_sky(); }
-    static void draw() { describe_big_pictures(); draw_sky(); }
+    static void draw() { describe_big_pictures(); advance_day_clock(); paint_sky(); }
 
     void SetUp() override
     {

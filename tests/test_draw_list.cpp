@@ -124,20 +124,23 @@ TEST_F(DrawListTest, OnlyChangedCellsAreDrawnAgain)
     EXPECT_EQ(getpixel(picture, 140, 10), MARKER);
 }
 
-// A frame that must make its listed drawings at once (the scenery's pictures
-// change under it) gives the scenery back everywhere and draws the rest at once.
-TEST_F(DrawListTest, SettlingDrawsWhatIsListed)
+// A frame whose list fills up gives the scenery back everywhere, makes what
+// it listed and draws the rest at once.
+TEST_F(DrawListTest, AFullListDrawsWhatIsListedAndTheRestAtOnce)
 {
-    run_frame([] { fill_rows(picture, 0, 0, 15, 15, RED); });
+    const auto fill_the_list = [] {
+        for (int d = 0; d < MAX_LISTED_DRAWINGS; ++d)
+            fill_rows(picture, 16, 0, 31, 15, RED);
+    };
+    run_frame([&] { fill_the_list(); });
     putpixel(picture, 140, 10, MARKER);
-    run_frame([] {
-        fill_rows(picture, 16, 0, 31, 15, RED);
-        EXPECT_EQ(getpixel(picture, 20, 4), SCENERY) << "listed, not drawn";
-        settle_draw_list();
+    run_frame([&] {
+        fill_the_list();
+        EXPECT_EQ(getpixel(picture, 140, 10), MARKER) << "listed, not drawn";
+        fill_rows(picture, 32, 0, 47, 15, RED);
         EXPECT_EQ(getpixel(picture, 20, 4), RED);
         EXPECT_EQ(getpixel(picture, 4, 4), SCENERY);
         EXPECT_EQ(getpixel(picture, 140, 10), SCENERY);
-        fill_rows(picture, 32, 0, 47, 15, RED);
         EXPECT_EQ(getpixel(picture, 36, 4), RED) << "drawn at once";
     });
     EXPECT_EQ(repaired, (std::vector<Rect>{{0, 0, 160, 96}}));

@@ -1,10 +1,11 @@
-// Tests of the hero's drawing: which frame of which bank lands where in back_buffer.
+// Tests of the hero's drawing and animation: which frame of which bank lands where in back_buffer.
 #include <allegro.h>
 
 #include <map>
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "hero/hero_animation.h"
 #include "hero/hero_draw.h"
 #include "media/images.h"
 #include "media/sprite_runs.h"
@@ -52,10 +53,11 @@ protected:
         return bank * 100 + getr(colour) / 8;
     }
 
-    // The picture of one fresh draw at the hero's position.
+    // The picture of one pass's fresh draw at the hero's position.
     int draw_once()
     {
         clear_to_color(back_buffer, makecol(0, 0, 0));
+        animate_hero();
         draw_hero();
         return picture_at(game.hero_x, game.hero_y);
     }

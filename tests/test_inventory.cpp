@@ -294,9 +294,15 @@ TEST_F(InventoryTest, ThePanelIsEightRectanglesTheIconsAtTwiceTheirSizeAndABlink
     fill_inventory({ITEM_BOMB});
     game.inventory_cursor_x = 280;
     game.inventory_cursor_y = 230;
-    panel_blink_counter = 31;  // the next drawing hides the cursor
+    // One pass with the menu open: the cursor blinks on, then the panel is drawn.
+    game.inventory_open = FLAG_SET;
+    const auto open_pass = [] {
+        blink_inventory_cursor();
+        draw_inventory_panel();
+    };
+    panel_blink_counter = 31;  // the next pass hides the cursor
     clear_to_color(back_buffer, makecol(0, 0, 0));
-    draw_inventory_panel();
+    open_pass();
     EXPECT_EQ(panel_blink_counter, 32);
     EXPECT_EQ(getpixel(back_buffer, 192, 142), makecol(170, 180, 255));
     EXPECT_EQ(getpixel(back_buffer, 504, 452), makecol(170, 180, 255));
@@ -315,15 +321,15 @@ TEST_F(InventoryTest, ThePanelIsEightRectanglesTheIconsAtTwiceTheirSizeAndABlink
     // No cursor frame.
     EXPECT_EQ(getpixel(back_buffer, 276, 226), makecol(100, 250, 255));
 
-    // For the 16 drawings from the counter's 16th on, the frame is 72x72 around the slot.
+    // For the 16 passes from the counter's 16th on, the frame is 72x72 around the slot.
     panel_blink_counter = 15;
-    for (int drawing = 0; drawing < 16; ++drawing) {
-        draw_inventory_panel();
+    for (int pass = 0; pass < 16; ++pass) {
+        open_pass();
         ASSERT_EQ(getpixel(back_buffer, 276, 226), makecol(0, 0, 200));
         ASSERT_EQ(getpixel(back_buffer, 347, 297), makecol(0, 0, 200));
     }
     EXPECT_EQ(getpixel(back_buffer, 312, 262), makecol(20, 20, 20));  // the slot shows inside the frame
-    draw_inventory_panel();
+    open_pass();
     EXPECT_EQ(getpixel(back_buffer, 276, 226), makecol(100, 250, 255));
 }
 

@@ -138,3 +138,46 @@ TEST(Program, WithoutAnyDisplayItEndsAtOnceWithCodeOneAndOneLine)
 }
 
 }  // namespace
+
+// The rules never look at a picture: run without composing, every state line
+// is the same, and every dump (in the midst of blasts, before and during a
+// pause) saves the picture the composing run saved.
+TEST(Replay, WithoutPicturesEveryLineAndEveryDumpIsTheSame)
+{
+    const std::string dir = make_temp_dir();
+    std::string script = "hold 40 DOWN\nhold 90 RIGHT\nset day_number 30\nset day_clock 7900\n";
+    for (int column = 12; column < 63; column += 2)
+        script += "tile " + std::to_string(column) + " 23 97\n";
+    script += "wait 400\n";
+    for (int d = 0; d < 12; ++d)
+        script += "wait " + std::to_string(1 + d % 3) + "\ndump SIDE/blast" + std::to_string(d) + ".bmp\n";
+    script += "wait 30\nhold 1 P\nwait 20\ndump SIDE/paused.bmp\nhold 1 P\nwait 3\nset camera_x 3000\ndump SIDE/moved.bmp\n";
+    const auto run_side = [&](const std::string& side, const std::string& options) {
+        std::string for_side = script;
+        for (size_t at; (at = for_side.find("SIDE")) != std::string::npos;)
+            for_side.replace(at, 4, dir + "/" + side);
+        std::system(("mkdir -p '" + dir + "/" + side + "'").c_str());
+        return run_replay(for_side, options);
+    };
+    const ReplayRun composed = run_side("composed", "--zombies");
+    const ReplayRun rules_alone = run_side("alone", "--zombies --no-pictures");
+    ASSERT_EQ(composed.exit_code, 0) << composed.errors;
+    ASSERT_EQ(rules_alone.exit_code, 0) << rules_alone.errors;
+    EXPECT_EQ(rules_alone.errors, composed.errors);
+    ASSERT_EQ(rules_alone.lines.size(), composed.lines.size());
+    int blasting = 0;
+    for (size_t l = 0; l < composed.lines.size(); ++l) {
+        ASSERT_EQ(rules_alone.lines[l], composed.lines[l]) << "line " << l;
+        blasting += json_number(composed.lines[l], "blasts_active") > 0;
+    }
+    EXPECT_GT(blasting, 20) << "the wave meets the bombs";
+    std::string names[14] = {"paused", "moved"};
+    for (int d = 0; d < 12; ++d)
+        names[2 + d] = "blast" + std::to_string(d);
+    for (const std::string& name : names) {
+        const std::string picture = read_file(dir + "/composed/" + name + ".bmp");
+        EXPECT_GT(picture.size(), 800u * 600u) << name;
+        EXPECT_TRUE(picture == read_file(dir + "/alone/" + name + ".bmp")) << name;
+    }
+    std::system(("rm -rf '" + dir + "'").c_str());
+}

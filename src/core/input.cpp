@@ -14,6 +14,15 @@ namespace {
 bool game_starting = false;
 }
 
+bool holds_key(const HeldInput& held, InputKey which)
+{
+    bool down[INPUT_KEY_COUNT];
+    for (int k = 0; k < INPUT_KEY_COUNT; ++k)
+        down[k] = held.keys[k];
+    add_pad_keys(held.pad, down);
+    return down[which];
+}
+
 void take_input(const HeldInput& held)
 {
     bool down[INPUT_KEY_COUNT];

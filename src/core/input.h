@@ -41,6 +41,9 @@ struct HeldInput {
     PadState pad;                     // the buttons, d-pad and left stick
 };
 
+// Whether `held` holds the key, the pad's controls counting as the keys they stand for.
+bool holds_key(const HeldInput& held, InputKey which);
+
 // Makes `held` this pass's input: every source (the devices, a script, a
 // test) comes in here. The pad's controls count as the keys they stand for.
 void take_input(const HeldInput& held);

@@ -4,11 +4,9 @@
 #include <allegro.h>
 
 #include "core/game_state.h"
-#include "core/random.h"
+#include "hero/hero_animation.h"
 #include "media/images.h"
 #include "media/row_copy.h"
-
-int32_t sleep_anim_counter = 0;
 
 namespace {
 
@@ -18,14 +16,9 @@ constexpr int32_t DIG_SIDE_FRAME = 4;    // 4..5, a cycle of two
 constexpr int32_t DIG_DOWN_FRAME = 6;    // 6..7, a cycle of two, never mirrored
 constexpr int32_t JUMP_TOP_FRAME = 8;    // his body while a jump rises
 constexpr int32_t JUMP_LEGS_FRAME = 9;   // 9..11, a tile lower, by his height
-constexpr int32_t DEAD_FRAME = 12;       // 12..14, one picked at random each frame
-constexpr int32_t SLEEP_FRAME = 15;      // 15..25
 
 constexpr int32_t ANIM_PACE = 6;         // anim counter steps per walking or digging frame
 constexpr int32_t JUMP_LEGS_PACE = 4;    // pixels of height per leg frame
-constexpr int32_t SLEEP_PACE = 32;       // draws per sleeping frame
-constexpr int32_t SLEEP_LOOP_END = 320;  // past this the counter goes back to...
-constexpr int32_t SLEEP_LOOP_START = 224;  // ...the loop of frames 22, 23, 24 and one draw of 25
 
 void draw_picture(BITMAP* picture, int32_t y)
 {
@@ -71,33 +64,16 @@ void draw_awake(const PosePictures& look)
     draw_picture(look.ground_bank[frame], game.hero_y);
 }
 
-void draw_sleeping()
-{
-    draw_picture(hero_images[SLEEP_FRAME + sleep_anim_counter / SLEEP_PACE], game.hero_y);
-    if (++sleep_anim_counter > SLEEP_LOOP_END)
-        sleep_anim_counter = SLEEP_LOOP_START;
-}
-
 }  // namespace
 
+// Asleep or dead he shows the picture his animation chose for the pass.
 void draw_hero()
 {
-    if (game.hero_pose == POSE_ASLEEP) {
-        draw_sleeping();
-        return;
-    }
-    sleep_anim_counter = 0;
-    if (game.hero_pose == POSE_DEAD) {
-        // Flickers: a new pick in every frame, whatever a jump says.
-        draw_picture(hero_images[DEAD_FRAME + game_rand() % 3], game.hero_y);
+    if (game.hero_pose == POSE_ASLEEP || game.hero_pose == POSE_DEAD) {
+        draw_picture(hero_images[hero_still_frame], game.hero_y);
         return;
     }
     for (const PosePictures& look : POSE_PICTURES)
         if (look.pose == game.hero_pose)
             draw_awake(look);
-}
-
-void reset_hero_draw()
-{
-    sleep_anim_counter = 0;
 }

@@ -42,7 +42,7 @@ constexpr int32_t CURSOR_BOTTOM_BOUND = 419;       // ... and at most
 constexpr int32_t CURSOR_ICON = 16;                // icon_images index of the cursor frame
 constexpr int32_t CURSOR_MARGIN = 4;               // the frame reaches this far around a slot
 constexpr int32_t CURSOR_SIZE = SLOT_STEP;         // 72
-constexpr int32_t CURSOR_BLINK_BIT = 16;           // shown for 16 drawings, hidden for 16
+constexpr int32_t CURSOR_BLINK_BIT = 16;           // shown for 16 passes, hidden for 16
 
 // The panel: eight nested rectangles shading from lilac outside to cyan inside.
 constexpr int32_t PANEL_LAYERS = 8;
@@ -198,6 +198,12 @@ void handle_inventory_menu_input()
         close_menu_and_drop();
 }
 
+void blink_inventory_cursor()
+{
+    if (game.inventory_open == FLAG_SET)
+        panel_blink_counter += 1;
+}
+
 void cover_inventory_panel()
 {
     cover(back_buffer, PANEL_LEFT, PANEL_TOP, INVENTORY_PANEL_WIDTH, INVENTORY_PANEL_HEIGHT);
@@ -209,7 +215,6 @@ void draw_inventory_panel()
         paint_panel();
     copy_rows(inventory_panel, back_buffer, 0, 0, PANEL_LEFT, PANEL_TOP, INVENTORY_PANEL_WIDTH,
               INVENTORY_PANEL_HEIGHT);
-    panel_blink_counter += 1;
     for (int32_t slot = 0; slot < INVENTORY_SLOTS; ++slot) {
         const int32_t x = GRID_LEFT + SLOT_STEP * (slot % GRID_COLUMNS);
         const int32_t y = GRID_TOP + SLOT_STEP * (slot / GRID_COLUMNS);

@@ -11,7 +11,7 @@ constexpr int32_t NO_CELL = -1;
 // Item numbers (1 bomb, 2 chilli), 0 for an empty slot; occupied slots come first.
 extern int32_t inventory[INVENTORY_SLOTS];
 
-// Advanced once per drawing of the menu; bit 4 shows the cursor.
+// Advanced once a pass while the menu is open; bit 4 shows the cursor.
 extern int32_t panel_blink_counter;
 
 // Every slot empty and the cursor's blink at its start, as at program start.
@@ -28,6 +28,9 @@ void try_open_inventory();
 
 // The open menu's keys: the arrows move the cursor, SPACE closes it and drops.
 void handle_inventory_menu_input();
+
+// Once a pass, before the picture is composed: the open menu's cursor blinks on.
+void blink_inventory_cursor();
 
 // Until the cover is lifted, nothing is painted where the open menu's panel
 // will be copied whole.

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int MAX_LISTED = 1024;    // a busy night draws some 200
 constexpr int MAX_VERSIONED = 8;    // pictures drawn on during frames: the score bar's, the menu's
 
 struct Listed {
@@ -34,7 +33,7 @@ void (*repair_scenery)(int x, int y, int width, int height) = nullptr;
 int bounds_left, bounds_top, bounds_right, bounds_bottom;
 int cell_columns, cell_rows;
 
-Listed listed[MAX_LISTED];
+Listed listed[MAX_LISTED_DRAWINGS];
 int listed_count = 0;
 
 uint64_t signatures[MAX_CELL_ROWS][MAX_CELL_COLUMNS];
@@ -202,6 +201,15 @@ void replay(BITMAP* picture, void (*draw)(BITMAP* picture))
     clip_to(picture, clip_left, clip_top, clip_right, clip_bottom);
 }
 
+// Makes every drawing listed so far and draws the rest of the frame at once:
+// the list is full.
+void settle_draw_list()
+{
+    replay(list_picture.load(std::memory_order_relaxed), draw_listed);
+    listing = false;
+    listed_count = 0;
+}
+
 }  // namespace
 
 bool draw_now(BITMAP* target, const DrawOp& op)
@@ -217,7 +225,7 @@ bool draw_now(BITMAP* target, const DrawOp& op)
         } else {
             sign(target, op);
             if (listing) {
-                if (listed_count < MAX_LISTED) {
+                if (listed_count < MAX_LISTED_DRAWINGS) {
                     list(target, op);
                     return false;
                 }
@@ -258,20 +266,15 @@ void begin_draw_list(BITMAP* picture, uint64_t scenery, bool list_drawings,
     list_picture.store(picture, std::memory_order_relaxed);
 }
 
+bool draw_list_open()
+{
+    return list_picture.load(std::memory_order_relaxed) != nullptr;
+}
+
 void sign_scenery_rect(int x, int y, int width, int height, uint64_t value)
 {
     if (list_picture.load(std::memory_order_relaxed) != nullptr)
         sign_cells(x, y, x + width, y + height, value);
-}
-
-void settle_draw_list()
-{
-    BITMAP* const picture = list_picture.load(std::memory_order_relaxed);
-    if (picture == nullptr || !listing)
-        return;
-    replay(picture, draw_listed);
-    listing = false;
-    listed_count = 0;
 }
 
 void finish_draw_list()

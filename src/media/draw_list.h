@@ -21,6 +21,9 @@ struct DrawOp {
     int x, y, width, height;   // the rectangle of the target it may touch
 };
 
+// Drawings a frame may list; past them it makes them at once.
+constexpr int MAX_LISTED_DRAWINGS = 1024;  // a busy night draws some 200
+
 // Before a drawing onto `target`: false when it is not to be made now (under
 // the cover, or listed for later); otherwise notes it drawn and says true.
 bool draw_now(BITMAP* target, const DrawOp& op);
@@ -41,9 +44,10 @@ void begin_draw_list(BITMAP* picture, uint64_t scenery, bool listing,
 // scenery that changes on its own (the sun or moon's height).
 void sign_scenery_rect(int x, int y, int width, int height, uint64_t value);
 
-// Makes every drawing listed so far and draws the rest of the frame at once:
-// before the scenery's pictures change in the middle of a frame.
-void settle_draw_list();
+// Whether a frame is being signed, from begin_draw_list to finish_draw_list.
+// The pictures a frame draws from do not change in that time: a listed
+// drawing is made again from its picture as it is at the frame's end.
+bool draw_list_open();
 
 // Ends the frame: the changed cells are drawn when it was listing, and the
 // signatures kept for the next.

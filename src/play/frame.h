@@ -1,6 +1,7 @@
 // Frame composition: one complete picture of the game in back_buffer, in a fixed order.
 #pragma once
 
+// The picture of the game as it stands: it changes nothing but back_buffer.
 void draw_frame();
 
 // The framerate text (F2): where it stands, its colour and its words; the

@@ -16,8 +16,8 @@
 #include "platform/display.h"
 #include "platform/headless.h"
 #include "platform/input_devices.h"
-#include "play/frame.h"
 #include "play/frame_present.h"
+#include "play/frame_step.h"
 #include "play/mute_mark.h"
 #include "play/pause.h"
 #include "world/blasts.h"
@@ -114,7 +114,7 @@ void start_game()
 {
     restore_world();
     game.inventory_open = FLAG_CLEAR;
-    draw_frame();
+    step_frame();
     clear_back_buffer();
     present_picture(back_buffer);
     if (!running_headless())
@@ -169,8 +169,10 @@ bool play_pass()
     // The last pass's picture is shown before this pass moves the world: an
     // X failure in the showing ends the program at once, and the recording's
     // last line must find the world where the recorded passes left it.
-    present_frame();
-    show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
+    if (pictures_composed()) {
+        present_frame();
+        show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
+    }
     input_step();
     check_pickup();
     apply_gravity();
@@ -180,7 +182,7 @@ bool play_pass()
         end_the_game(END_WIN);
     if (game.is_night == FLAG_SET)
         update_zombies();
-    draw_frame();
+    step_frame();
     return game.game_running != FLAG_CLEAR;
 }
 

@@ -12,6 +12,7 @@
 #include "hero/inventory.h"
 #include "media/images.h"
 #include "platform/input_devices.h"
+#include "play/frame_step.h"
 #include "scripts/recording.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
@@ -163,6 +164,88 @@ size_t next_game(const Script& script, size_t from)
     return from;
 }
 
+// Without pictures every pass, the last pass of a run of them is composed
+// when its picture may be saved: a `dump` comes before the next passes, or
+// the next passes hold P newly (a pause that begins keeps the picture of the
+// pass before it). A `game` between starts afresh, with no press.
+bool compose_last_pass(const Script& script, size_t from, const ScriptCommand& passes)
+{
+    for (size_t at = from; at < script.commands.size(); ++at) {
+        const ScriptCommand& command = script.commands[at];
+        if (command.kind == SCRIPT_DUMP)
+            return true;
+        if (command.kind == SCRIPT_GAME)
+            return false;
+        if (command.kind == SCRIPT_PASSES && command.passes > 0)
+            return holds_key(command.held, INPUT_P) && !holds_key(passes.held, INPUT_P);
+    }
+    return false;
+}
+
+int run_commands(const Script& script, const char* name, const ScriptRunHooks& hooks, std::ostream& errors)
+{
+    int frame = 0;
+    int game_number = 1;
+    bool game_ended = false;
+    size_t at = 0;
+    while (at < script.commands.size()) {
+        const ScriptCommand& command = script.commands[at++];
+        switch (command.kind) {
+        case SCRIPT_SET: write_game_state_field(*command.field, command.value); break;
+        case SCRIPT_TILE: set_tile(command.a, command.b, command.c); break;
+        case SCRIPT_SLOT: inventory[command.a] = command.b; break;
+        case SCRIPT_DUMP:
+            if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0)
+                errors << name << ':' << command.line << ": cannot write " << command.file << '\n';
+            break;
+        case SCRIPT_GAME:
+            if (!game_ended) {
+                errors << name << ':' << command.line << ": game while a game is still running\n";
+                drive_input_from(nullptr);
+                return SCRIPT_GAME_STILL_RUNNING;
+            }
+            start_recorded_game();
+            game_ended = false;
+            if (hooks.game_started)
+                hooks.game_started(++game_number);
+            break;
+        case SCRIPT_PASSES: {
+            drive_input_from(&command.held);
+            const bool compose_last = !hooks.compose_every_pass && compose_last_pass(script, at, command);
+            for (int n = 0; n < command.passes && !game_ended; ++n) {
+                if (!hooks.compose_every_pass)
+                    compose_pictures(compose_last && n + 1 == command.passes);
+                if (hooks.before_pass && !hooks.before_pass()) {
+                    drive_input_from(nullptr);
+                    return 0;
+                }
+                const bool running = play_recorded_pass();
+                ++frame;
+                if (hooks.after_pass)
+                    hooks.after_pass(frame);
+                if (running)
+                    continue;
+                if (hooks.game_over)
+                    hooks.game_over(frame, game_end_cause);
+                if (hooks.restart_after_game_over) {
+                    start_recorded_game();
+                    continue;
+                }
+                game_ended = true;
+            }
+            drive_input_from(nullptr);
+            if (game_ended) {
+                at = next_game(script, at);
+                if (at == script.commands.size())
+                    return 0;
+            }
+            break;
+        }
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool parse_whole_number(const std::string& word, long low, long high, int& out)
@@ -192,60 +275,7 @@ bool parse_script(std::istream& in, const char* name, Script& script, std::ostre
 
 int run_script(const Script& script, const char* name, const ScriptRunHooks& hooks, std::ostream& errors)
 {
-    int frame = 0;
-    int game_number = 1;
-    bool game_ended = false;
-    size_t at = 0;
-    while (at < script.commands.size()) {
-        const ScriptCommand& command = script.commands[at++];
-        switch (command.kind) {
-        case SCRIPT_SET: write_game_state_field(*command.field, command.value); break;
-        case SCRIPT_TILE: set_tile(command.a, command.b, command.c); break;
-        case SCRIPT_SLOT: inventory[command.a] = command.b; break;
-        case SCRIPT_DUMP:
-            if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0)
-                errors << name << ':' << command.line << ": cannot write " << command.file << '\n';
-            break;
-        case SCRIPT_GAME:
-            if (!game_ended) {
-                errors << name << ':' << command.line << ": game while a game is still running\n";
-                drive_input_from(nullptr);
-                return SCRIPT_GAME_STILL_RUNNING;
-            }
-            start_recorded_game();
-            game_ended = false;
-            if (hooks.game_started)
-                hooks.game_started(++game_number);
-            break;
-        case SCRIPT_PASSES:
-            drive_input_from(&command.held);
-            for (int n = 0; n < command.passes && !game_ended; ++n) {
-                if (hooks.before_pass && !hooks.before_pass()) {
-                    drive_input_from(nullptr);
-                    return 0;
-                }
-                const bool running = play_recorded_pass();
-                ++frame;
-                if (hooks.after_pass)
-                    hooks.after_pass(frame);
-                if (running)
-                    continue;
-                if (hooks.game_over)
-                    hooks.game_over(frame, game_end_cause);
-                if (hooks.restart_after_game_over) {
-                    start_recorded_game();
-                    continue;
-                }
-                game_ended = true;
-            }
-            drive_input_from(nullptr);
-            if (game_ended) {
-                at = next_game(script, at);
-                if (at == script.commands.size())
-                    return 0;
-            }
-            break;
-        }
-    }
-    return 0;
+    const int code = run_commands(script, name, hooks, errors);
+    compose_pictures(true);
+    return code;
 }

@@ -10,7 +10,7 @@
 //   set FIELD VALUE        set a GameState field before the next pass, within its range
 //   tile COLUMN ROW CODE   set a cell of the map and redraw it
 //   slot INDEX ITEM        set an inventory slot
-//   dump FILE              save back_buffer, as the last pass left it, as a BMP
+//   dump FILE              save back_buffer, as the last pass composed it, as a BMP
 //   game                   once the running game has ended, start the next one
 #pragma once
 
@@ -67,6 +67,9 @@ struct ScriptRunHooks {
     void (*game_started)(int game_number) = nullptr;
     // Start a new game after each end rather than stopping there; for the soak.
     bool restart_after_game_over = false;
+    // False runs the rules alone, composing only the pictures a `dump` may
+    // save: the pass before it, and the last before a pause may begin.
+    bool compose_every_pass = true;
 };
 
 // Runs the script from a game already started: each pass takes its keys and

@@ -3,7 +3,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
-#include "hero/hero_draw.h"
+#include "hero/hero_animation.h"
 #include "hero/inventory.h"
 #include "kept/best_runs.h"
 #include "kept/kept_sessions.h"
@@ -15,6 +15,7 @@
 #include "platform/quit.h"
 #include "platform/voices.h"
 #include "play/pause.h"
+#include "play/frame_step.h"
 #include "play/play.h"
 #include "scripts/recording.h"
 #include "scripts/watch.h"
@@ -36,9 +37,10 @@ void reset_program()
     reset_dig();
     reset_zombies();
     reset_inventory();
-    reset_hero_draw();
+    reset_hero_animation();
     forget_damage();
     reset_play();
+    reset_frame_step();
     end_pause();
     reset_clock();
     reset_display();

@@ -222,12 +222,6 @@ void advance_day_clock()
         nightfall();
 }
 
-void draw_sky()
-{
-    advance_day_clock();
-    paint_scenery();
-}
-
 // Each pixel inside back_buffer's clipping rectangle is painted by the sky
 // or by the layers' solid blocks, and only where the layers are mixed or
 // empty by both. A frame whose scenery is the last one's gives back only the

@@ -45,12 +45,18 @@ void end_blast(Blast& blast)
 
 }
 
-void update_blasts()
+void draw_blasts()
+{
+    for (const Blast& blast : blasts)
+        if (blast.active != FLAG_CLEAR)
+            draw_blast(blast);
+}
+
+void advance_blasts()
 {
     for (Blast& blast : blasts) {
         if (blast.active == FLAG_CLEAR)
             continue;
-        draw_blast(blast);
         if (++blast_pacing_counter != VISITS_PER_ADVANCE)
             continue;
         blast_pacing_counter = 0;

@@ -3,6 +3,7 @@
 #include "world/world_layers.h"
 
 #include <allegro.h>
+#include <cassert>
 #include <cstring>
 
 #include "core/game_state.h"
@@ -110,12 +111,12 @@ void clear_layers()
     }
 }
 
-// Every change to the terrain during play: a frame's listed drawings go over
-// the scenery as it was, the rows drawn on get memory of their own, the
-// blocks are described again and the change is counted.
+// Every change to the terrain during play, always between two frames: the
+// rows drawn on get memory of their own, the blocks are described again and
+// the change is counted, so that the next frame paints its scenery anew.
 void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
 {
-    settle_draw_list();
+    assert(!draw_list_open());
     own_rows(level_layer, y, picture->h);
     if (masked)
         masked_blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);

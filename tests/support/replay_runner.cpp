@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 std::string make_temp_dir()
 {
@@ -30,6 +32,13 @@ ReplayRun run_replay(const std::string& script, const std::string& arguments, co
     const std::string scratch = make_temp_dir();
     const std::string script_path = scratch + "/script.txt";
     std::ofstream(script_path) << script;
+    // The scripts the suite feeds the driver, kept for tools/compare_replays.sh.
+    if (const char* keep = std::getenv("DUSKDIGGER_KEEP_SCRIPTS")) {
+        static int kept = 0;
+        std::ofstream(std::string(keep) + "/script-" + std::to_string(getpid()) + "-" + std::to_string(kept++) +
+                      ".txt")
+            << script;
+    }
     const std::string command = "cd '" + directory + "' && '" REPLAY_BINARY "' " + arguments + " '" + script_path +
                                 "' >'" + scratch + "/out.txt' 2>'" + scratch + "/err.txt'";
     ReplayRun run;

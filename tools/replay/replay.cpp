@@ -16,6 +16,7 @@
 #include "hero/inventory.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
+#include "play/frame_step.h"
 #include "play/pause.h"
 #include "play/play.h"
 #include "replay/program_state.h"
@@ -25,10 +26,11 @@
 
 namespace {
 
-void start_up()
+void start_up(bool pictures)
 {
     start_headless_game_once(true);
     play_sound(intro_speech, PAN_CENTRE);
+    compose_pictures(pictures);
     start_game();
 }
 
@@ -106,7 +108,8 @@ void driver_game_over(int frame, GameEndCause cause)
 
 int usage()
 {
-    std::cerr << "usage: duskdigger-replay [--zombies] [--every N] SCRIPT   (SCRIPT - reads standard input)\n";
+    std::cerr << "usage: duskdigger-replay [--zombies] [--every N] [--no-pictures] SCRIPT"
+                 "   (SCRIPT - reads standard input)\n";
     return 2;
 }
 
@@ -117,13 +120,14 @@ int run_replay_script(std::istream& in, const char* name, const ReplayOptions& o
     Script script;
     if (!parse_script(in, name, script, errors, SCRIPT_REPLAY))
         return 2;
-    start_up();
+    start_up(options.pictures);
     run_options = &options;
     ScriptRunHooks hooks;
     hooks.before_pass = driver_before_pass;
     hooks.after_pass = driver_after_pass;
     hooks.game_over = driver_game_over;
     hooks.restart_after_game_over = options.restart_after_game_over;
+    hooks.compose_every_pass = options.pictures;
     return run_script(script, name, hooks, errors);
 }
 
@@ -136,6 +140,8 @@ int replay_main(int argc, char** argv)
         const std::string arg = argv[a];
         if (arg == "--zombies")
             options.with_zombies = true;
+        else if (arg == "--no-pictures")
+            options.pictures = false;
         else if (arg == "--every" && a + 1 < argc && parse_whole_number(argv[a + 1], 1, 1000000000, options.every))
             ++a;
         else if (!script_name && (arg == "-" || arg[0] != '-'))

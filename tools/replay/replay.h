@@ -9,6 +9,7 @@ struct ReplayOptions {
     std::ostream* out = nullptr;           // where the lines go; null prints nothing
     bool restart_after_game_over = false;  // start a new game and go on instead of stopping
     void (*after_frame)(int frame) = nullptr;  // called after every frame, printed or not
+    bool pictures = true;                  // false: the rules alone, composing only what a dump saves
 };
 
 // Parses the whole script first (a bad line: a message on `errors` naming the
@@ -17,7 +18,7 @@ struct ReplayOptions {
 // while a game is still running.
 int run_replay_script(std::istream& script, const char* name, const ReplayOptions& options, std::ostream& errors);
 
-// The whole program: `duskdigger-replay [--zombies] [--every N] SCRIPT`.
+// The whole program: `duskdigger-replay [--zombies] [--every N] [--no-pictures] SCRIPT`.
 // Returns the exit code: 0 after the script or the game ended, 2 for a bad
 // script line or bad arguments, 1 when the script cannot be read, 3 for a
 // `game` while a game is still running.

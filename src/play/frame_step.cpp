@@ -1,0 +1,46 @@
+// The frame's step: what moves with each picture, and the picture composed in between.
+#include "play/frame_step.h"
+
+#include "core/game_state.h"
+#include "hero/camera.h"
+#include "hero/hero_animation.h"
+#include "hero/inventory.h"
+#include "play/frame.h"
+#include "sky/day_clock.h"
+#include "world/blasts.h"
+
+namespace {
+
+bool composing = true;
+
+}  // namespace
+
+void compose_pictures(bool on)
+{
+    composing = on;
+}
+
+bool pictures_composed()
+{
+    return composing;
+}
+
+// The order is the game's: the random numbers that nightfall, the dead
+// hero's flicker and the blasts draw come in this order.
+void step_frame()
+{
+    update_camera();
+    advance_day_clock();
+    animate_hero();
+    blink_inventory_cursor();
+    if (game.show_framerate != 0)
+        game.frame_count += 1;  // the framerate counts the frames that show it
+    if (composing)
+        draw_frame();
+    advance_blasts();
+}
+
+void reset_frame_step()
+{
+    composing = true;
+}

@@ -1,0 +1,19 @@
+// The frame's step: what moves with each picture, and the picture composed in between.
+#pragma once
+
+// Whether passes compose their pictures. Off, the rules run alone (the
+// replay driver's --no-pictures, a viewer seeking): every change still
+// reaches the game and the world layers, only back_buffer is left as it was.
+void compose_pictures(bool on);
+bool pictures_composed();
+
+// The end of every pass and a game's first picture. Before the picture: the
+// camera follows the hero, the day clock moves (dusk and dawn), his sleep or
+// flicker and the open menu's cursor step on, the framerate counts the
+// frame. Then the picture is composed from that. After it the blasts
+// advance: a blast is seen before it moves on, and its crater from the next
+// picture.
+void step_frame();
+
+// Pictures composed, as at program start.
+void reset_frame_step();

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "play/frame.h"
+#include "render/frame.h"
 
 namespace {
 

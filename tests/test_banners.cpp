@@ -3,7 +3,7 @@
 
 #include "core/game_state.h"
 #include "media/images.h"
-#include "sky/banners.h"
+#include "render/banners.h"
 #include "support/game_fixture.h"
 
 namespace {

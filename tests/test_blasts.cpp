@@ -7,6 +7,7 @@
 #include "media/blank_rows.h"
 #include "media/images.h"
 #include "media/sprite_runs.h"
+#include "render/blast_draw.h"
 #include "support/game_fixture.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"

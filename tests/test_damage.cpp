@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "media/damage.h"
 #include "media/images.h"
-#include "media/row_copy.h"
 #include "media/sprite_runs.h"
+#include "render/damage.h"
+#include "render/drawing.h"
 #include "support/game_fixture.h"
 #include "support/rect.h"
 
@@ -74,16 +74,16 @@ TEST_F(DamageTest, DrawingsComeBackAsCellRectangles)
     for (const DamageCase& c : cases) {
         watch_damage(picture);
         for (const Rect& r : c.drawn)
-            fill_rows(picture, r.x, r.y, r.x + r.width - 1, r.y + r.height - 1, 0);
+            draw_fill(picture, r.x, r.y, r.x + r.width - 1, r.y + r.height - 1, 0);
         EXPECT_EQ(damaged(c.asked), c.expected) << c.what;
     }
 }
 
 TEST_F(DamageTest, OnlyTheWatchedPictureMarksWithinItsClipAndOpaquePixels)
 {
-    fill_rows(other, 0, 0, 799, 599, 0);
+    draw_fill(other, 0, 0, 799, 599, 0);
     set_clip_rect(picture, 0, 56, 799, 599);
-    copy_rows(other, picture, 0, 0, 100, 40, 32, 40);  // only its rows from 56 down are drawn
+    draw_copy(other, picture, 0, 0, 100, 40, 32, 40);  // only its rows from 56 down are drawn
     set_clip_rect(picture, 0, 0, 799, 599);
     EXPECT_EQ(damaged({0, 0, 800, 600}), (std::vector<Rect>{{96, 48, 48, 32}}));
 
@@ -93,14 +93,14 @@ TEST_F(DamageTest, OnlyTheWatchedPictureMarksWithinItsClipAndOpaquePixels)
     rectfill(sprite, 8, 8, 23, 23, makecol(1, 2, 3));
     describe_runs(sprite);
     watch_damage(picture);
-    copy_rows_masked(sprite, picture, 0, 0, 8, 8, 32, 32);
+    draw_masked(sprite, picture, 0, 0, 8, 8, 32, 32);
     EXPECT_EQ(damaged({0, 0, 800, 600}), (std::vector<Rect>{{16, 16, 16, 16}}));
     forget_runs(sprite);
     destroy_bitmap(sprite);
 
     forget_damage();
     EXPECT_FALSE(damage_watched(picture));
-    copy_rows_masked(other, picture, 0, 0, 300, 300, 32, 32);
+    draw_masked(other, picture, 0, 0, 300, 300, 32, 32);
     watch_damage(picture);
     EXPECT_TRUE(damage_watched(picture));
     EXPECT_FALSE(damage_watched(other));
@@ -112,12 +112,12 @@ TEST_F(DamageTest, OnlyTheWatchedPictureMarksWithinItsClipAndOpaquePixels)
 TEST_F(DamageTest, NothingIsPaintedUnderTheCover)
 {
     clear_to_color(picture, 1);
-    fill_rows(other, 0, 0, 799, 599, 2);
+    draw_fill(other, 0, 0, 799, 599, 2);
     cover(picture, 200, 100, 300, 300);
-    copy_rows_masked(other, picture, 0, 0, 250, 150, 32, 32);  // inside
-    fill_rows(picture, 200, 100, 499, 399, 3);                  // the covering drawing, too early
-    copy_rows(other, picture, 0, 0, 480, 380, 32, 32);          // reaching out at the corner
-    copy_rows(other, other, 0, 0, 250, 150, 32, 32);            // another picture
+    draw_masked(other, picture, 0, 0, 250, 150, 32, 32);  // inside
+    draw_fill(picture, 200, 100, 499, 399, 3);                  // the covering drawing, too early
+    draw_copy(other, picture, 0, 0, 480, 380, 32, 32);          // reaching out at the corner
+    draw_copy(other, other, 0, 0, 250, 150, 32, 32);            // another picture
     EXPECT_EQ(getpixel(picture, 260, 160), 1);
     EXPECT_EQ(getpixel(picture, 300, 300), 1);
     EXPECT_EQ(getpixel(picture, 490, 390), 2);
@@ -133,7 +133,7 @@ TEST_F(DamageTest, NothingIsPaintedUnderTheCover)
     given.clear();
     for_each_uncovered_rect(100, 50, 500, 400, collect);
     EXPECT_EQ(given, (std::vector<Rect>{{100, 50, 500, 400}}));
-    fill_rows(picture, 200, 100, 499, 399, 3);
+    draw_fill(picture, 200, 100, 499, 399, 3);
     EXPECT_EQ(getpixel(picture, 300, 300), 3);
 }
 

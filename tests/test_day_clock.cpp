@@ -5,9 +5,10 @@
 
 #include "core/game_state.h"
 #include "media/images.h"
-#include "media/sprite_runs.h"
 #include "media/sounds.h"
+#include "media/sprite_runs.h"
 #include "play/frame_step.h"
+#include "render/scenery.h"
 #include "sky/day_clock.h"
 #include "support/game_fixture.h"
 #include "support/picture_swaps.h"

@@ -8,10 +8,10 @@
 #include <functional>
 #include <vector>
 
-#include "media/damage.h"
-#include "media/draw_list.h"
 #include "media/row_copy.h"
-#include "media/text.h"
+#include "render/damage.h"
+#include "render/draw_list.h"
+#include "render/drawing.h"
 #include "support/game_fixture.h"
 #include "support/rect.h"
 
@@ -28,7 +28,7 @@ void repair(int x, int y, int width, int height)
 {
     repaired.push_back({x, y, width, height});
     set_clip_rect(picture, x, y, x + width - 1, y + height - 1);
-    fill_rows(picture, x, y, x + width - 1, y + height - 1, SCENERY);
+    fill_rows(picture, x, y, x + width - 1, y + height - 1, SCENERY);  // the cache's own painting
 }
 
 std::vector<Rect> taken;
@@ -87,9 +87,9 @@ TEST_F(DrawListTest, OnlyChangedCellsAreDrawnAgain)
     int red_x = 16;
     int value = 5;
     const auto drawings = [&] {
-        fill_rows(picture, red_x, 16, red_x + 15, 31, RED);
-        copy_rows(source, picture, 0, 0, 96, 48, 32, 32);
-        print_value(picture, 8, 80, 0xffffff, "%i", value);
+        draw_fill(picture, red_x, 16, red_x + 15, 31, RED);
+        draw_copy(source, picture, 0, 0, 96, 48, 32, 32);
+        draw_number(picture, 8, 80, 0xffffff, "%i", value);
     };
     run_frame(drawings);
     take_changed_rects(take);  // the first frames changed every cell: a start for the count
@@ -116,7 +116,7 @@ TEST_F(DrawListTest, OnlyChangedCellsAreDrawnAgain)
 
     // The picture drawn from changes in the frame: the copy counts as changed.
     run_frame([&] {
-        fill_rows(source, 0, 0, 3, 3, RED);
+        draw_fill(source, 0, 0, 3, 3, RED);
         drawings();
     });
     EXPECT_EQ(repaired, (std::vector<Rect>{{96, 48, 32, 32}}));
@@ -130,14 +130,14 @@ TEST_F(DrawListTest, AFullListDrawsWhatIsListedAndTheRestAtOnce)
 {
     const auto fill_the_list = [] {
         for (int d = 0; d < MAX_LISTED_DRAWINGS; ++d)
-            fill_rows(picture, 16, 0, 31, 15, RED);
+            draw_fill(picture, 16, 0, 31, 15, RED);
     };
     run_frame([&] { fill_the_list(); });
     putpixel(picture, 140, 10, MARKER);
     run_frame([&] {
         fill_the_list();
         EXPECT_EQ(getpixel(picture, 140, 10), MARKER) << "listed, not drawn";
-        fill_rows(picture, 32, 0, 47, 15, RED);
+        draw_fill(picture, 32, 0, 47, 15, RED);
         EXPECT_EQ(getpixel(picture, 20, 4), RED);
         EXPECT_EQ(getpixel(picture, 4, 4), SCENERY);
         EXPECT_EQ(getpixel(picture, 140, 10), SCENERY);
@@ -150,11 +150,11 @@ TEST_F(DrawListTest, AFullListDrawsWhatIsListedAndTheRestAtOnce)
 // not compared with the last.
 TEST_F(DrawListTest, AFrameAfterTheWatchStoppedIsDrawnWhole)
 {
-    run_frame([] { fill_rows(picture, 0, 0, 15, 15, RED); });
+    run_frame([] { draw_fill(picture, 0, 0, 15, 15, RED); });
     EXPECT_TRUE(draw_list_ready(picture));
     forget_damage();
     EXPECT_FALSE(draw_list_ready(picture));
-    run_frame([] { fill_rows(picture, 0, 0, 15, 15, RED); });
+    run_frame([] { draw_fill(picture, 0, 0, 15, 15, RED); });
     EXPECT_EQ(getpixel(picture, 4, 4), RED);
     EXPECT_TRUE(draw_list_ready(picture));
 }

@@ -6,9 +6,9 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "hero/hero_animation.h"
-#include "hero/hero_draw.h"
 #include "media/images.h"
 #include "media/sprite_runs.h"
+#include "render/hero_draw.h"
 #include "support/hero_fixture.h"
 
 namespace {

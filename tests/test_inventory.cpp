@@ -10,9 +10,10 @@
 #include "hero/inventory.h"
 #include "media/blank_rows.h"
 #include "media/images.h"
-#include "media/sprite_runs.h"
 #include "media/sounds.h"
+#include "media/sprite_runs.h"
 #include "platform/input_devices.h"
+#include "render/inventory_panel.h"
 #include "support/hero_fixture.h"
 #include "world/tile_map.h"
 

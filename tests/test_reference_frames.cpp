@@ -20,16 +20,17 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "media/damage.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/display.h"
 #include "play/pause.h"
+#include "render/damage.h"
+#include "render/scenery.h"
 #include "replay/replay.h"
 #include "sky/day_clock.h"
+#include "support/game_fixture.h"
 #include "world/blasts.h"
 #include "world/world_layers.h"
-#include "support/game_fixture.h"
 
 namespace {
 

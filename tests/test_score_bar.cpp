@@ -3,7 +3,7 @@
 
 #include "core/game_state.h"
 #include "media/images.h"
-#include "sky/score_bar.h"
+#include "render/score_bar.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "core/game_state.h"
 #include "media/images.h"
 #include "media/sprite_runs.h"
+#include "render/zombie_draw.h"
 #include "support/game_fixture.h"
 #include "support/zombie_scene.h"
 #include "zombies/zombie.h"
-#include "zombies/zombie_draw.h"
 
 namespace {
 

@@ -7,9 +7,7 @@
 #include "core/hold.h"
 #include "core/input.h"
 #include "hero/hero_position.h"
-#include "media/damage.h"
 #include "media/images.h"
-#include "media/row_copy.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
@@ -28,42 +26,11 @@ namespace {
 
 constexpr int32_t HALF_HERO = HERO_SIZE / 2;
 
-// The menu: a 4 by 4 grid of slots whose icons are shown twice their size.
-constexpr int32_t GRID_COLUMNS = 4;
-constexpr int32_t ICON_SIZE = 32;
-constexpr int32_t SLOT_SIZE = 2 * ICON_SIZE;       // 64
-constexpr int32_t SLOT_STEP = SLOT_SIZE + 8;       // 72 between slot corners
-constexpr int32_t GRID_LEFT = 208;                 // top-left corner of slot 0
-constexpr int32_t GRID_TOP = 158;
+// The cursor moves over the slots within these bounds.
 constexpr int32_t CURSOR_RIGHT_BOUND = 488;        // x of a slot must stay below
 constexpr int32_t CURSOR_LEFT_BOUND = 207;         // ... and above
 constexpr int32_t CURSOR_TOP_BOUND = 157;          // y of a slot must stay above
 constexpr int32_t CURSOR_BOTTOM_BOUND = 419;       // ... and at most
-constexpr int32_t CURSOR_ICON = 16;                // icon_images index of the cursor frame
-constexpr int32_t CURSOR_MARGIN = 4;               // the frame reaches this far around a slot
-constexpr int32_t CURSOR_SIZE = SLOT_STEP;         // 72
-constexpr int32_t CURSOR_BLINK_BIT = 16;           // shown for 16 passes, hidden for 16
-
-// The panel: eight nested rectangles shading from lilac outside to cyan inside.
-constexpr int32_t PANEL_LAYERS = 8;
-constexpr int32_t PANEL_LEFT = 192;
-constexpr int32_t PANEL_TOP = 142;
-constexpr int32_t PANEL_INSET = 10;                // each rectangle lies this far inside the one before
-
-// The picture the panel was last painted into: a new one after images are loaded again.
-BITMAP* painted_panel = nullptr;
-
-// The nested rectangles, each over the one before, painted once into
-// inventory_panel: a frame copies them as one picture.
-void paint_panel()
-{
-    for (int32_t layer = 0; layer < PANEL_LAYERS; ++layer) {
-        const int32_t inset = PANEL_INSET * layer;
-        rectfill(inventory_panel, inset, inset, INVENTORY_PANEL_WIDTH - 1 - inset,
-                 INVENTORY_PANEL_HEIGHT - 1 - inset, makecol(170 - 10 * layer, 180 + 10 * layer, 255));
-    }
-    painted_panel = inventory_panel;
-}
 
 // Every sound of picking up, the menu and the drop plays in the middle.
 void play_centred(const Sound& sound)
@@ -178,21 +145,21 @@ void try_open_inventory()
 
 void handle_inventory_menu_input()
 {
-    if (arrow_fires(INPUT_RIGHT, MENU_KEY_RIGHT) && game.inventory_cursor_x + SLOT_STEP < CURSOR_RIGHT_BOUND) {
-        game.inventory_cursor_x += SLOT_STEP;
+    if (arrow_fires(INPUT_RIGHT, MENU_KEY_RIGHT) && game.inventory_cursor_x + MENU_SLOT_STEP < CURSOR_RIGHT_BOUND) {
+        game.inventory_cursor_x += MENU_SLOT_STEP;
         game.inventory_cursor += 1;
     }
-    if (arrow_fires(INPUT_LEFT, MENU_KEY_LEFT) && game.inventory_cursor_x - SLOT_STEP > CURSOR_LEFT_BOUND) {
-        game.inventory_cursor_x -= SLOT_STEP;
+    if (arrow_fires(INPUT_LEFT, MENU_KEY_LEFT) && game.inventory_cursor_x - MENU_SLOT_STEP > CURSOR_LEFT_BOUND) {
+        game.inventory_cursor_x -= MENU_SLOT_STEP;
         game.inventory_cursor -= 1;
     }
-    if (arrow_fires(INPUT_UP, MENU_KEY_UP) && game.inventory_cursor_y - SLOT_STEP > CURSOR_TOP_BOUND) {
-        game.inventory_cursor_y -= SLOT_STEP;
-        game.inventory_cursor -= GRID_COLUMNS;
+    if (arrow_fires(INPUT_UP, MENU_KEY_UP) && game.inventory_cursor_y - MENU_SLOT_STEP > CURSOR_TOP_BOUND) {
+        game.inventory_cursor_y -= MENU_SLOT_STEP;
+        game.inventory_cursor -= MENU_COLUMNS;
     }
-    if (arrow_fires(INPUT_DOWN, MENU_KEY_DOWN) && game.inventory_cursor_y + SLOT_STEP <= CURSOR_BOTTOM_BOUND) {
-        game.inventory_cursor_y += SLOT_STEP;
-        game.inventory_cursor += GRID_COLUMNS;
+    if (arrow_fires(INPUT_DOWN, MENU_KEY_DOWN) && game.inventory_cursor_y + MENU_SLOT_STEP <= CURSOR_BOTTOM_BOUND) {
+        game.inventory_cursor_y += MENU_SLOT_STEP;
+        game.inventory_cursor += MENU_COLUMNS;
     }
     if (key_fires(INPUT_SPACE, game.menu_key_counters[MENU_KEY_SPACE]))
         close_menu_and_drop();
@@ -202,27 +169,4 @@ void blink_inventory_cursor()
 {
     if (game.inventory_open == FLAG_SET)
         panel_blink_counter += 1;
-}
-
-void cover_inventory_panel()
-{
-    cover(back_buffer, PANEL_LEFT, PANEL_TOP, INVENTORY_PANEL_WIDTH, INVENTORY_PANEL_HEIGHT);
-}
-
-void draw_inventory_panel()
-{
-    if (painted_panel != inventory_panel)
-        paint_panel();
-    copy_rows(inventory_panel, back_buffer, 0, 0, PANEL_LEFT, PANEL_TOP, INVENTORY_PANEL_WIDTH,
-              INVENTORY_PANEL_HEIGHT);
-    for (int32_t slot = 0; slot < INVENTORY_SLOTS; ++slot) {
-        const int32_t x = GRID_LEFT + SLOT_STEP * (slot % GRID_COLUMNS);
-        const int32_t y = GRID_TOP + SLOT_STEP * (slot / GRID_COLUMNS);
-        stretch_rows_masked(icon_images[inventory[slot]], back_buffer, 0, 0, ICON_SIZE, ICON_SIZE, x, y, SLOT_SIZE,
-                            SLOT_SIZE);
-    }
-    if (panel_blink_counter & CURSOR_BLINK_BIT)
-        stretch_rows_masked(icon_images[CURSOR_ICON], back_buffer, 0, 0, ICON_SIZE, ICON_SIZE,
-                            game.inventory_cursor_x - CURSOR_MARGIN, game.inventory_cursor_y - CURSOR_MARGIN,
-                            CURSOR_SIZE, CURSOR_SIZE);
 }

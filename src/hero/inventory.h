@@ -5,6 +5,14 @@
 
 constexpr int INVENTORY_SLOTS = 16;
 
+// The menu: a 4 by 4 grid of slots, each an item's icon shown twice its size.
+constexpr int32_t MENU_COLUMNS = 4;
+constexpr int32_t MENU_ICON_SIZE = 32;
+constexpr int32_t MENU_SLOT_SIZE = 2 * MENU_ICON_SIZE;  // 64
+constexpr int32_t MENU_SLOT_STEP = MENU_SLOT_SIZE + 8;  // 72 between slot corners
+constexpr int32_t MENU_GRID_LEFT = 208;                 // top-left corner of slot 0
+constexpr int32_t MENU_GRID_TOP = 158;
+
 // The hero's cell while he is above the top of the map, where there is no cell.
 constexpr int32_t NO_CELL = -1;
 
@@ -31,9 +39,3 @@ void handle_inventory_menu_input();
 
 // Once a pass, before the picture is composed: the open menu's cursor blinks on.
 void blink_inventory_cursor();
-
-// Until the cover is lifted, nothing is painted where the open menu's panel
-// will be copied whole.
-void cover_inventory_panel();
-
-void draw_inventory_panel();

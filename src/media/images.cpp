@@ -1,10 +1,10 @@
 // Images: loading the pictures, cutting the sprite sheets and mirroring the walking figures.
 #include "media/images.h"
 
+#include <atomic>
+
 #include "media/blank_rows.h"
 #include "media/bmp_reader.h"
-#include "media/damage.h"
-#include "media/kept_scenery.h"
 #include "media/lettering.h"
 #include "media/sprite_runs.h"
 
@@ -50,11 +50,14 @@ BITMAP* summary_image;
 BITMAP* level_layer;
 BITMAP* backdrop_layer;
 BITMAP* back_buffer;
+BITMAP* scenery_copy;
 BITMAP* hud_canvas;
 BITMAP* hud_strip;
 BITMAP* inventory_panel;
 
 namespace {
+
+std::atomic<uint32_t> loads{0};
 
 constexpr int TILE = 32;
 constexpr int ICON_STRIP_X = 3072;
@@ -151,9 +154,9 @@ void for_each_play_sprite(void (*work)(BITMAP* picture))
 
 void load_title_images()
 {
-    forget_damage();
+    loads.fetch_add(1);
     back_buffer = create_bitmap(800, 600);
-    prepare_kept_scenery(back_buffer->w, back_buffer->h);
+    scenery_copy = create_bitmap(back_buffer->w, back_buffer->h);
     title_image = load_picture("intro.bmp", 800, 600);
     title_keys_image = load_picture("intro_keys.bmp", 256, 128);
     story_on_image = load_picture("on.bmp", TILE, TILE);
@@ -167,7 +170,7 @@ void load_title_images()
 
 void load_play_images()
 {
-    forget_damage();  // the scenery's pictures are made anew
+    loads.fetch_add(1);  // the scenery's pictures are made anew
     for_each_play_sprite(forget_runs);
     BITMAP* tiles = load_picture("tiles.bmp", 5120, TILE);
     cut_bank(tiles, tile_images, TILE_IMAGE_COUNT, 0, TILE, TILE);
@@ -223,6 +226,11 @@ void load_play_images()
     summary_image = load_picture("summary.bmp", 480, 272);
     best_runs_image = load_picture("bestruns.bmp", 800, 632);
     for_each_play_sprite(describe_runs);
+}
+
+uint32_t images_loaded()
+{
+    return loads.load();
 }
 
 void load_images()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <allegro.h>
+#include <cstdint>
 
 #include "media/block_mask.h"
 
@@ -62,11 +63,16 @@ extern BITMAP* summary_image;         // the end-of-game summary: panel 480x232,
 extern BITMAP* level_layer;      // 8192x1024: the terrain in front
 extern BITMAP* backdrop_layer;   // 8192x1024: what shows behind the terrain
 extern BITMAP* back_buffer;      // 800x600: every frame is composed here
+extern BITMAP* scenery_copy;     // back_buffer's size: the frame cache's copy of the scenery
 extern BITMAP* hud_canvas;       // 800x64: the enlarged score bar and its scan lines, top 32 rows shown
 extern BITMAP* hud_strip;        // 800x16: the score bar at natural size
 constexpr int INVENTORY_PANEL_WIDTH = 313;
 constexpr int INVENTORY_PANEL_HEIGHT = 311;
 extern BITMAP* inventory_panel;  // INVENTORY_PANEL_WIDTH x INVENTORY_PANEL_HEIGHT: painted by the menu
+
+// How many times pictures were loaded (by either half, in either thread):
+// equal counts, the same pictures.
+uint32_t images_loaded();
 
 // Loads every picture from the working directory and cuts the sheets. A file
 // that is missing or unreadable becomes a MASK_COLOUR bitmap of the size the

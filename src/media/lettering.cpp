@@ -44,7 +44,8 @@ int drawn_width(const Row& row, int cell)
     return 0;
 }
 
-// Width in pixels of `text` drawn, border and shadow included.
+}  // namespace
+
 int lettering_width(const char* text, LetteringSize size)
 {
     int width = 0;
@@ -53,7 +54,10 @@ int lettering_width(const char* text, LetteringSize size)
     return width + ROWS[size].overlap;
 }
 
-}  // namespace
+int lettering_height(LetteringSize size)
+{
+    return ROWS[size].height;
+}
 
 void measure_lettering()
 {

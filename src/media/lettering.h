@@ -9,6 +9,10 @@ enum LetteringSize { BODY_LETTERING, HEADLINE_LETTERING, LETTERING_SIZES };
 // Measures each letter of lettering_image; called once it is loaded.
 void measure_lettering();
 
+// The width and height in pixels of `text` drawn, border and shadow included.
+int lettering_width(const char* text, LetteringSize size);
+int lettering_height(LetteringSize size);
+
 // Draws `text` with its top-left corner at x, y; lower case shows as upper
 // case, a character past the sheet's as '?'. Allocates nothing.
 void draw_lettering(BITMAP* target, int x, int y, const char* text, LetteringSize size);

@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
-#include "media/draw_list.h"
 #include "media/sprite_runs.h"
 
 namespace {
@@ -195,44 +193,11 @@ void for_each_row(BITMAP* source, BITMAP* target, Area area, RowWork work)
              area.width);
 }
 
-// The drawings made again from a draw list, each from its arguments.
-void draw_copy(BITMAP* target, const DrawOp& op)
-{
-    const int* a = op.args;
-    copy_rows(op.source, target, a[0], a[1], a[2], a[3], a[4], a[5]);
-}
-
-void draw_masked(BITMAP* target, const DrawOp& op)
-{
-    const int* a = op.args;
-    copy_rows_masked(op.source, target, a[0], a[1], a[2], a[3], a[4], a[5]);
-}
-
-void draw_stretched(BITMAP* target, const DrawOp& op)
-{
-    const int* a = op.args;
-    stretch_rows_masked(op.source, target, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-}
-
-void draw_sprite_again(BITMAP* target, const DrawOp& op)
-{
-    draw_sprite_rows(target, op.source, op.args[0], op.args[1]);
-}
-
-void draw_fill(BITMAP* target, const DrawOp& op)
-{
-    const int* a = op.args;
-    fill_rows(target, a[0], a[1], a[2], a[3], a[4]);
-}
-
 }  // namespace
 
 void copy_rows(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y, int width,
                int height)
 {
-    if (!draw_now(target, {draw_copy, source, nullptr, {source_x, source_y, target_x, target_y, width, height},
-                           target_x, target_y, width, height}))
-        return;
     if (!rows_direct(source, target))
         blit(source, target, source_x, source_y, target_x, target_y, width, height);
     else
@@ -251,9 +216,6 @@ void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y
     Area area = {source_x, source_y, target_x, target_y, width, height};
     if (runs != nullptr)
         area = opaque_part(*runs, area);
-    if (!draw_now(target, {draw_masked, source, nullptr, {source_x, source_y, target_x, target_y, width, height},
-                           area.target_x, area.target_y, area.width, area.height}))
-        return;
     if (runs != nullptr) {
         if (clip_area(source, target, area))
             copy_runs(*runs, source, target, area);
@@ -269,14 +231,18 @@ void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y
     });
 }
 
+TargetRect masked_copy_reach(BITMAP* source, int source_x, int source_y, int target_x, int target_y, int width,
+                             int height)
+{
+    Area area = {source_x, source_y, target_x, target_y, width, height};
+    if (const SpriteRuns* runs = runs_of(source))
+        area = opaque_part(*runs, area);
+    return {area.target_x, area.target_y, area.width, area.height};
+}
+
 void stretch_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int source_width,
                          int source_height, int target_x, int target_y, int target_width, int target_height)
 {
-    if (!draw_now(target, {draw_stretched, source, nullptr,
-                           {source_x, source_y, source_width, source_height, target_x, target_y, target_width,
-                            target_height},
-                           target_x, target_y, target_width, target_height}))
-        return;
     const bool whole_factors = source_width > 0 && source_height > 0 && target_width % source_width == 0
                                && target_height % source_height == 0;
     const bool inside = source_x >= 0 && source_y >= 0 && source_x + source_width <= source->w
@@ -309,8 +275,7 @@ void stretch_rows_masked(BITMAP* source, BITMAP* target, int source_x, int sourc
 void draw_sprite_rows(BITMAP* target, BITMAP* sprite, int x, int y)
 {
     if (!rows_direct(sprite, target) || !target->clip) {
-        if (draw_now(target, {draw_sprite_again, sprite, nullptr, {x, y}, x, y, sprite->w, sprite->h}))
-            draw_sprite(target, sprite, x, y);
+        draw_sprite(target, sprite, x, y);
         return;
     }
     copy_rows_masked(sprite, target, 0, 0, x, y, sprite->w, sprite->h);
@@ -318,9 +283,6 @@ void draw_sprite_rows(BITMAP* target, BITMAP* sprite, int x, int y)
 
 void fill_rows(BITMAP* target, int left, int top, int right, int bottom, int colour)
 {
-    if (!draw_now(target, {draw_fill, nullptr, nullptr, {left, top, right, bottom, colour}, std::min(left, right),
-                           std::min(top, bottom), std::abs(right - left) + 1, std::abs(bottom - top) + 1}))
-        return;
     if (!is_memory_bitmap(target) || bitmap_color_depth(target) != 32 || !target->clip) {
         rectfill(target, left, top, right, bottom, colour);
         return;

@@ -16,6 +16,15 @@ void copy_rows(BITMAP* source, BITMAP* target, int source_x, int source_y, int t
 void copy_rows_masked(BITMAP* source, BITMAP* target, int source_x, int source_y, int target_x, int target_y,
                       int width, int height);
 
+// The rectangle of the target that copy_rows_masked with these arguments
+// may touch (before clipping): the area, cut to the source's opaque
+// rectangle where its runs are described.
+struct TargetRect {
+    int x, y, width, height;
+};
+TargetRect masked_copy_reach(BITMAP* source, int source_x, int source_y, int target_x, int target_y, int width,
+                             int height);
+
 // masked_stretch_blit(source, target, ...). Whole-number enlargements that
 // lie inside the target's clipping rectangle repeat each source pixel; any
 // other goes through the library.

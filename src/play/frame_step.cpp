@@ -5,7 +5,7 @@
 #include "hero/camera.h"
 #include "hero/hero_animation.h"
 #include "hero/inventory.h"
-#include "play/frame.h"
+#include "render/frame.h"
 #include "sky/day_clock.h"
 #include "world/blasts.h"
 

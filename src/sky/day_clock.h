@@ -1,4 +1,4 @@
-// Day clock and sky: dusk and dawn, and the sky drawn behind the world.
+// Day clock: dusk and dawn, one step of the clock a pass.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +9,3 @@ constexpr int32_t NIGHTFALL_CLOCK = 8128; // the clock's top: night falls when i
 // Moves the clock one step; performs nightfall and dawn. Once a pass,
 // before the picture is composed.
 void advance_day_clock();
-
-// The scenery: the sky for the clock as it stands, then the
-// world layers through the camera, onto back_buffer within its clipping
-// rectangle, which it leaves as it found it. While back_buffer keeps the
-// scenery it painted last (drawn on since only by row copies, fills and text,
-// which mark what they cover), it paints again only what was covered.
-void paint_sky();
-
-// What a frame's scenery is painted with: paint_sky. The tests put their plain reference
-// composition here to hold the game's pictures against it.
-extern void (*paint_scenery)();

@@ -6,7 +6,6 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "media/images.h"
-#include "media/row_copy.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
@@ -21,17 +20,6 @@ constexpr int32_t SCREAM_FRAME = 6;         // the scream comes with this pictur
 constexpr int32_t CRATER_CHANCE_MASK = 3;   // one blast in four leaves a crater
 constexpr int32_t CRATER_DROP = 1;          // craters sit a pixel low, over the top of the cell below
 
-// Only a blast whose corner lies in the view (edges included) is drawn.
-void draw_blast(const Blast& blast)
-{
-    const int32_t screen_x = blast.x - game.camera_x;
-    const int32_t screen_y = blast.y - game.camera_y;
-    if (screen_x < 0 || screen_x > SCREEN_WIDTH || screen_y < 0 || screen_y > SCREEN_HEIGHT)
-        return;
-    BITMAP* picture = blast_images[blast.frame];
-    copy_rows_masked(picture, back_buffer, 0, 0, screen_x, screen_y, picture->w, picture->h);
-}
-
 // The bomb leaves the world, sometimes with a crater in its place.
 void end_blast(Blast& blast)
 {
@@ -43,13 +31,6 @@ void end_blast(Blast& blast)
     blast.cell = 0;
 }
 
-}
-
-void draw_blasts()
-{
-    for (const Blast& blast : blasts)
-        if (blast.active != FLAG_CLEAR)
-            draw_blast(blast);
 }
 
 void advance_blasts()

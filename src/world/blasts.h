@@ -17,9 +17,6 @@ extern Blast blasts[MAX_BLASTS];
 // Shared by every running blast: one advance per four visits.
 extern int32_t blast_pacing_counter;
 
-// Draws every running blast in the view, each at the picture it has reached.
-void draw_blasts();
-
 // Once a pass, after the picture is composed (a blast is seen before it
 // moves on, its crater from the next picture): the running blasts advance,
 // scream and end.

@@ -3,13 +3,11 @@
 #include "world/world_layers.h"
 
 #include <allegro.h>
-#include <cassert>
 #include <cstring>
 
 #include "core/game_state.h"
 #include "core/random.h"
 #include "media/blank_rows.h"
-#include "media/draw_list.h"
 #include "media/images.h"
 #include "world/tile_map.h"
 
@@ -116,7 +114,6 @@ void clear_layers()
 // the change is counted, so that the next frame paints its scenery anew.
 void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
 {
-    assert(!draw_list_open());
     own_rows(level_layer, y, picture->h);
     if (masked)
         masked_blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);

@@ -3,8 +3,8 @@
 
 #include <allegro.h>
 
-#include "media/damage.h"
 #include "media/sprite_runs.h"
+#include "render/damage.h"
 
 class PictureSwaps {
 public:

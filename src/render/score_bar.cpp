@@ -1,13 +1,12 @@
 // Score bar: the day, the kills and the jump energy across the top of the screen.
-#include "sky/score_bar.h"
+#include "render/score_bar.h"
 
 #include <allegro.h>
 
 #include "core/game_state.h"
 #include "media/images.h"
-#include "media/row_copy.h"
 #include "media/sprite_runs.h"
-#include "media/text.h"
+#include "render/drawing.h"
 
 namespace {
 
@@ -50,17 +49,17 @@ bool same_band(const BandMade& a, const BandMade& b)
 
 void make_band(const BandMade& band)
 {
-    fill_rows(hud_strip, 0, 0, hud_strip->w, hud_strip->h, MASK_COLOUR);
-    fill_rows(hud_canvas, 0, 0, BAND_WIDTH, BAND_HEIGHT, MASK_COLOUR);
-    print_value(hud_strip, DAY_NUMBER_X, 0, text_colour(), "%i", band.day_number);
-    print_value(hud_strip, KILLS_X, 0, text_colour(), " %i", band.kills);
+    draw_fill(hud_strip, 0, 0, hud_strip->w, hud_strip->h, MASK_COLOUR);
+    draw_fill(hud_canvas, 0, 0, BAND_WIDTH, BAND_HEIGHT, MASK_COLOUR);
+    draw_number(hud_strip, DAY_NUMBER_X, 0, text_colour(), "%i", band.day_number);
+    draw_number(hud_strip, KILLS_X, 0, text_colour(), " %i", band.kills);
     const int bar_bottom = static_cast<int>(hud_strip->h * ENERGY_BAR_HEIGHT);
-    fill_rows(hud_strip, ENERGY_BAR_X, 0, band.bar_right, bar_bottom, text_colour());
+    draw_fill(hud_strip, ENERGY_BAR_X, 0, band.bar_right, bar_bottom, text_colour());
 
-    stretch_rows_masked(hud_strip, hud_canvas, 0, 0, STRIP_SHOWN_WIDTH, STRIP_SHOWN_HEIGHT, 0, 0, BAND_WIDTH,
+    draw_stretched(hud_strip, hud_canvas, 0, 0, STRIP_SHOWN_WIDTH, STRIP_SHOWN_HEIGHT, 0, 0, BAND_WIDTH,
                         BAND_HEIGHT);
     for (int y = FIRST_SCAN_LINE; y <= LAST_SCAN_LINE; y += SCAN_LINE_STEP)
-        fill_rows(hud_canvas, 0, y, hud_canvas->w, y, MASK_COLOUR);
+        draw_fill(hud_canvas, 0, y, hud_canvas->w, y, MASK_COLOUR);
     band_made = band;
 }
 
@@ -81,10 +80,10 @@ int score_bar_hidden_rows()
 
 void draw_score_bar()
 {
-    draw_sprite_rows(back_buffer, score_panel_image, 0, 0);
+    draw_sprite_at(back_buffer, score_panel_image, 0, 0);
     const BandMade band = {hud_canvas, game.day_number, game.kills,
                            ENERGY_BAR_X + game.jump_energy / ENERGY_PER_COLUMN};
     if (!same_band(band, band_made))
         make_band(band);
-    copy_rows_masked(hud_canvas, back_buffer, 0, 0, 0, BAND_SCREEN_Y, BAND_WIDTH, BAND_HEIGHT);
+    draw_masked(hud_canvas, back_buffer, 0, 0, 0, BAND_SCREEN_Y, BAND_WIDTH, BAND_HEIGHT);
 }

@@ -1,15 +1,15 @@
 // Kept scenery: the copy of the scenery and which of its cells hold it.
-#include "media/kept_scenery.h"
+#include "render/kept_scenery.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "media/cell_grid.h"
+#include "media/images.h"
 #include "media/row_copy.h"
+#include "render/cell_grid.h"
 
 namespace {
 
-BITMAP* scenery_copy = nullptr;
 uint64_t kept[MAX_CELL_ROWS];                           // bit c of word r: cell (c, r) holds the scenery
 int bounds_left, bounds_top, bounds_right, bounds_bottom;  // the scenery's; nothing kept while empty
 
@@ -39,14 +39,6 @@ CellSpan cells_held(int from, int to, int low, int high)
 }
 
 }  // namespace
-
-void prepare_kept_scenery(int width, int height)
-{
-    const bool fits_grid = width <= MAX_CELL_COLUMNS * GRID_CELL_SIZE && height <= MAX_CELL_ROWS * GRID_CELL_SIZE;
-    if (scenery_copy == nullptr && fits_grid)
-        scenery_copy = create_bitmap(width, height);
-    start_kept_scenery(0, 0, 0, 0);
-}
 
 void start_kept_scenery(int left, int top, int right, int bottom)
 {

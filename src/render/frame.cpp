@@ -1,20 +1,24 @@
 // Frame composition: one complete picture of the game in back_buffer, in a fixed order.
-#include "play/frame.h"
+#include "render/frame.h"
 
 #include <allegro.h>
+#include <cassert>
+#include <cstdint>
 
 #include "core/game_state.h"
-#include "hero/hero_draw.h"
 #include "hero/inventory.h"
-#include "media/damage.h"
-#include "media/draw_list.h"
 #include "media/images.h"
-#include "media/text.h"
-#include "sky/banners.h"
-#include "sky/day_clock.h"
-#include "sky/score_bar.h"
-#include "world/blasts.h"
-#include "zombies/zombie_draw.h"
+#include "render/banners.h"
+#include "render/blast_draw.h"
+#include "render/damage.h"
+#include "render/draw_list.h"
+#include "render/drawing.h"
+#include "render/hero_draw.h"
+#include "render/inventory_panel.h"
+#include "render/scenery.h"
+#include "render/score_bar.h"
+#include "render/zombie_draw.h"
+#include "world/world_layers.h"
 
 namespace {
 
@@ -22,19 +26,21 @@ void draw_framerate()
 {
     if (game.show_framerate == 0)
         return;
-    print_value(back_buffer, FRAMERATE_TEXT_X, FRAMERATE_TEXT_Y,
+    draw_number(back_buffer, FRAMERATE_TEXT_X, FRAMERATE_TEXT_Y,
                 makecol(FRAMERATE_TEXT_RED, FRAMERATE_TEXT_GREEN, FRAMERATE_TEXT_BLUE), FRAMERATE_TEXT_FORMAT,
                 game.last_framerate);
 }
 
 }  // namespace
 
-// It reads the game and the pictures and writes only back_buffer. The score
-// bar comes last and its panel covers the top rows whole, so
-// nothing before it paints there; nor under the open menu's panel, copied
-// whole after everything but the bar.
+// It reads the game and the pictures and writes only back_buffer (the
+// terrain a drawing is made again from at the frame's end is the terrain of
+// its start). The score bar comes last and its panel covers the top rows
+// whole, so nothing before it paints there; nor under the open menu's panel,
+// copied whole after everything but the bar.
 void draw_frame()
 {
+    [[maybe_unused]] const uint32_t terrain = world_layers_changes();
     set_clip_rect(back_buffer, 0, score_bar_hidden_rows(), SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
     if (game.inventory_open == FLAG_SET)
         cover_inventory_panel();
@@ -50,4 +56,5 @@ void draw_frame()
     set_clip_rect(back_buffer, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
     draw_score_bar();
     finish_draw_list();
+    assert(world_layers_changes() == terrain);
 }

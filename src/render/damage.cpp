@@ -1,11 +1,11 @@
 // Damage: cells of the watched picture drawn over since its scenery was last whole.
-#include "media/damage.h"
+#include "render/damage.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 
-#include "media/cell_grid.h"
+#include "render/cell_grid.h"
 
 namespace {
 

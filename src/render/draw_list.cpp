@@ -1,11 +1,12 @@
 // Draw list: the signatures of the frame's cells, its listed drawings, and the pictures drawn on during it.
-#include "media/draw_list.h"
+#include "render/draw_list.h"
 
 #include <algorithm>
+#include <cassert>
 #include <atomic>
 
-#include "media/cell_grid.h"
-#include "media/damage.h"
+#include "render/cell_grid.h"
+#include "render/damage.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ struct CellRect {
 // The frame's picture while it is being signed; read by every drawing, in the loader's thread as well.
 std::atomic<BITMAP*> list_picture{nullptr};
 bool listing = false;
-bool replaying = false;  // the list's own drawings and repairs: made at once, not signed
 void (*repair_scenery)(int x, int y, int width, int height) = nullptr;
 int bounds_left, bounds_top, bounds_right, bounds_bottom;
 int cell_columns, cell_rows;
@@ -150,6 +150,9 @@ void draw_changed(BITMAP* picture)
     const int count = gather_changed_rects(tallest);
     const CellRect* const rects = changed_rects;
     for (int r = 0; r < count; ++r) {
+        // Changed, whether the scenery or only the drawings reach them (the score bar's rows).
+        clip_to(picture, rects[r].x, rects[r].y, rects[r].x + rects[r].width, rects[r].y + rects[r].height);
+        note_changed(picture, rects[r].x, rects[r].y, rects[r].width, rects[r].height);
         const int left = std::max(rects[r].x, bounds_left);
         const int top = std::max(rects[r].y, bounds_top);
         const int right = std::min(rects[r].x + rects[r].width, bounds_right);
@@ -187,17 +190,16 @@ void draw_listed(BITMAP* picture)
         const Listed& drawing = listed[d];
         clip_to(picture, drawing.clip_left, drawing.clip_top, drawing.clip_right, drawing.clip_bottom);
         drawing.op.draw(picture, drawing.op);
+        note_changed(picture, drawing.op.x, drawing.op.y, drawing.op.width, drawing.op.height);
     }
 }
 
-// Makes the list's own drawings with `draw`: at once, unsigned, and with
-// the picture's clipping rectangle as it was.
+// Makes the list's own drawings with `draw` (through the primitives, so
+// neither signed nor listed), keeping the picture's clipping rectangle.
 void replay(BITMAP* picture, void (*draw)(BITMAP* picture))
 {
     const int clip_left = picture->cl, clip_top = picture->ct, clip_right = picture->cr, clip_bottom = picture->cb;
-    replaying = true;
     draw(picture);
-    replaying = false;
     clip_to(picture, clip_left, clip_top, clip_right, clip_bottom);
 }
 
@@ -219,7 +221,9 @@ bool draw_now(BITMAP* target, const DrawOp& op)
     BITMAP* const picture = list_picture.load(std::memory_order_relaxed);
     if (picture == nullptr && target == signed_picture.load(std::memory_order_relaxed))
         signed_picture.store(nullptr, std::memory_order_relaxed);  // the next frame cannot compare
-    if (picture != nullptr && !replaying) {
+    // A drawing that cannot be made again is never made in a frame.
+    assert(op.draw != nullptr || picture == nullptr);
+    if (picture != nullptr) {
         if (target != picture) {
             note_version(target);
         } else {

@@ -1,11 +1,11 @@
 // Zombie drawing: every zombie in the view, with the parachute and the jetpack figure.
-#include "zombies/zombie_draw.h"
+#include "render/zombie_draw.h"
 
 #include <allegro.h>
 
 #include "core/game_state.h"
 #include "media/images.h"
-#include "media/row_copy.h"
+#include "render/drawing.h"
 #include "zombies/zombie.h"
 
 namespace {
@@ -22,7 +22,7 @@ constexpr int32_t FLAME_PIXELS_PER_FRAME = 4;   // the flame flickers as the zom
 
 void draw_sized(BITMAP* picture, const BITMAP* size_of, int32_t x, int32_t y)
 {
-    copy_rows_masked(picture, back_buffer, 0, 0, x, y, size_of->w, size_of->h);
+    draw_masked(picture, back_buffer, 0, 0, x, y, size_of->w, size_of->h);
 }
 
 // Only the top-left corner decides: a zombie just left of or above the view

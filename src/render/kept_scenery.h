@@ -9,11 +9,8 @@
 
 #include <allegro.h>
 
-// Makes the copy for pictures of up to this size: at load, never during a frame.
-void prepare_kept_scenery(int width, int height);
-
 // A new scenery painted within the bounds (right and bottom just outside):
-// nothing of it is kept yet.
+// nothing of it is kept yet. The copy is scenery_copy (media/images.h).
 void start_kept_scenery(int left, int top, int right, int bottom);
 
 // Whether every cell the rectangle touches is kept.

@@ -1,10 +1,10 @@
 // Presenting a frame: the changed cells of back_buffer, gathered as rectangles.
-#include "play/frame_present.h"
+#include "render/frame_present.h"
 
-#include "media/cell_grid.h"
-#include "media/damage.h"
 #include "media/images.h"
 #include "platform/display.h"
+#include "render/cell_grid.h"
+#include "render/damage.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Hero drawing: the picture of his pose at his screen position.
-#include "hero/hero_draw.h"
+#include "render/hero_draw.h"
 
 #include <allegro.h>
 
 #include "core/game_state.h"
 #include "hero/hero_animation.h"
 #include "media/images.h"
-#include "media/row_copy.h"
+#include "render/drawing.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int32_t JUMP_LEGS_PACE = 4;    // pixels of height per leg frame
 
 void draw_picture(BITMAP* picture, int32_t y)
 {
-    copy_rows_masked(picture, back_buffer, 0, 0, game.hero_x, y, hero_images[0]->w, hero_images[0]->h);
+    draw_masked(picture, back_buffer, 0, 0, game.hero_x, y, hero_images[0]->w, hero_images[0]->h);
 }
 
 // While a jump rises: his body at his position and his legs a tile lower,

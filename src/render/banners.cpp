@@ -1,11 +1,11 @@
 // Time-of-day banners: morning, getting late, last warning.
-#include "sky/banners.h"
+#include "render/banners.h"
 
 #include <allegro.h>
 
 #include "core/game_state.h"
 #include "media/images.h"
-#include "media/row_copy.h"
+#include "render/drawing.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int32_t LATE_WARNING_AFTER = 7720;  // last warning above this clock v
 
 void draw_banner(BITMAP* banner)
 {
-    copy_rows_masked(banner, back_buffer, 0, 0, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
+    draw_masked(banner, back_buffer, 0, 0, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
 }
 
 }  // namespace

@@ -61,12 +61,13 @@ inline bool key_pressed(InputKey which)
     return input.newly_down[which];
 }
 
-// The whole keyboard as the last read found it, for the keys that are the
-// screens' own (R, F3, ENTER, the viewer's ESC and P): a script never holds them.
+// The whole keyboard as the last read found it. A pass's keys come from it,
+// and the screens look up their own keys in it (R, F3, ENTER, the viewer's
+// ESC and P), which no script holds.
 constexpr int SCANCODE_COUNT = 127;  // the library's scancodes, key[]'s length
 struct KeyboardState {
     bool down[SCANCODE_COUNT];  // indexed by the library's scancode (KEY_ENTER, KEY_R, ...)
-    bool alt_down;              // either ALT, which makes ENTER the full-screen switch
+    bool alt_down;              // ALT held, which makes ENTER the full-screen switch
 };
 extern KeyboardState keyboard;
 

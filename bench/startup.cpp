@@ -54,7 +54,6 @@ int main()
     std::printf("start-up to everything loaded: %.1f ms\n",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     key[KEY_ENTER] = 0;
-    clear_keybuf();
 
     start_game();
     game.day_clock = 8000;

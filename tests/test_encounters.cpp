@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/input.h"
 #include "core/random.h"
 #include "media/blank_rows.h"
 #include "media/images.h"
 #include "media/sounds.h"
+#include "platform/keyboard.h"
 #include "support/game_fixture.h"
 #include "support/zombie_scene.h"
 #include "world/blasts.h"
@@ -73,16 +75,20 @@ TEST_F(EncounterTest, TheCatchBoxReaches15PixelsLeftAndAbove16RightAndBelow)
     }
 }
 
-TEST_F(EncounterTest, TheFirstCatchKillsTheHeroOnceStopsTheMusicAndEmptiesTheKeyBuffer)
+// Presses made while he played are not taken for the screens' "a key".
+TEST_F(EncounterTest, TheFirstCatchKillsTheHeroOnceStopsTheMusicAndForgetsThePressesWaiting)
 {
     game.hero_pose = POSE_ASLEEP;
     place_zombie(0, 0, 705, 95, FACING_LEFT);
     place_zombie(1, 0, 700, 100, FACING_LEFT);
     simulate_keypress(KEY_A << 8 | 'a');
-    ASSERT_TRUE(keypressed());
+    read_keyboard();
+    ASSERT_TRUE(key_press_waiting());
+    simulate_keypress(KEY_B << 8 | 'b');  // not read yet
     check_hero_caught();
     EXPECT_EQ(game.hero_pose, POSE_DEAD);
-    EXPECT_FALSE(keypressed());
+    read_keyboard();
+    EXPECT_FALSE(key_press_waiting());
     std::vector<std::string> events;
     for (int e = 0; e < sound_log_count; ++e)
         events.push_back(std::string(sound_log[e].stop ? "stop " : "play ") + sound_log[e].file);

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/input_devices.h"
+#include "platform/keyboard.h"
 #include "platform/pad_device.h"
 #include "platform/quit.h"
 #include "session/screens.h"
@@ -240,27 +241,33 @@ TEST_F(PadInputTest, APadPressIsNewOnceAndAKeyAlreadyDownStaysDown)
 
 TEST_F(PadInputTest, ANewlyHeldButtonOrDirectionIsAKeyPressTheStickAndHeldButtonsAreNot)
 {
+    constexpr int NO_PRESS = -1;
     struct Step {
         HeldInput held;
-        bool key_press;
+        int pressed;  // the PadControl the press names
     };
     const Step steps[] = {
-        {held_input({}, {PAD_A}), true},
-        {held_input({}, {PAD_A}), false},
-        {held_input({}, {PAD_A, PAD_B}), true},
-        {held_input({}, {PAD_B}), false},
-        {held_input({}, {}, STICK_MAX, STICK_MIN), false},
-        {held_input({}, {PAD_DOWN}), true},
-        {held_input({INPUT_SPACE}, {PAD_DOWN}), false},
-        {held_input({}, {}), false},
-        {held_input({}, {PAD_Y}), true},
+        {held_input({}, {PAD_A}), PAD_A},
+        {held_input({}, {PAD_A}), NO_PRESS},
+        {held_input({}, {PAD_A, PAD_B}), PAD_B},
+        {held_input({}, {PAD_B}), NO_PRESS},
+        {held_input({}, {}, STICK_MAX, STICK_MIN), NO_PRESS},
+        {held_input({}, {PAD_DOWN}), PAD_DOWN},
+        {held_input({INPUT_SPACE}, {PAD_DOWN}), NO_PRESS},
+        {held_input({}, {}), NO_PRESS},
+        {held_input({}, {PAD_Y}), PAD_Y},
     };
     int n = 0;
     for (const Step& step : steps) {
         drive_input_from(&step.held);
         read_input();
-        EXPECT_EQ(keypressed() != 0, step.key_press) << "step " << n;
-        clear_keybuf();
+        if (step.pressed == NO_PRESS) {
+            EXPECT_FALSE(key_press_waiting()) << "step " << n;
+        } else {
+            ASSERT_EQ(key_presses.count, 1) << "step " << n;
+            EXPECT_EQ(key_presses.in_order[0].pad_control, step.pressed) << "step " << n;
+        }
+        forget_key_presses();
         ++n;
     }
     drive_input_from(nullptr);

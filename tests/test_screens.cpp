@@ -2,6 +2,7 @@
 #include <allegro.h>
 
 #include "core/game_state.h"
+#include "core/input.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
@@ -31,6 +32,12 @@ void press(int scancode)
 void release(int scancode)
 {
     key[scancode] = 0;
+}
+
+// Down and up again between two frames: no frame sees the key held.
+void tap(int scancode)
+{
+    simulate_keypress(scancode << 8);
 }
 
 void screen_hook()
@@ -140,7 +147,7 @@ TEST_F(ScreenTest, TitleShowsItsPartsAndAKeyReleasedAtOnceLeavesOnTheEighthFrame
     run_title_screen();
     // The press came after frame 1; frames 2 to 8 were counted and shown, the 8th counted frame left.
     EXPECT_EQ(frames_shown, 8);
-    EXPECT_FALSE(keypressed());
+    EXPECT_FALSE(key_press_waiting());
     ASSERT_GE(sound_log_count, 9);
     EXPECT_FALSE(sound_log[4].stop);
     EXPECT_STREQ(sound_log[4].file, "intromuzak.ogg");
@@ -254,6 +261,28 @@ TEST_F(ScreenTest, TitleBandMovesTwoPixelsAFrameWrapsAndCarriesOnAtTheNextVisit)
     EXPECT_EQ(title_scroll_x, 0);
 }
 
+TEST_F(ScreenTest, EveryScreenThatWaitsForAKeyTakesATapNoFrameSawHeld)
+{
+    struct Case {
+        const char* screen;
+        void (*run)();
+        int tap_frame;  // on the success screen, once its countdown is over
+    };
+    const Case cases[] = {
+        {"title", run_title_screen, 1}, {"story", run_story_screen, 3}, {"success", run_success_screen, 301}};
+    static int tap_frame;
+    for (const Case& c : cases) {
+        tap_frame = c.tap_frame;
+        frames_shown = 0;
+        on_frame = [](int frame) {
+            if (frame == tap_frame)
+                tap(KEY_A);
+        };
+        c.run();
+        EXPECT_EQ(frames_shown, c.tap_frame + 7) << c.screen;
+    }
+}
+
 TEST_F(ScreenTest, StoryScreenLeavesOnAnyKeyEscIncludedWithTheIntroMusicRestarted)
 {
     on_frame = [](int frame) {
@@ -264,7 +293,7 @@ TEST_F(ScreenTest, StoryScreenLeavesOnAnyKeyEscIncludedWithTheIntroMusicRestarte
     };
     run_story_screen();
     EXPECT_EQ(frames_shown, 3 + 7);
-    EXPECT_FALSE(keypressed());
+    EXPECT_FALSE(key_press_waiting());
     ASSERT_GE(sound_log_count, 5);
     for (int e = 0; e < 4; ++e)
         EXPECT_TRUE(sound_log[e].stop);

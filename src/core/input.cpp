@@ -1,4 +1,4 @@
-// Player input: the keys a pass acts on, read once at the start of the pass.
+// Player input: the keys a pass acts on, read once at the start of the pass, and the presses the screens wait for.
 #include "core/input.h"
 
 #include <allegro.h>
@@ -8,7 +8,11 @@ const InputKeyName input_key_names[INPUT_KEY_COUNT] = {
     {"ESC", KEY_ESC},   {"F1", KEY_F1},       {"F2", KEY_F2}, {"P", KEY_P},       {"M", KEY_M},
 };
 
+static_assert(SCANCODE_COUNT == KEY_MAX, "one entry per scancode of the library's key[]");
+
 Input input;
+KeyboardState keyboard;
+KeyPresses key_presses;
 
 namespace {
 bool game_starting = false;
@@ -42,8 +46,16 @@ void start_game_input()
     game_starting = true;
 }
 
+void add_key_press(const KeyPress& press)
+{
+    if (key_presses.count < KEY_PRESSES_KEPT)
+        key_presses.in_order[key_presses.count++] = press;
+}
+
 void clear_input()
 {
     input = Input{};
+    keyboard = KeyboardState{};
+    key_presses = KeyPresses{};
     game_starting = false;
 }

@@ -1,4 +1,4 @@
-// Player input: the keys a pass acts on, read once at the start of the pass.
+// Player input: the keys a pass acts on, read once at the start of the pass, and the presses the screens wait for.
 #pragma once
 
 #include "core/pad.h"
@@ -64,5 +64,44 @@ inline bool key_pressed(InputKey which)
     return input.newly_down[which];
 }
 
-// Forgets every key, the previous read included, as at program start.
+// The whole keyboard as the last read found it. A pass's keys come from it,
+// and the screens look up their own keys in it (R, F3, ENTER, the viewer's
+// ESC and P), which no script holds.
+constexpr int SCANCODE_COUNT = 127;  // the library's scancodes, key[]'s length
+struct KeyboardState {
+    bool down[SCANCODE_COUNT];  // indexed by the library's scancode (KEY_ENTER, KEY_R, ...)
+    bool alt_down;              // ALT held, which makes ENTER the full-screen switch
+};
+extern KeyboardState keyboard;
+
+inline bool scancode_down(int scancode)
+{
+    return keyboard.down[scancode];
+}
+
+// One press of a key, or of the pad's buttons and d-pad, as a screen that
+// waits for "a key" takes it. A tap too short for any read to see held is a
+// press all the same.
+struct KeyPress {
+    int scancode;     // the key's scancode; 0 for the pad
+    int pad_control;  // the PadControl newly held; -1 for a key
+};
+
+// The presses not yet looked at, oldest first. As a keyboard's buffer does,
+// it drops the presses that come while it is full.
+constexpr int KEY_PRESSES_KEPT = 64;
+struct KeyPresses {
+    KeyPress in_order[KEY_PRESSES_KEPT];
+    int count;
+};
+extern KeyPresses key_presses;
+
+void add_key_press(const KeyPress& press);
+
+inline bool key_press_waiting()
+{
+    return key_presses.count > 0;
+}
+
+// Forgets every key and press, the previous read included, as at program start.
 void clear_input();

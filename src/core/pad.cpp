@@ -40,10 +40,10 @@ void add_pad_keys(const PadState& pad, bool* keys)
             keys[pad_controls[c].key] = true;
 }
 
-bool pad_press_began(const PadState& before, const PadState& now)
+int newly_held_pad_control(const PadState& before, const PadState& now)
 {
     for (int c = 0; c < PAD_CONTROL_COUNT; ++c)
         if (now.held[c] && !before.held[c])
-            return true;
-    return false;
+            return c;
+    return -1;
 }

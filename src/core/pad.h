@@ -42,6 +42,6 @@ struct PadState {
 // keyboard and pad act as the union of both.
 void add_pad_keys(const PadState& pad, bool* keys);
 
-// Whether a button or d-pad direction is held in `now` that was not in
-// `before`: on the screens that wait for any key, that is a key press.
-bool pad_press_began(const PadState& before, const PadState& now);
+// The first button or d-pad direction held in `now` that was not in
+// `before`, or -1: on the screens that wait for any key, that is a key press.
+int newly_held_pad_control(const PadState& before, const PadState& now);

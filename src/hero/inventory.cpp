@@ -9,6 +9,7 @@
 #include "hero/hero_position.h"
 #include "media/images.h"
 #include "media/sounds.h"
+#include "platform/keyboard.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
 
@@ -77,7 +78,7 @@ void remove_selected_item()
 void close_menu_and_drop()
 {
     game.inventory_open = FLAG_CLEAR;
-    clear_keybuf();
+    forget_key_presses();
     const int32_t item = selected_item();
     const int32_t cell = hero_cell();
     if (item == 0 || cell == NO_CELL || !ground_under_hero() || game.jump_frames != 0) {
@@ -140,7 +141,7 @@ void try_open_inventory()
     if (!key_fires(INPUT_SPACE, game.inventory_open_repeat))
         return;
     game.inventory_open = FLAG_SET;
-    clear_keybuf();
+    forget_key_presses();
 }
 
 void handle_inventory_menu_input()

@@ -209,10 +209,10 @@ void step_display_scale(int step)
         change_display(wanted);
 }
 
-void read_display_keys()
+bool read_display_keys()
 {
     if (running_headless())
-        return;
+        return false;
     bool any_down = false;
     for (int k = 0; k < DISPLAY_KEYS; ++k) {
         const DisplayKey which = static_cast<DisplayKey>(k);
@@ -226,9 +226,7 @@ void read_display_keys()
         display_key_was_down[k] = down;
         any_down = any_down || down;
     }
-    // They are no keys of the game: no screen takes them for "a key".
-    if (any_down)
-        clear_keybuf();
+    return any_down;
 }
 
 BITMAP* display_bitmap()

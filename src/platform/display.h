@@ -28,8 +28,8 @@ void toggle_display_mode();
 
 // Acts on the keys that change only the display: F11 and ALT+ENTER as F1,
 // and - and = (or the keypad's) a step of scale, smaller or larger. Each acts
-// once per press; none of them reaches the screens as a key.
-void read_display_keys();
+// once per press. True while one of them is held.
+bool read_display_keys();
 
 // The display the game presents to: the library's screen, or its headless stand-in.
 BITMAP* display_bitmap();

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "core/game_state.h"
+#include "platform/keyboard.h"
 
 namespace {
 BITMAP* memory_display = nullptr;
@@ -16,6 +17,7 @@ void init_headless()
     if (memory_display)
         return;
     install_allegro(SYSTEM_NONE, &errno, atexit);
+    catch_key_presses();
     set_color_depth(32);
     memory_display = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
 }

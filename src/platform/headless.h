@@ -4,8 +4,9 @@
 struct BITMAP;
 
 // The library without a display, keyboard driver or sound device. Time is
-// then a virtual clock (see clock.h), the display a memory bitmap and the
-// voices simulated (see voices.h).
+// then a virtual clock (see clock.h), the display a memory bitmap, the
+// voices simulated (see voices.h) and the keyboard what a tool or a test
+// writes in key[] and presses with simulate_keypress().
 void init_headless();
 bool running_headless();
 

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "platform/display.h"
+#include "platform/keyboard.h"
 #include "platform/pad_device.h"
 
 namespace {
@@ -20,18 +21,21 @@ bool keyboard_keeps(int which)
 
 void read_input()
 {
-    read_display_keys();
+    read_keyboard();
+    // They are no keys of the game: no screen takes them for "a key".
+    if (read_display_keys())
+        forget_key_presses();
     HeldInput held;
     for (int k = 0; k < INPUT_KEY_COUNT; ++k) {
-        const bool on_keyboard = key[input_key_names[k].scancode] != 0;
+        const bool on_keyboard = scancode_down(input_key_names[k].scancode);
         held.keys[k] = script_input ? script_input->keys[k] || (on_keyboard && keyboard_keeps(k)) : on_keyboard;
     }
     held.pad = script_input ? script_input->pad : read_pad_device();
     const PadState before = input.pad;
     take_input(held);
-    // The screens look only at whether a key came, not at which.
-    if (pad_press_began(before, held.pad))
-        simulate_keypress(0);
+    const int pad_press = newly_held_pad_control(before, held.pad);
+    if (pad_press >= 0)
+        add_key_press({0, pad_press});
 }
 
 void drive_input_from(const HeldInput* held)
@@ -48,7 +52,7 @@ void release_all_keys()
 {
     for (int k = 0; k < KEY_MAX; ++k)
         key[k] = 0;
-    clear_keybuf();
+    forget_key_presses();
     clear_input();
     script_input = nullptr;
 }

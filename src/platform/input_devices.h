@@ -4,8 +4,8 @@
 #include "core/input.h"
 
 // Takes this pass's input: the keyboard and the first pad, or a script. A
-// button or d-pad direction newly held also goes into the library's key
-// buffer, where the screens that wait for any key look.
+// button or d-pad direction newly held is also a key press, after the
+// keyboard's, for the screens that wait for any key.
 void read_input();
 
 // While `held` is set, passes take their keys and pad from it: the keyboard
@@ -15,6 +15,6 @@ void drive_input_from(const HeldInput* held);
 // Whether a script steers the passes now.
 bool input_from_script();
 
-// Every key up, the key buffer empty, the devices steering and no key
+// Every key up, no press waiting, the devices steering and no key
 // remembered from a previous read: the input as at program start.
 void release_all_keys();

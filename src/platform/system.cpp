@@ -10,6 +10,7 @@
 #include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/keyboard.h"
 #include "platform/pad_device.h"
 #include "platform/quit.h"
 #include "platform/sound_device.h"
@@ -41,6 +42,7 @@ bool init_system()
         return refuse_display();
     start_clock();
     install_keyboard();
+    catch_key_presses();
     install_pad();
     if (!start_sound_device()) {
         request_quit(1);

@@ -7,10 +7,12 @@
 
 #include "core/game_state.h"
 #include "core/hold.h"
+#include "core/input.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/keyboard.h"
 #include "platform/quit.h"
 #include "platform/voices.h"
 #include "play/pause.h"
@@ -60,11 +62,12 @@ void toggle_viewer_pause()
 // only the script's keys. Losing the focus pauses the showing, as P does.
 bool viewer_goes_on()
 {
-    if (!key[KEY_ESC])
+    read_keyboard();
+    if (!scancode_down(KEY_ESC))
         esc_hold_frames = 0;
     else if (held_long_enough(esc_hold_frames))
         return false;
-    const bool p_down = key[KEY_P] != 0;
+    const bool p_down = scancode_down(KEY_P);
     if ((p_down && !p_was_down) || (take_focus_loss() && !viewer_paused))
         toggle_viewer_pause();
     p_was_down = p_down;

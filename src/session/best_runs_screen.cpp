@@ -161,7 +161,7 @@ bool every_key_up()
     for (int k = 0; k < INPUT_KEY_COUNT; ++k)
         if (key_down(static_cast<InputKey>(k)))
             return false;
-    return !key[KEY_ENTER];
+    return !scancode_down(KEY_ENTER);
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ void run_best_runs_screen()
         const int32_t frame_tick = game.tick_count;
         read_input();
         // ALT+ENTER is the full-screen switch, not a choice.
-        const bool enter_down = (key[KEY_ENTER] && !(key_shifts & KB_ALT_FLAG)) || key_down(INPUT_SPACE);
+        const bool enter_down = (scancode_down(KEY_ENTER) && !keyboard.alt_down) || key_down(INPUT_SPACE);
         if (!keys_let_go) {
             keys_let_go = every_key_up();
         } else if (key_pressed(INPUT_ESC)) {

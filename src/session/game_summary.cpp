@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "core/game_state.h"
+#include "core/input.h"
 #include "hero/hero_position.h"
 #include "kept/kept_sessions.h"
 #include "media/images.h"
@@ -15,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input_devices.h"
+#include "platform/keyboard.h"
 #include "platform/quit.h"
 #include "play/mute_mark.h"
 #include "play/play.h"
@@ -124,7 +126,7 @@ void show_game_summary(const Run& run, int place)
     draw_summary(run, place);
     present_summary();
     const int32_t first_tick = game.tick_count;
-    clear_keybuf();
+    forget_key_presses();
     bool press_shown = false;
     while (!quit_requested()) {
         const int32_t tick = game.tick_count;
@@ -133,8 +135,8 @@ void show_game_summary(const Run& run, int place)
             break;
         read_input();
         if (shown < SUMMARY_LEAST_TICKS) {
-            clear_keybuf();
-        } else if (keypressed()) {
+            forget_key_presses();
+        } else if (key_press_waiting()) {
             break;
         } else if (!press_shown) {
             draw_lettering_centred(back_buffer, CENTRE_X, PRESS_Y, "PRESS A KEY", BODY_LETTERING);
@@ -143,7 +145,7 @@ void show_game_summary(const Run& run, int place)
         }
         wait_for_tick_after(tick);
     }
-    clear_keybuf();
+    forget_key_presses();
 }
 
 void reset_game_summary()

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input_devices.h"
+#include "platform/keyboard.h"
 #include "platform/quit.h"
 #include "play/mute_mark.h"
 
@@ -39,7 +40,7 @@ void take_mute_key()
     if (key_pressed(INPUT_M))
         toggle_mute();
     if (key_down(INPUT_M))
-        clear_keybuf();
+        forget_key_presses();
 }
 
 }  // namespace
@@ -48,14 +49,14 @@ void leave_screen()
 {
     stop_all_music();
     wait_ticks(LEAVE_PAUSE_TICKS);
-    clear_keybuf();
+    forget_key_presses();
 }
 
 void enter_screen(const Sound& music)
 {
     stop_all_music();
     play_sound(music, PAN_CENTRE);
-    clear_keybuf();
+    forget_key_presses();
 }
 
 // Any key leaves, ESC and the function keys included.
@@ -68,7 +69,7 @@ void run_story_screen()
         const int32_t frame_tick = game.tick_count;
         show_picture(story_image);
         take_mute_key();
-        if (keypressed() && held_long_enough(key_hold_frames))
+        if (key_press_waiting() && held_long_enough(key_hold_frames))
             break;
         present_and_wait(frame_tick);
     }
@@ -88,12 +89,12 @@ void run_success_screen()
         const int32_t frame_tick = game.tick_count;
         show_picture(success_image);
         take_mute_key();
-        if (keypressed() && game.success_countdown <= 0) {
+        if (key_press_waiting() && game.success_countdown <= 0) {
             if (held_long_enough(key_hold_frames))
                 break;
         } else {
             key_hold_frames = 0;
-            clear_keybuf();
+            forget_key_presses();
         }
         present_and_wait(frame_tick);
     }

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input_devices.h"
+#include "platform/keyboard.h"
 #include "platform/quit.h"
 #include "play/mute_mark.h"
 #include "session/best_runs_screen.h"
@@ -59,12 +60,12 @@ void restore_band_rows()
     blit(title_image, back_buffer, 0, BAND_Y, 0, BAND_Y, BAND_WIDTH, title_scroll_image->h);
 }
 
-// F1, F3 and M act once per press: the buffer is emptied around a short pause.
+// F1, F3 and M act once per press: the presses are forgotten around a short pause.
 void pause_after_switch()
 {
-    clear_keybuf();
+    forget_key_presses();
     wait_ticks(SWITCH_PAUSE_TICKS);
-    clear_keybuf();
+    forget_key_presses();
 }
 
 }  // namespace
@@ -77,8 +78,8 @@ void draw_title_scroll()
         title_scroll_x = 0;
 }
 
-// Nothing reads the key buffer here, so one press keeps keypressed() true
-// and the screen leaves eight frames later even if the key was let go.
+// Nothing takes the presses here, so one press stays waiting and the
+// screen leaves eight frames later even if the key was let go.
 void run_title_screen()
 {
     int32_t key_hold_frames = 0;
@@ -100,7 +101,7 @@ void run_title_screen()
         else
             restore_band_rows();
         read_input();
-        const bool r_down = key[KEY_R] != 0;
+        const bool r_down = scancode_down(KEY_R);
         if (r_down && !r_was_down) {
             run_best_runs_screen();
             music_due = true;
@@ -111,14 +112,14 @@ void run_title_screen()
         }
         r_was_down = r_down;
         if (back_from_table) {
-            back_from_table = r_down || key[KEY_ESC];
-            clear_keybuf();
+            back_from_table = r_down || scancode_down(KEY_ESC);
+            forget_key_presses();
         }
-        if (keypressed()) {
-            if (key_down(INPUT_F1) || key[KEY_F3] || key_down(INPUT_M)) {
+        if (key_press_waiting()) {
+            if (key_down(INPUT_F1) || scancode_down(KEY_F3) || key_down(INPUT_M)) {
                 if (key_down(INPUT_F1))
                     toggle_display_mode();
-                else if (key[KEY_F3])
+                else if (scancode_down(KEY_F3))
                     game.story_enabled = game.story_enabled == FLAG_CLEAR ? FLAG_SET : FLAG_CLEAR;
                 else
                     toggle_mute();

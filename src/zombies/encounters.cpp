@@ -1,13 +1,12 @@
 // Zombie encounters: bombs and chillies, the night's growls, and catching the hero.
 #include "zombies/encounters.h"
 
-#include <allegro.h>
-
 #include "core/game_state.h"
 #include "core/random.h"
 #include "hero/hero_position.h"
 #include "media/images.h"
 #include "media/sounds.h"
+#include "platform/keyboard.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
@@ -132,7 +131,7 @@ void check_hero_caught()
             game.hero_pose = POSE_DEAD;
             stop_all_music();
             play_sound(hero_dead_sound, PAN_CENTRE);
-            clear_keybuf();
+            forget_key_presses();
             return;
         }
     }

@@ -1,0 +1,16 @@
+// The keyboard: the keys held as one read finds them, and every press, handed over from the library's thread.
+#pragma once
+
+#include "core/input.h"
+
+// From now on every press the library sees, a simulated one too, is caught
+// for the next read instead of going into the library's own key buffer.
+void catch_key_presses();
+
+// Copies the keys held into `keyboard` and appends the presses caught since
+// the previous read to `key_presses`, in the order they came.
+void read_keyboard();
+
+// Drops every press not yet looked at, those caught but not yet read too:
+// only a press after this counts.
+void forget_key_presses();

@@ -6,6 +6,7 @@
 #include "media/block_mask.h"
 #include "media/images.h"
 #include "play/play.h"
+#include "render/scenery.h"
 #include "support/game_fixture.h"
 #include "support/same_pixels.h"
 #include "world/tile_map.h"

@@ -8,7 +8,7 @@ const InputKeyName input_key_names[INPUT_KEY_COUNT] = {
     {"ESC", KEY_ESC},   {"F1", KEY_F1},       {"F2", KEY_F2}, {"P", KEY_P},       {"M", KEY_M},
 };
 
-static_assert(SCANCODE_COUNT == KEY_MAX, "one entry per scancode of the library's key[]");
+static_assert(SCANCODE_COUNT == KEY_MAX, "one entry per scancode of the library's table of keys down");
 
 Input input;
 KeyboardState keyboard;

@@ -24,7 +24,7 @@ struct InputKeyName {
 };
 extern const InputKeyName input_key_names[INPUT_KEY_COUNT];
 
-// One pass's view of the keys. The keyboard thread may change key[] at any
+// One pass's view of the keys. The keyboard thread may change the keys at any
 // moment; every handler of a pass reads this copy instead, so the pass acts on
 // one consistent set of keys and a recording of these copies replays exactly.
 // The pad's buttons count here as the keys they stand for.
@@ -67,7 +67,7 @@ inline bool key_pressed(InputKey which)
 // The whole keyboard as the last read found it. A pass's keys come from it,
 // and the screens look up their own keys in it (R, F3, ENTER, the viewer's
 // ESC and P), which no script holds.
-constexpr int SCANCODE_COUNT = 127;  // the library's scancodes, key[]'s length
+constexpr int SCANCODE_COUNT = 127;  // the library's scancodes: the length of its table of keys down
 struct KeyboardState {
     bool down[SCANCODE_COUNT];  // indexed by the library's scancode (KEY_ENTER, KEY_R, ...)
     bool alt_down;              // ALT held, which makes ENTER the full-screen switch

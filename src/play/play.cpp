@@ -19,6 +19,7 @@
 #include "play/mute_mark.h"
 #include "play/pause.h"
 #include "render/damage.h"
+#include "render/drawing.h"
 #include "render/frame_present.h"
 #include "world/blasts.h"
 #include "world/world_layers.h"
@@ -38,8 +39,8 @@ void end_the_game(GameEndCause cause)
 
 void clear_back_buffer()
 {
-    rectfill(back_buffer, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, makecol(0, 0, 0));
-    forget_damage();
+    draw_fill(back_buffer, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, makecol(0, 0, 0));
+    forget_damage();  // no scenery left to keep
 }
 
 // ESC acts on its eighth counted frame: it closes an open menu, otherwise it

@@ -114,6 +114,16 @@ void paint_behind_mountains(int x, int y, int width, int height)
     draw_sprites(clouds_behind);
 }
 
+// Calls paint(x, y, width, height) for each part of the screen rectangle (x,
+// y, width, height) through which the sky can show at the camera as it
+// stands: every block that neither layer hides, in runs along each block row.
+// What lies outside them the layers cover.
+void for_each_sky_opening(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height))
+{
+    const BlockMask* const layers[] = {&level_blocks, &backdrop_blocks};
+    for_each_unhidden_run(layers, 2, -game.camera_x, -game.camera_y, x, y, width, height, paint);
+}
+
 // A rectangle that nothing in front of the sky covers: what lies behind the
 // mountains where their solid blocks leave it open, then the mountains and
 // the near clouds over the whole of it.
@@ -188,6 +198,13 @@ bool same_scenery(const SceneryKey& a, const SceneryKey& b)
 }  // namespace
 
 void (*paint_scenery)() = paint_sky;
+
+void draw_world_layers(int x, int y, int width, int height)
+{
+    masked_blit_blocks(backdrop_blocks, back_buffer, game.camera_x + x, game.camera_y + y, x, y, width, height,
+                       &level_blocks);
+    masked_blit_blocks(level_blocks, back_buffer, game.camera_x + x, game.camera_y + y, x, y, width, height);
+}
 
 // Each pixel inside back_buffer's clipping rectangle is painted by the sky
 // or by the layers' solid blocks, and only where the layers are mixed or

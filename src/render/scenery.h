@@ -11,3 +11,8 @@ void paint_sky();
 // What a frame's scenery is painted with: paint_sky. The tests put their
 // plain reference composition here to hold the game's pictures against it.
 extern void (*paint_scenery)();
+
+// The backdrop, then the terrain, masked onto the screen rectangle (x, y,
+// width, height) of back_buffer through the camera; the backdrop's blocks that
+// solid terrain hides are not drawn.
+void draw_world_layers(int x, int y, int width, int height);

@@ -16,13 +16,13 @@
 #include "core/input.h"
 #include "kept/best_runs.h"
 #include "media/images.h"
-#include "media/lettering.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input_devices.h"
 #include "platform/quit.h"
 #include "play/mute_mark.h"
+#include "render/drawing.h"
 #include "session/command_line.h"
 #include "session/screens.h"
 #include "session/start_up.h"
@@ -52,35 +52,35 @@ void draw_row(int row, const Run& run)
     const int y = FIRST_ROW_Y + row * ROW_STEP;
     char text[32];
     std::snprintf(text, sizeof text, "%d", row + 1);
-    draw_lettering(back_buffer, PLACE_X, y, text, BODY_LETTERING);
+    draw_words(back_buffer, PLACE_X, y, text, BODY_LETTERING);
     write_run_date(run, text, sizeof text);
-    draw_lettering(back_buffer, DATE_X, y, text, BODY_LETTERING);
-    draw_lettering(back_buffer, ENDING_X, y, SHORT_ENDINGS[run.ending], BODY_LETTERING);
+    draw_words(back_buffer, DATE_X, y, text, BODY_LETTERING);
+    draw_words(back_buffer, ENDING_X, y, SHORT_ENDINGS[run.ending], BODY_LETTERING);
     std::snprintf(text, sizeof text, "%d", run.day);
-    draw_lettering(back_buffer, DAY_X, y, text, BODY_LETTERING);
+    draw_words(back_buffer, DAY_X, y, text, BODY_LETTERING);
     std::snprintf(text, sizeof text, "%d", run.kills);
-    draw_lettering(back_buffer, ZOMBIES_X, y, text, BODY_LETTERING);
+    draw_words(back_buffer, ZOMBIES_X, y, text, BODY_LETTERING);
     std::snprintf(text, sizeof text, "%d%%", percent_of_way(run));
-    draw_lettering(back_buffer, DISTANCE_X, y, text, BODY_LETTERING);
+    draw_words(back_buffer, DISTANCE_X, y, text, BODY_LETTERING);
 }
 
 void draw_table(int chosen)
 {
-    blit(best_runs_image, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    draw_copy(best_runs_image, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     if (best_runs.empty()) {
-        draw_lettering_centred(back_buffer, SCREEN_WIDTH / 2, FIRST_ROW_Y + ROW_STEP, "NO RUNS YET: PLAY A GAME",
+        draw_words_centred(back_buffer, SCREEN_WIDTH / 2, FIRST_ROW_Y + ROW_STEP, "NO RUNS YET: PLAY A GAME",
                                BODY_LETTERING);
         return;
     }
     for (int row = 0; row < static_cast<int>(best_runs.size()); ++row)
         draw_row(row, best_runs[row]);
-    masked_blit(best_runs_image, back_buffer, 0, CURSOR_SOURCE_Y, CURSOR_X,
+    draw_masked(best_runs_image, back_buffer, 0, CURSOR_SOURCE_Y, CURSOR_X,
                 FIRST_ROW_Y + chosen * ROW_STEP - CURSOR_ABOVE_ROW, CURSOR_WIDTH, CURSOR_HEIGHT);
     const Run& run = best_runs[chosen];
     if (run.recording.empty())
-        draw_lettering_centred(back_buffer, SCREEN_WIDTH / 2, NOTE_Y, "THIS RUN WAS NOT RECORDED", BODY_LETTERING);
+        draw_words_centred(back_buffer, SCREEN_WIDTH / 2, NOTE_Y, "THIS RUN WAS NOT RECORDED", BODY_LETTERING);
     else if (run.recording_missing)
-        draw_lettering_centred(back_buffer, SCREEN_WIDTH / 2, NOTE_Y, "ITS RECORDING IS MISSING", BODY_LETTERING);
+        draw_words_centred(back_buffer, SCREEN_WIDTH / 2, NOTE_Y, "ITS RECORDING IS MISSING", BODY_LETTERING);
 }
 
 // Whether the run's game can be watched: its recording read as --watch reads it.

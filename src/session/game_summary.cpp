@@ -12,7 +12,6 @@
 #include "hero/hero_position.h"
 #include "kept/kept_sessions.h"
 #include "media/images.h"
-#include "media/lettering.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input_devices.h"
@@ -20,6 +19,7 @@
 #include "platform/quit.h"
 #include "play/mute_mark.h"
 #include "play/play.h"
+#include "render/drawing.h"
 #include "scripts/recording.h"
 
 namespace {
@@ -66,21 +66,21 @@ int distance_gone(RunEnding ending)
 
 void draw_summary(const Run& run, int place)
 {
-    masked_blit(summary_image, back_buffer, 0, 0, PANEL_X, PANEL_Y, PANEL_WIDTH, PANEL_HEIGHT);
+    draw_masked(summary_image, back_buffer, 0, 0, PANEL_X, PANEL_Y, PANEL_WIDTH, PANEL_HEIGHT);
     char line[64];
     std::snprintf(line, sizeof line, "%s", ending_words(run.ending));
-    draw_lettering_centred(back_buffer, CENTRE_X, ENDING_Y, line, HEADLINE_LETTERING);
+    draw_words_centred(back_buffer, CENTRE_X, ENDING_Y, line, HEADLINE_LETTERING);
     std::snprintf(line, sizeof line, "DAY %d   -   %d %s DESTROYED", run.day, run.kills,
                   run.kills == 1 ? "ZOMBIE" : "ZOMBIES");
-    draw_lettering_centred(back_buffer, CENTRE_X, COUNTS_Y, line, BODY_LETTERING);
-    blit(summary_image, back_buffer, 0, EMPTY_BAR_SOURCE_Y, BAR_X, BAR_Y, BAR_WIDTH, BAR_HEIGHT);
-    blit(summary_image, back_buffer, 0, FULL_BAR_SOURCE_Y, BAR_X, BAR_Y, BAR_WIDTH * run.distance / WHOLE_WAY,
+    draw_words_centred(back_buffer, CENTRE_X, COUNTS_Y, line, BODY_LETTERING);
+    draw_copy(summary_image, back_buffer, 0, EMPTY_BAR_SOURCE_Y, BAR_X, BAR_Y, BAR_WIDTH, BAR_HEIGHT);
+    draw_copy(summary_image, back_buffer, 0, FULL_BAR_SOURCE_Y, BAR_X, BAR_Y, BAR_WIDTH * run.distance / WHOLE_WAY,
          BAR_HEIGHT);
     std::snprintf(line, sizeof line, "%d%% OF THE WAY TO THE CABIN", percent_of_way(run));
-    draw_lettering_centred(back_buffer, CENTRE_X, SHARE_Y, line, BODY_LETTERING);
+    draw_words_centred(back_buffer, CENTRE_X, SHARE_Y, line, BODY_LETTERING);
     if (place > 0) {
         std::snprintf(line, sizeof line, "NEW BEST RUN - PLACE %d", place);
-        draw_lettering_centred(back_buffer, CENTRE_X, PLACE_Y, line, HEADLINE_LETTERING);
+        draw_words_centred(back_buffer, CENTRE_X, PLACE_Y, line, HEADLINE_LETTERING);
     }
 }
 
@@ -139,7 +139,7 @@ void show_game_summary(const Run& run, int place)
         } else if (key_press_waiting()) {
             break;
         } else if (!press_shown) {
-            draw_lettering_centred(back_buffer, CENTRE_X, PRESS_Y, "PRESS A KEY", BODY_LETTERING);
+            draw_words_centred(back_buffer, CENTRE_X, PRESS_Y, "PRESS A KEY", BODY_LETTERING);
             present_summary();
             press_shown = true;
         }

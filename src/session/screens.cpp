@@ -14,6 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/quit.h"
 #include "play/mute_mark.h"
+#include "render/drawing.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr int32_t LEAVE_PAUSE_TICKS = 1;
 // Every whole-screen copy is the size of the title picture.
 void show_picture(BITMAP* picture)
 {
-    blit(picture, back_buffer, 0, 0, 0, 0, title_image->w, title_image->h);
+    draw_copy(picture, back_buffer, 0, 0, 0, 0, title_image->w, title_image->h);
 }
 
 void present_and_wait(int32_t frame_tick)

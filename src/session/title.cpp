@@ -8,7 +8,6 @@
 #include "core/input.h"
 #include "kept/settings.h"
 #include "media/images.h"
-#include "media/lettering.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -16,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/quit.h"
 #include "play/mute_mark.h"
+#include "render/drawing.h"
 #include "session/best_runs_screen.h"
 #include "session/screens.h"
 #include "session/start_up.h"
@@ -42,22 +42,22 @@ constexpr int32_t SWITCH_PAUSE_TICKS = 6;  // after F1, F3 or M, so one press sw
 
 void draw_title_picture()
 {
-    blit(title_image, back_buffer, 0, 0, 0, 0, title_image->w, title_image->h);
-    masked_blit(title_keys_image, back_buffer, 0, 0, KEYS_X, KEYS_Y, KEYS_WIDTH, KEYS_HEIGHT);
+    draw_copy(title_image, back_buffer, 0, 0, 0, 0, title_image->w, title_image->h);
+    draw_masked(title_keys_image, back_buffer, 0, 0, KEYS_X, KEYS_Y, KEYS_WIDTH, KEYS_HEIGHT);
     BITMAP* indicator = game.story_enabled != FLAG_CLEAR ? story_on_image : story_off_image;
-    draw_sprite(back_buffer, indicator, INDICATOR_X, INDICATOR_Y);
-    draw_sprite(back_buffer, version_image, VERSION_X, VERSION_Y);
+    draw_sprite_at(back_buffer, indicator, INDICATOR_X, INDICATOR_Y);
+    draw_sprite_at(back_buffer, version_image, VERSION_X, VERSION_Y);
     char best_run[96];
     describe_best_run(best_run, sizeof best_run);
     if (best_run[0])
-        draw_lettering(back_buffer, BEST_RUN_X, BEST_RUN_Y, best_run, BODY_LETTERING);
+        draw_words(back_buffer, BEST_RUN_X, BEST_RUN_Y, best_run, BODY_LETTERING);
 }
 
 // Between switches only the band changes: its rows of the picture are laid
 // again under it, and only they go to the display.
 void restore_band_rows()
 {
-    blit(title_image, back_buffer, 0, BAND_Y, 0, BAND_Y, BAND_WIDTH, title_scroll_image->h);
+    draw_copy(title_image, back_buffer, 0, BAND_Y, 0, BAND_Y, BAND_WIDTH, title_scroll_image->h);
 }
 
 // F1, F3 and M act once per press: the presses are forgotten around a short pause.
@@ -72,7 +72,7 @@ void pause_after_switch()
 
 void draw_title_scroll()
 {
-    masked_blit(title_scroll_image, back_buffer, title_scroll_x, 0, 0, BAND_Y, BAND_WIDTH, title_scroll_image->h);
+    draw_masked(title_scroll_image, back_buffer, title_scroll_x, 0, 0, BAND_Y, BAND_WIDTH, title_scroll_image->h);
     title_scroll_x += BAND_STEP;
     if (title_scroll_x >= title_scroll_image->w - BAND_WIDTH)
         title_scroll_x = 0;

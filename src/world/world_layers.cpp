@@ -158,20 +158,7 @@ void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y)
     draw_on_level_layer(picture, x, y, false);
 }
 
-void draw_world_layers(int x, int y, int width, int height)
-{
-    masked_blit_blocks(backdrop_blocks, back_buffer, game.camera_x + x, game.camera_y + y, x, y, width, height,
-                       &level_blocks);
-    masked_blit_blocks(level_blocks, back_buffer, game.camera_x + x, game.camera_y + y, x, y, width, height);
-}
-
 uint32_t world_layers_changes()
 {
     return changes;
-}
-
-void for_each_sky_opening(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height))
-{
-    const BlockMask* const layers[] = {&level_blocks, &backdrop_blocks};
-    for_each_unhidden_run(layers, 2, -game.camera_x, -game.camera_y, x, y, width, height, paint);
 }

@@ -26,16 +26,5 @@ void change_cell(int32_t cell, int32_t code, bool masked);
 // A picture copied plainly onto level_layer at a world position, off the cell grid.
 void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y);
 
-// The backdrop, then the terrain, masked onto the screen rectangle (x, y,
-// width, height) of back_buffer through the camera; the backdrop's blocks that
-// solid terrain hides are not drawn.
-void draw_world_layers(int x, int y, int width, int height);
-
 // Counts every change to the layers' pictures: equal counts, the same pictures.
 uint32_t world_layers_changes();
-
-// Calls paint(x, y, width, height) for each part of the screen rectangle (x,
-// y, width, height) through which the sky can show at the camera as it
-// stands: every block that neither layer hides, in runs along each block row.
-// What lies outside them the layers cover.
-void for_each_sky_opening(int x, int y, int width, int height, void (*paint)(int x, int y, int width, int height));

@@ -160,3 +160,56 @@ TEST_F(DrawListTest, AFrameAfterTheWatchStoppedIsDrawnWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// Latent stale pixels, each a fault the game's own frames do not reach yet.
+TEST_F(DrawListTest, NothingStaleWhereAPictureDrawnFromChangesOrAClipMoves)
+{
+    // A picture drawn on after a listed copy from it: the copy shows it as it was.
+    const auto copy_then_change = [this](int colour) {
+        return [this, colour] {
+            draw_copy(source, picture, 0, 0, 96, 48, 32, 32);
+            draw_fill(source, 0, 0, 31, 31, colour);
+        };
+    };
+    run_frame(copy_then_change(RED));
+    run_frame(copy_then_change(0x0000ff));
+    EXPECT_EQ(getpixel(picture, 100, 50), RED) << "made from the source as it was when listed";
+    run_frame(copy_then_change(RED));
+    EXPECT_EQ(getpixel(picture, 100, 50), 0x0000ff);
+
+    // Nine pictures drawn on in a frame that lists: the ninth's copy is not taken for the last frame's.
+    BITMAP* pictures[9];
+    for (BITMAP*& small : pictures) {
+        small = create_bitmap(16, 16);
+        clear_to_color(small, RED);
+    }
+    const auto copy_ninth = [&] { draw_copy(pictures[8], picture, 0, 0, 0, 0, 16, 16); };
+    run_frame(copy_ninth);
+    run_frame(copy_ninth);
+    run_frame([&] {
+        for (BITMAP* small : pictures)
+            draw_fill(small, 0, 0, 15, 15, 0x0000ff);
+        copy_ninth();
+    });
+    EXPECT_EQ(getpixel(picture, 4, 4), 0x0000ff);
+    for (BITMAP* small : pictures)
+        destroy_bitmap(small);
+
+    // The same fill clipped within one cell, by a clip that moves between frames.
+    const auto clipped_fill = [](int clip_right) {
+        return [clip_right] {
+            set_clip_rect(picture, 0, 0, clip_right, picture->h - 1);
+            draw_fill(picture, 64, 64, 79, 79, RED);
+        };
+    };
+    run_frame(clipped_fill(picture->w - 1));
+    run_frame(clipped_fill(picture->w - 1));
+    EXPECT_EQ(getpixel(picture, 76, 70), RED);
+    run_frame(clipped_fill(71));
+    EXPECT_EQ(getpixel(picture, 70, 70), RED);
+    EXPECT_EQ(getpixel(picture, 76, 70), SCENERY) << "the part the clip now cuts off";
+}
+
+}  // namespace

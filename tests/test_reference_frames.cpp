@@ -101,6 +101,7 @@ struct FramePictures {
 // What the pictures of a run showed, so that a run that missed one fails.
 struct Seen {
     int nights, blasts, inventories, left_edges, right_edges, top_edges, muted, paused;
+    int blasts_in_a_moving_view;  // a crater may be painted while the camera follows the hero
 };
 
 std::vector<FramePictures> pictures;
@@ -108,13 +109,16 @@ Seen seen;
 
 void keep_picture(int)
 {
+    static int32_t last_camera_x = 0;
     pictures.push_back({picture_hash(back_buffer), picture_hash(display_bitmap())});
     seen.nights += game.is_night == FLAG_SET;
     for (const Blast& blast : blasts)
         if (blast.active != 0) {
             seen.blasts += 1;
+            seen.blasts_in_a_moving_view += game.camera_x != last_camera_x;
             break;
         }
+    last_camera_x = game.camera_x;
     seen.inventories += game.inventory_open == FLAG_SET;
     seen.left_edges += game.camera_x == 0;
     seen.right_edges += game.camera_x == level_layer->w - SCREEN_WIDTH;
@@ -123,8 +127,9 @@ void keep_picture(int)
     seen.paused += game_paused();
 }
 
-// Days and nights with dusk and dawn brought near, many zombies, bombs and
-// chillies in the inventory and dropped, cells dug and set, the framerate
+// Days and nights with dusk and dawn brought near, many zombies, bombs (going
+// off while the view moves) and chillies in the inventory and dropped, cells
+// dug and set, the framerate
 // text, the sound's mark and the pause, games ended and begun, and the view
 // put at every edge of the world.
 std::string random_script(unsigned seed, int passes)
@@ -138,6 +143,9 @@ std::string random_script(unsigned seed, int passes)
     for (int column = 12; column < 62; ++column)
         if (column < 35 || column > 38)
             script << "tile " << column << " 23 97\n";
+    // Dawn comes while the bombs go off, and he walks away at the edge of
+    // the view's box: craters are painted while the camera follows him.
+    script << "wait " << 70 + pick(30) << "\nset day_clock 24\nset hero_x 446\nhold 200 RIGHT\n";
     for (int done = 0; done < passes;) {
         const int choice = pick(100);
         if (choice < 25) {
@@ -248,6 +256,7 @@ TEST_P(ReferenceFrames, EveryPictureIsTheOneThePlainOrderPaints)
     }
     EXPECT_GT(seen.nights, 0);
     EXPECT_GT(seen.blasts, 0);
+    EXPECT_GT(seen.blasts_in_a_moving_view, 0);
     EXPECT_GT(seen.inventories, 0);
     EXPECT_GT(seen.left_edges, 0);
     EXPECT_GT(seen.right_edges, 0);

@@ -63,18 +63,29 @@ uint64_t version_of(const BITMAP* picture)
     return 0;
 }
 
-void note_version(const BITMAP* picture)
+// False when the picture finds no place: its version cannot be told.
+bool note_version(const BITMAP* picture)
 {
     for (int v = 0; v < versioned_count; ++v)
         if (versions[v].picture == picture) {
             versions[v].version += 1;
-            return;
+            return true;
         }
     if (versioned_count == MAX_VERSIONED) {
         versions_lost = true;
-        return;
+        return false;
     }
     versions[versioned_count++] = {picture, 1};
+    return true;
+}
+
+// Whether a listed drawing is made from `picture`.
+bool listed_from(const BITMAP* picture)
+{
+    for (int d = 0; d < listed_count; ++d)
+        if (listed[d].op.source == picture)
+            return true;
+    return false;
 }
 
 uint64_t signature_of(const DrawOp& op, const BITMAP* target)
@@ -203,8 +214,7 @@ void replay(BITMAP* picture, void (*draw)(BITMAP* picture))
     clip_to(picture, clip_left, clip_top, clip_right, clip_bottom);
 }
 
-// Makes every drawing listed so far and draws the rest of the frame at once:
-// the list is full.
+// Makes every drawing listed so far and draws the rest of the frame at once.
 void settle_draw_list()
 {
     replay(list_picture.load(std::memory_order_relaxed), draw_listed);
@@ -219,23 +229,27 @@ bool draw_now(BITMAP* target, const DrawOp& op)
     if (!drawing_shows(target, op.x, op.y, op.width, op.height))
         return false;
     BITMAP* const picture = list_picture.load(std::memory_order_relaxed);
-    if (picture == nullptr && target == signed_picture.load(std::memory_order_relaxed))
-        signed_picture.store(nullptr, std::memory_order_relaxed);  // the next frame cannot compare
     // A drawing that cannot be made again is never made in a frame.
     assert(op.draw != nullptr || picture == nullptr);
-    if (picture != nullptr) {
-        if (target != picture) {
-            note_version(target);
-        } else {
-            sign(target, op);
-            if (listing) {
-                if (listed_count < MAX_LISTED_DRAWINGS) {
-                    list(target, op);
-                    return false;
-                }
-                settle_draw_list();
-            }
+    if (picture == nullptr) {
+        if (target == signed_picture.load(std::memory_order_relaxed))
+            signed_picture.store(nullptr, std::memory_order_relaxed);  // the next frame cannot compare
+    } else if (target == picture) {
+        sign(target, op);
+        if (listing && listed_count < MAX_LISTED_DRAWINGS) {
+            list(target, op);
+            return false;
         }
+        if (listing)
+            settle_draw_list();  // the list is full
+    } else {
+        // A picture the frame draws from changes: what is listed from it is
+        // made now, from it as it still is; and once a version cannot be
+        // told, nothing more of the frame is listed.
+        if (listing && listed_from(target))
+            settle_draw_list();
+        if (!note_version(target) && listing)
+            settle_draw_list();
     }
     note_changed(target, op.x, op.y, op.width, op.height);
     return true;

@@ -129,9 +129,8 @@ void keep_picture(int)
 
 // Days and nights with dusk and dawn brought near, many zombies, bombs (going
 // off while the view moves) and chillies in the inventory and dropped, cells
-// dug and set, the framerate
-// text, the sound's mark and the pause, games ended and begun, and the view
-// put at every edge of the world.
+// dug and set, the framerate text, the sound's mark and the pause, games
+// ended and begun, and the view put at every edge of the world.
 std::string random_script(unsigned seed, int passes)
 {
     std::mt19937 random(seed);

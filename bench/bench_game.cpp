@@ -17,7 +17,7 @@
 #include "play/frame_step.h"
 #include "play/play.h"
 #include "replay/program_state.h"
-#include "session/fresh_program.h"
+#include "session/program_reset.h"
 #include "world/blasts.h"
 #include "world/world_layers.h"
 #include "zombies/zombie.h"

@@ -17,11 +17,11 @@
 
 #include "media/images.h"
 #include "media/sounds.h"
-#include "session/fresh_program.h"
+#include "session/program_reset.h"
 #include "session/start_up.h"
-#include "world/tile_map.h"
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
+#include "world/tile_map.h"
 
 namespace {
 

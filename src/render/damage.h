@@ -3,9 +3,10 @@
 // A frame paints the scenery (sky, mountains, world layers) and then draws
 // sprites, text and panels over it. When the next frame's scenery is the same
 // picture, only the parts those drawings covered need the scenery again. The
-// picture is cut into cells (media/cell_grid.h); every row copy, fill and
-// text onto the watched picture marks the cells it may touch, and the
-// scenery's painter repaints the marked cells instead of the whole picture.
+// picture is cut into cells (render/cell_grid.h); every drawing through the
+// door (render/drawing.h) onto the watched picture marks the cells it may
+// touch, and the scenery's painter repaints the marked cells instead of the
+// whole picture.
 //
 // A frame may also name a cover: a rectangle that a drawing late in the frame
 // paints whole (an opaque panel). Until it is lifted, nothing is painted under

@@ -7,6 +7,11 @@
 // only the cells whose signature changed get their scenery back and the
 // listed drawings, in order, clipped to them. Every frame signs its cells,
 // whether it lists or draws at once, so that the next one can compare.
+//
+// A listed drawing is made again from its picture as that picture is at the
+// frame's end. So a picture drawn on (through the door) after a drawing from
+// it was listed makes the list at once first, and the terrain and the
+// sprites never change while a frame is drawn (the frame asserts it).
 #pragma once
 
 #include <allegro.h>

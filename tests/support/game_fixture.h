@@ -9,7 +9,7 @@
 
 #include "platform/input_devices.h"
 #include "replay/program_state.h"
-#include "session/fresh_program.h"
+#include "session/program_reset.h"
 
 // init_headless, the initial level, the images from the working directory and
 // the first world build; once per process.

@@ -22,7 +22,7 @@
 #include "play/play.h"
 #include "replay/program_state.h"
 #include "scripts/script.h"
-#include "session/fresh_program.h"
+#include "session/program_reset.h"
 
 namespace {
 

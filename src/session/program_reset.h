@@ -1,4 +1,4 @@
-// A fresh program: every module's state back to program start, for tools and tests that run many sessions in one process.
+// Program reset: every module's state back to program start, as a showing from a recording's start needs it.
 #pragma once
 
 // Every module's own reset, from the core up: GameState, the map back to the

@@ -1,5 +1,5 @@
-// A fresh program: every module's state back to program start, for tools and tests that run many sessions in one process.
-#include "session/fresh_program.h"
+// Program reset: every module's state back to program start, as a showing from a recording's start needs it.
+#include "session/program_reset.h"
 
 #include "core/game_state.h"
 #include "core/random.h"

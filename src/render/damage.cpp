@@ -2,7 +2,6 @@
 #include "render/damage.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 
 #include "render/cell_grid.h"
@@ -11,14 +10,14 @@ namespace {
 
 constexpr int BRIDGED_GAP = 2;  // cells: repainting them costs less than another rectangle
 
-// Read by every row copy, in the loader's thread as well.
-std::atomic<const BITMAP*> watched{nullptr};
-std::atomic<uint32_t> forgets{0};
+// Read by every drawing through the door, all on the game's thread.
+const BITMAP* watched = nullptr;
+uint32_t forgets = 0;
 uint64_t marked[MAX_CELL_ROWS];   // bit c of word r: cell (c, r) drawn over since the scenery
 uint64_t changed[MAX_CELL_ROWS];  // bit c of word r: cell (c, r) changed since the changes were last taken
 bool changed_whole = true;        // drawn on unwatched since: every cell changed
 
-std::atomic<const BITMAP*> covered{nullptr};
+const BITMAP* covered = nullptr;
 int cover_left, cover_top, cover_right, cover_bottom;  // right and bottom just outside
 
 // Marked cells with the short gaps between them marked as well.
@@ -46,25 +45,25 @@ void watch_damage(BITMAP* picture)
     }
     for (uint64_t& row : marked)
         row = 0;
-    if (watched.load(std::memory_order_relaxed) != picture)
+    if (watched != picture)
         changed_whole = true;
-    watched.store(picture, std::memory_order_relaxed);
+    watched = picture;
 }
 
 bool damage_watched(const BITMAP* picture)
 {
-    return picture != nullptr && watched.load(std::memory_order_relaxed) == picture;
+    return picture != nullptr && watched == picture;
 }
 
 void forget_damage()
 {
-    watched.store(nullptr, std::memory_order_relaxed);
-    forgets.fetch_add(1, std::memory_order_relaxed);
+    watched = nullptr;
+    forgets += 1;
 }
 
 uint32_t damage_forgets()
 {
-    return forgets.load(std::memory_order_relaxed);
+    return forgets;
 }
 
 namespace {
@@ -73,7 +72,7 @@ namespace {
 // clipping rectangle, in `grid`; nothing when `target` is not watched.
 void mark_cells(uint64_t* grid, const BITMAP* target, int x, int y, int width, int height)
 {
-    if (target != watched.load(std::memory_order_relaxed))
+    if (target != watched)
         return;
     const int left = std::max(x, target->clip ? target->cl : 0);
     const int top = std::max(y, target->clip ? target->ct : 0);
@@ -100,7 +99,7 @@ void note_changed(const BITMAP* target, int x, int y, int width, int height)
 
 bool drawing_shows(const BITMAP* target, int x, int y, int width, int height)
 {
-    if (target == covered.load(std::memory_order_relaxed) && x >= cover_left && y >= cover_top
+    if (target == covered && x >= cover_left && y >= cover_top
         && x + width <= cover_right && y + height <= cover_bottom)
         return false;
     note_drawn(target, x, y, width, height);
@@ -130,7 +129,7 @@ void for_each_damaged_rect(int x, int y, int width, int height, void (*paint)(in
 
 bool take_changed_rects(void (*take)(int x, int y, int width, int height))
 {
-    const BITMAP* picture = watched.load(std::memory_order_relaxed);
+    const BITMAP* picture = watched;
     const bool known = picture != nullptr && !changed_whole;
     const auto give = [=](int first, int last, int row, int count) {
         const int left = first * GRID_CELL_SIZE;
@@ -156,7 +155,7 @@ void for_each_uncovered_rect(int x, int y, int width, int height, void (*paint)(
     const int hole_top = (cover_top + GRID_CELL_SIZE - 1) / GRID_CELL_SIZE * GRID_CELL_SIZE;
     const int hole_right = cover_right / GRID_CELL_SIZE * GRID_CELL_SIZE;
     const int hole_bottom = cover_bottom / GRID_CELL_SIZE * GRID_CELL_SIZE;
-    if (covered.load(std::memory_order_relaxed) == nullptr || hole_left >= right || hole_right <= x
+    if (covered == nullptr || hole_left >= right || hole_right <= x
         || hole_top >= bottom || hole_bottom <= y || hole_left >= hole_right || hole_top >= hole_bottom) {
         paint(x, y, width, height);
         return;
@@ -180,10 +179,10 @@ void cover(const BITMAP* target, int x, int y, int width, int height)
     cover_top = y;
     cover_right = x + width;
     cover_bottom = y + height;
-    covered.store(target, std::memory_order_relaxed);
+    covered = target;
 }
 
 void lift_cover()
 {
-    covered.store(nullptr, std::memory_order_relaxed);
+    covered = nullptr;
 }

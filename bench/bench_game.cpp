@@ -19,6 +19,7 @@
 #include "replay/program_state.h"
 #include "session/program_reset.h"
 #include "world/blasts.h"
+#include "world/tile_map.h"
 #include "world/world_layers.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_move.h"
@@ -27,6 +28,14 @@ namespace {
 
 constexpr int BUSY_BLASTS = 16;
 constexpr int SCREEN_BYTES = SCREEN_WIDTH * SCREEN_HEIGHT * 4;
+
+// The long walk: from past the morning banner to before the getting-late one,
+// the hero walking right over the level's ground with the view scrolling after
+// him, hopping (UP held) for a few passes of every so many to climb its steps.
+constexpr int32_t WALK_FROM_CLOCK = 408;
+constexpr int32_t WALK_UNTIL_CLOCK = 6400;
+constexpr int WALK_HOP_EVERY = 52;
+constexpr int WALK_HOP_PASSES = 12;
 
 Zombie night_zombies[MAX_ZOMBIES];
 Blast night_blasts[MAX_BLASTS];
@@ -89,19 +98,52 @@ long area(BITMAP* bitmap)
     return static_cast<long>(bitmap->w) * bitmap->h;
 }
 
+// The level as a game starts on it: the frame benchmarks' mornings and nights
+// have no ground (reset_program leaves no world to restore).
+void level_morning()
+{
+    quiet_morning();
+    load_initial_level();
+    build_world_layers();
+}
+
+// Back at the start of the day's walk, as the game starts it, the level
+// whole again (what the last walk dug undone) and the framerate shown.
+void rewind_walk()
+{
+    restore_world();
+    game.camera_x = 800;
+    game.camera_y = 424;
+    game.hero_x = 368;
+    game.hero_y = 288;
+    game.fall_counter = 0;
+    game.jump_frames = 0;
+    game.jump_energy = 2048;
+    game.walk_speed_right = 1.0f;
+    game.hero_pose = POSE_RIGHT;
+    game.day_clock = WALK_FROM_CLOCK;
+    game.game_running = FLAG_SET;
+    game.show_framerate = 1;
+}
+
+enum class Scene { MORNING, WALK, BUSY_NIGHT };
+
 // The pixels a frame draws, counting every drawing's destination rectangle
 // (clipped to the screen) as written: the sky's bands, mountains and copy,
 // the two world layers, the sky's small pictures, the hero, the score bar;
-// `busy` adds the night's zombies, parachutes, jetpack figures, blasts and the
-// inventory, `morning` the banner.
-long frame_pixels(bool busy)
+// the busy night adds its zombies, parachutes, jetpack figures, blasts and the
+// inventory, the morning its banner.
+long frame_pixels(Scene scene)
 {
+    const bool busy = scene == Scene::BUSY_NIGHT;
     long pixels = 5L * SCREEN_WIDTH * SCREEN_HEIGHT;
     pixels += area(busy ? moon_image : sun_image) + area(cloud1_image) + 2 * area(cloud2_image) + area(cloud3_image);
     pixels += 2 * 32 * 32;
     pixels += area(score_panel_image) + area(hud_strip) + 801L * 33 + 2 * 800L * 32 + 21L * 800;
-    if (!busy)
+    if (scene == Scene::MORNING)
         return pixels + 400L * 300;
+    if (scene == Scene::WALK)
+        return pixels;
     pixels += MAX_ZOMBIES * 32L * 32 + (MAX_ZOMBIES / 10) * (64L * 128 + 2 * 32 * 32);
     pixels += BUSY_BLASTS * 64L * 64;
     for (int k = 0; k < 8; ++k)
@@ -167,7 +209,7 @@ void run_against_floor(benchmark::State& state, long floor_bytes, Work work)
 void BM_DrawFrameQuietMorning(benchmark::State& state)
 {
     quiet_morning();
-    run_against_floor(state, frame_pixels(false) * 4, [] {
+    run_against_floor(state, frame_pixels(Scene::MORNING) * 4, [] {
         game.day_clock = 100;
         step_frame();
     });
@@ -176,7 +218,7 @@ void BM_DrawFrameQuietMorning(benchmark::State& state)
 void BM_DrawFrameBusyNight(benchmark::State& state)
 {
     busy_night();
-    run_against_floor(state, frame_pixels(true) * 4, [] {
+    run_against_floor(state, frame_pixels(Scene::BUSY_NIGHT) * 4, [] {
         rewind_night();
         step_frame();
     });
@@ -189,7 +231,8 @@ void run_busy_passes(benchmark::State& state, bool walking)
 {
     busy_night();
     int frame = 0;
-    run_against_floor(state, (frame_pixels(true) + 2L * SCREEN_WIDTH * SCREEN_HEIGHT) * 4, [&frame, walking] {
+    const long pass_bytes = (frame_pixels(Scene::BUSY_NIGHT) + 2L * SCREEN_WIDTH * SCREEN_HEIGHT) * 4;
+    run_against_floor(state, pass_bytes, [&frame, walking] {
         rewind_night();
         ++frame;
         if (walking)
@@ -210,6 +253,30 @@ void BM_PlayPassBusyNight(benchmark::State& state)
 void BM_PlayPassBusyNightMoving(benchmark::State& state)
 {
     run_busy_passes(state, true);
+}
+
+// A day's walk to the right over the level, the view scrolling at most passes
+// (a new scenery each time), digging where a step is too high. Walked again
+// from its start before the day grows late: that pass also rebuilds the
+// world, one in some 1500, which the median leaves out.
+void BM_PlayPassLongWalk(benchmark::State& state)
+{
+    level_morning();
+    rewind_walk();
+    int pass = 0;
+    key[KEY_RIGHT] = 1;
+    const long pass_bytes = (frame_pixels(Scene::WALK) + 2L * SCREEN_WIDTH * SCREEN_HEIGHT) * 4;
+    run_against_floor(state, pass_bytes, [&pass] {
+        if (game.day_clock >= WALK_UNTIL_CLOCK) {
+            rewind_walk();
+            pass = 0;
+        }
+        key[KEY_UP] = pass % WALK_HOP_EVERY >= WALK_HOP_EVERY - WALK_HOP_PASSES;
+        ++pass;
+        play_pass();
+    });
+    key[KEY_RIGHT] = 0;
+    key[KEY_UP] = 0;
 }
 
 void BM_UpdateZombies128(benchmark::State& state)
@@ -249,6 +316,7 @@ BENCHMARK(BM_DrawFrameQuietMorning)->Unit(benchmark::kMicrosecond)->UseManualTim
 BENCHMARK(BM_DrawFrameBusyNight)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5000);
 BENCHMARK(BM_PlayPassBusyNight)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5000);
 BENCHMARK(BM_PlayPassBusyNightMoving)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5000);
+BENCHMARK(BM_PlayPassLongWalk)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5000);
 BENCHMARK(BM_UpdateZombies128)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildWorldLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadImages)->Unit(benchmark::kMillisecond)->Iterations(5);

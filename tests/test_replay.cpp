@@ -151,7 +151,8 @@ TEST(Replay, WithoutPicturesEveryLineAndEveryDumpIsTheSame)
     script += "wait 400\n";
     for (int d = 0; d < 12; ++d)
         script += "wait " + std::to_string(1 + d % 3) + "\ndump SIDE/blast" + std::to_string(d) + ".bmp\n";
-    script += "wait 30\nhold 1 P\nwait 20\ndump SIDE/paused.bmp\nhold 1 P\nwait 3\nset camera_x 3000\ndump SIDE/moved.bmp\n";
+    script += "wait 30\nhold 1 P\nwait 20\ndump SIDE/paused.bmp\n";
+    script += "hold 1 P\nwait 3\nset camera_x 3000\ndump SIDE/moved.bmp\n";
     const auto run_side = [&](const std::string& side, const std::string& options) {
         std::string for_side = script;
         for (size_t at; (at = for_side.find("SIDE")) != std::string::npos;)

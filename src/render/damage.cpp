@@ -99,10 +99,11 @@ void note_changed(const BITMAP* target, int x, int y, int width, int height)
 
 bool drawing_shows(const BITMAP* target, int x, int y, int width, int height)
 {
-    if (target == covered && x >= cover_left && y >= cover_top
-        && x + width <= cover_right && y + height <= cover_bottom)
+    if (target == covered && x >= cover_left && y >= cover_top && x + width <= cover_right
+        && y + height <= cover_bottom)
         return false;
     note_drawn(target, x, y, width, height);
+    note_changed(target, x, y, width, height);
     return true;
 }
 

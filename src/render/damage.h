@@ -40,7 +40,7 @@ void note_changed(const BITMAP* target, int x, int y, int width, int height);
 
 // Before a drawing onto `target` that keeps within the rectangle (x, y, width,
 // height): false when the rectangle lies wholly under the cover, and the
-// drawing need not be made; otherwise notes it drawn and says true.
+// drawing need not be made; otherwise notes it drawn and changed, and says true.
 bool drawing_shows(const BITMAP* target, int x, int y, int width, int height);
 
 // Calls paint(x, y, width, height) for rectangles that cover every marked cell

@@ -1,10 +1,10 @@
 // Drawing: the one door to back_buffer and to the pictures a frame is made from.
 //
 // Every drawing of a frame, and of the screens between games, comes through
-// here: the frame cache is told what the drawing is and what it may cover
-// (render/draw_list.h, render/damage.h), and the picture primitives of
-// media/row_copy.h make it, now or, for a frame that lists its drawings, at
-// its end. Each function draws as the primitive of the same arguments does.
+// here: the frame cache is told what the drawing may cover (render/damage.h:
+// to give those cells their scenery back in the next frame and to present
+// them), and the picture primitives of media/row_copy.h make it. Each
+// function draws as the primitive of the same arguments does.
 #pragma once
 
 #include <allegro.h>
@@ -24,7 +24,6 @@ void draw_fill(BITMAP* target, int left, int top, int right, int bottom, int col
 // print_value: one number in the built-in font.
 void draw_number(BITMAP* target, int x, int y, int colour, const char* format, int value);
 
-// The game's lettering, for the screens between games (never in a frame: the
-// words are not kept to be made again).
+// The game's lettering, for the screens between games.
 void draw_words(BITMAP* target, int x, int y, const char* text, LetteringSize size);
 void draw_words_centred(BITMAP* target, int centre_x, int y, const char* text, LetteringSize size);

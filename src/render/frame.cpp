@@ -11,7 +11,6 @@
 #include "render/banners.h"
 #include "render/blast_draw.h"
 #include "render/damage.h"
-#include "render/draw_list.h"
 #include "render/drawing.h"
 #include "render/hero_draw.h"
 #include "render/inventory_panel.h"
@@ -33,9 +32,8 @@ void draw_framerate()
 
 }  // namespace
 
-// It reads the game and the pictures and writes only back_buffer (the
-// terrain a drawing is made again from at the frame's end is the terrain of
-// its start). The score bar comes last and its panel covers the top rows
+// It reads the game and the pictures and writes only back_buffer: the
+// terrain at its end is the terrain of its start. The score bar comes last and its panel covers the top rows
 // whole, so nothing before it paints there; nor under the open menu's panel,
 // copied whole after everything but the bar.
 void draw_frame()
@@ -55,6 +53,5 @@ void draw_frame()
         draw_inventory_panel();
     set_clip_rect(back_buffer, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
     draw_score_bar();
-    finish_draw_list();
     assert(world_layers_changes() == terrain);
 }

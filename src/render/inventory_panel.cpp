@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "hero/inventory.h"
 #include "media/images.h"
+#include "media/row_copy.h"
 #include "render/damage.h"
 #include "render/drawing.h"
 
@@ -31,7 +32,7 @@ void paint_panel()
 {
     for (int32_t layer = 0; layer < PANEL_LAYERS; ++layer) {
         const int32_t inset = PANEL_INSET * layer;
-        draw_fill(inventory_panel, inset, inset, INVENTORY_PANEL_WIDTH - 1 - inset, INVENTORY_PANEL_HEIGHT - 1 - inset,
+        fill_rows(inventory_panel, inset, inset, INVENTORY_PANEL_WIDTH - 1 - inset, INVENTORY_PANEL_HEIGHT - 1 - inset,
                   makecol(170 - 10 * layer, 180 + 10 * layer, 255));
     }
     painted_panel = inventory_panel;
@@ -54,10 +55,10 @@ void draw_inventory_panel()
         const int32_t x = MENU_GRID_LEFT + MENU_SLOT_STEP * (slot % MENU_COLUMNS);
         const int32_t y = MENU_GRID_TOP + MENU_SLOT_STEP * (slot / MENU_COLUMNS);
         draw_stretched(icon_images[inventory[slot]], back_buffer, 0, 0, MENU_ICON_SIZE, MENU_ICON_SIZE, x, y,
-                            MENU_SLOT_SIZE, MENU_SLOT_SIZE);
+                       MENU_SLOT_SIZE, MENU_SLOT_SIZE);
     }
     if (panel_blink_counter & CURSOR_BLINK_BIT)
         draw_stretched(icon_images[CURSOR_ICON], back_buffer, 0, 0, MENU_ICON_SIZE, MENU_ICON_SIZE,
-                            game.inventory_cursor_x - CURSOR_MARGIN, game.inventory_cursor_y - CURSOR_MARGIN,
-                            CURSOR_SIZE, CURSOR_SIZE);
+                       game.inventory_cursor_x - CURSOR_MARGIN, game.inventory_cursor_y - CURSOR_MARGIN,
+                       CURSOR_SIZE, CURSOR_SIZE);
 }

@@ -9,7 +9,6 @@
 #include "media/images.h"
 #include "media/row_copy.h"
 #include "render/damage.h"
-#include "render/draw_list.h"
 #include "render/kept_scenery.h"
 #include "sky/day_clock.h"
 #include "world/world_layers.h"
@@ -174,20 +173,12 @@ struct SceneryKey {
 
 SceneryKey painted_key = {};
 
-// Every field of the key, for comparing and signing.
+// Every field of the key, for comparing.
 std::array<int64_t, 13> scenery_fields(const SceneryKey& key)
 {
     return {key.left,        key.top,         key.right,       key.bottom,     key.camera_x,
             key.camera_y,    key.grey_step,   key.blue_step,   key.first_stars, key.late_stars,
             key.night,       key.layers_changes, key.images_loaded};
-}
-
-uint64_t scenery_signature(const SceneryKey& key)
-{
-    uint64_t hash = 14695981039346656037ULL;
-    for (int64_t field : scenery_fields(key))
-        hash = (hash ^ static_cast<uint64_t>(field)) * 1099511628211ULL;
-    return hash;
 }
 
 bool same_scenery(const SceneryKey& a, const SceneryKey& b)
@@ -233,8 +224,6 @@ void paint_sky()
     const int last_body_top = painted_body_top;
     painted_body_top = sky_body_top();
     const bool same = damage_watched(back_buffer) && same_scenery(key, painted_key);
-    // Listing, the cells are given back their scenery when the frame is finished.
-    const bool listing = same && draw_list_ready(back_buffer);
     if (same) {
         if (painted_body_top != last_body_top) {
             const int width = sky_body()->w;
@@ -244,8 +233,7 @@ void paint_sky()
             drop_kept_scenery(SKY_BODY_X, last_body_top, width, height);
             drop_kept_scenery(SKY_BODY_X, painted_body_top, width, height);
         }
-        if (!listing)
-            for_each_damaged_rect(left, top, right - left, bottom - top, repair_scenery_rect);
+        for_each_damaged_rect(left, top, right - left, bottom - top, repair_scenery_rect);
     } else {
         forget_damage();  // every cell changes
         for_each_uncovered_rect(left, top, right - left, bottom - top, paint_scenery_rect);
@@ -254,6 +242,4 @@ void paint_sky()
     painted_key = key;
     set_clip_rect(back_buffer, left, top, right - 1, bottom - 1);
     watch_damage(back_buffer);
-    begin_draw_list(back_buffer, scenery_signature(key), listing, repair_scenery_rect, left, top, right, bottom);
-    sign_scenery_rect(SKY_BODY_X, painted_body_top, sky_body()->w, sky_body()->h, painted_body_top);
 }

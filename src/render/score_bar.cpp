@@ -6,6 +6,8 @@
 #include "core/game_state.h"
 #include "media/images.h"
 #include "media/sprite_runs.h"
+#include "media/row_copy.h"
+#include "media/text.h"
 #include "render/drawing.h"
 
 namespace {
@@ -47,19 +49,20 @@ bool same_band(const BandMade& a, const BandMade& b)
     return a.canvas == b.canvas && a.day_number == b.day_number && a.kills == b.kills && a.bar_right == b.bar_right;
 }
 
+// The strip and the canvas are the score bar's own pictures, not the frame.
 void make_band(const BandMade& band)
 {
-    draw_fill(hud_strip, 0, 0, hud_strip->w, hud_strip->h, MASK_COLOUR);
-    draw_fill(hud_canvas, 0, 0, BAND_WIDTH, BAND_HEIGHT, MASK_COLOUR);
-    draw_number(hud_strip, DAY_NUMBER_X, 0, text_colour(), "%i", band.day_number);
-    draw_number(hud_strip, KILLS_X, 0, text_colour(), " %i", band.kills);
+    fill_rows(hud_strip, 0, 0, hud_strip->w, hud_strip->h, MASK_COLOUR);
+    fill_rows(hud_canvas, 0, 0, BAND_WIDTH, BAND_HEIGHT, MASK_COLOUR);
+    print_value(hud_strip, DAY_NUMBER_X, 0, text_colour(), "%i", band.day_number);
+    print_value(hud_strip, KILLS_X, 0, text_colour(), " %i", band.kills);
     const int bar_bottom = static_cast<int>(hud_strip->h * ENERGY_BAR_HEIGHT);
-    draw_fill(hud_strip, ENERGY_BAR_X, 0, band.bar_right, bar_bottom, text_colour());
+    fill_rows(hud_strip, ENERGY_BAR_X, 0, band.bar_right, bar_bottom, text_colour());
 
-    draw_stretched(hud_strip, hud_canvas, 0, 0, STRIP_SHOWN_WIDTH, STRIP_SHOWN_HEIGHT, 0, 0, BAND_WIDTH,
+    stretch_rows_masked(hud_strip, hud_canvas, 0, 0, STRIP_SHOWN_WIDTH, STRIP_SHOWN_HEIGHT, 0, 0, BAND_WIDTH,
                         BAND_HEIGHT);
     for (int y = FIRST_SCAN_LINE; y <= LAST_SCAN_LINE; y += SCAN_LINE_STEP)
-        draw_fill(hud_canvas, 0, y, hud_canvas->w, y, MASK_COLOUR);
+        fill_rows(hud_canvas, 0, y, hud_canvas->w, y, MASK_COLOUR);
     band_made = band;
 }
 

@@ -69,7 +69,7 @@ void draw_table(int chosen)
     draw_copy(best_runs_image, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     if (best_runs.empty()) {
         draw_words_centred(back_buffer, SCREEN_WIDTH / 2, FIRST_ROW_Y + ROW_STEP, "NO RUNS YET: PLAY A GAME",
-                               BODY_LETTERING);
+                           BODY_LETTERING);
         return;
     }
     for (int row = 0; row < static_cast<int>(best_runs.size()); ++row)

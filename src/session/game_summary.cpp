@@ -75,7 +75,7 @@ void draw_summary(const Run& run, int place)
     draw_words_centred(back_buffer, CENTRE_X, COUNTS_Y, line, BODY_LETTERING);
     draw_copy(summary_image, back_buffer, 0, EMPTY_BAR_SOURCE_Y, BAR_X, BAR_Y, BAR_WIDTH, BAR_HEIGHT);
     draw_copy(summary_image, back_buffer, 0, FULL_BAR_SOURCE_Y, BAR_X, BAR_Y, BAR_WIDTH * run.distance / WHOLE_WAY,
-         BAR_HEIGHT);
+              BAR_HEIGHT);
     std::snprintf(line, sizeof line, "%d%% OF THE WAY TO THE CABIN", percent_of_way(run));
     draw_words_centred(back_buffer, CENTRE_X, SHARE_Y, line, BODY_LETTERING);
     if (place > 0) {

@@ -71,7 +71,7 @@ random_script() {
 
 # Runs one script through both drivers and compares everything they leave.
 compare() {
-    local name="$1" script_for="$2"
+    local name="$1" script_for="$2" must_run="${3:-}"
     local side
     for side in old new; do
         mkdir -p "$work/$side"
@@ -94,8 +94,9 @@ compare() {
     done
     local lines
     lines="$(grep -c '"frame"' "$work/new.out" || true)"
-    # A script that runs no frame compares nothing: a refused random script is a fault here.
-    [ "$lines" -gt 0 ] || { echo "NOTHING RUN: $name"; cat "$work/new.err"; exit 1; }
+    # A script that runs no frame compares nothing: a refused random script is a fault here
+    # (a given one may be refused on purpose, alike by both).
+    [ "$lines" -gt 0 ] || [ -z "$must_run" ] || { echo "NOTHING RUN: $name"; cat "$work/new.err"; exit 1; }
     echo "same: $name ($lines lines, $(ls "$work/new" | wc -l) pictures)"
 }
 
@@ -107,5 +108,5 @@ done
 seed=0
 from_seed() { random_script "$seed" "$frames" "$1"; }
 for seed in $(seq 1 "$seeds"); do
-    compare "random seed $seed" from_seed
+    compare "random seed $seed" from_seed must_run
 done

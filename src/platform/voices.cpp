@@ -7,12 +7,8 @@
 
 namespace {
 
-// The mixer's output level: the headroom that keeps the busiest mix of the
-// game (nightfall's music, yawn and wave, blasts going off) below full scale.
-// Every sound keeps its loudness relative to the others; README.md gives the
-// measured peaks.
-constexpr int OUTPUT_LEVEL = 112;
 constexpr int NO_LOOP = 0;
+constexpr int TOP_LEVEL = 255;  // volume, pan and the output level all run 0..TOP_LEVEL
 
 // The same sample started again while it already sounds only adds loudness,
 // not more sound: a copy started within the last 1/FRESH_FRACTION of a second
@@ -20,7 +16,6 @@ constexpr int NO_LOOP = 0;
 // more than MOST_VOICES_PER_SAMPLE voices at once. Headless voices keep every
 // start, as the replays expect.
 constexpr int FRESH_FRACTION = 40;
-constexpr int MOST_VOICES_PER_SAMPLE = 3;
 
 // Simulated voices for headless runs.
 struct VirtualVoice {
@@ -68,6 +63,13 @@ int voice_standing_for(const SAMPLE* sample)
 }
 
 }  // namespace
+
+double voice_gain(int volume, int pan)
+{
+    const int louder_side = pan > TOP_LEVEL - pan ? pan : TOP_LEVEL - pan;
+    constexpr double steps = static_cast<double>(TOP_LEVEL) * TOP_LEVEL * TOP_LEVEL;
+    return static_cast<double>(volume) * OUTPUT_LEVEL * louder_side / steps;
+}
 
 int start_voice(const SAMPLE* sample, int volume, int pan, int frequency)
 {

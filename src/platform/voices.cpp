@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int NO_LOOP = 0;
-constexpr int TOP_LEVEL = 255;  // volume, pan and the output level all run 0..TOP_LEVEL
 
 // The same sample started again while it already sounds only adds loudness,
 // not more sound: a copy started within the last 1/FRESH_FRACTION of a second
@@ -63,13 +62,6 @@ int voice_standing_for(const SAMPLE* sample)
 }
 
 }  // namespace
-
-double voice_gain(int volume, int pan)
-{
-    const int louder_side = pan > TOP_LEVEL - pan ? pan : TOP_LEVEL - pan;
-    constexpr double steps = static_cast<double>(TOP_LEVEL) * TOP_LEVEL * TOP_LEVEL;
-    return static_cast<double>(volume) * OUTPUT_LEVEL * louder_side / steps;
-}
 
 int start_voice(const SAMPLE* sample, int volume, int pan, int frequency)
 {

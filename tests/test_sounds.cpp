@@ -1,13 +1,16 @@
-// Tests of the sound rules: the music's stop order, free voices and the music upkeep.
+// Tests of the sound rules: the music's stop order, free voices, the music upkeep and the mix's headroom.
 #include <allegro.h>
 #include <logg.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/game_state.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "platform/voices.h"
 #include "play/play.h"
 #include "support/game_fixture.h"
 
@@ -99,7 +102,7 @@ TEST_F(GameTest, AVoiceBelowZeroIsFreeAndAMissingSoundIsNeverPlayed)
 {
     EXPECT_TRUE(voice_free(-1));
     EXPECT_TRUE(voice_free(-7));
-    Sound missing = {"nothing.ogg", nullptr};
+    Sound missing = {"nothing.ogg", nullptr, SOUND_CENTRED};
     EXPECT_EQ(play_sound(missing, PAN_CENTRE), -1);
     EXPECT_EQ(plays_of("nothing.ogg"), 1);  // asked for, though nothing could sound
 }
@@ -121,6 +124,78 @@ TEST_F(GameTest, EverySoundIsDecodedIntoItsOwnCatalogueEntry)
         EXPECT_EQ(std::memcmp(sound->sample->data, alone->data, bytes), 0) << sound->file;
         destroy_sample(alone);
     }
+}
+
+TEST_F(GameTest, OnlyAPlacedSoundIsHeardOffCentre)
+{
+    const struct {
+        const Sound& sound;
+        int asked_pan;
+        int heard_pan;
+    } cases[] = {
+        {dig_sound, PAN_LEFT, PAN_LEFT},
+        {dig_sound, PAN_RIGHT, PAN_RIGHT},
+        {dig_sound, PAN_CENTRE, PAN_CENTRE},
+        {explosion_sound, PAN_LEFT, PAN_CENTRE},
+        {night_music, PAN_RIGHT, PAN_CENTRE},
+    };
+    for (const auto& c : cases) {
+        clear_sound_log();
+        play_sound(c.sound, c.asked_pan);
+        ASSERT_EQ(sound_log_count, 1);
+        EXPECT_EQ(sound_log[0].pan, c.heard_pan) << c.sound.file << " asked at " << c.asked_pan;
+    }
+}
+
+// The largest distance from silence of any sample of `sample`, as a share of full scale.
+double peak_of(const SAMPLE* sample)
+{
+    const auto* data = static_cast<const unsigned short*>(sample->data);
+    const long values = static_cast<long>(sample->len) * (sample->stereo ? 2 : 1);
+    long peak = 0;
+    for (long i = 0; i < values; ++i)
+        peak = std::max(peak, std::labs(static_cast<long>(data[i]) - 0x8000));
+    return peak / 32768.0;
+}
+
+// The loudest moment the mixer can make: each sound started at every place the
+// game can ask for it, at the volume and pan the log says it is heard at, each
+// voice at its peak on its louder side after the mixer's levels; then the
+// MIXER_VOICES loudest voices, no sample on more than MOST_VOICES_PER_SAMPLE,
+// sounding at once with their peaks aligned. Their sum stays below full scale,
+// and not needlessly far below it: the quiet moments are as loud as it allows.
+TEST_F(GameTest, TheLoudestVoicesThatCanSoundAtOnceStayBelowFullScale)
+{
+    load_sounds_once();
+    struct Voice {
+        const char* file;
+        double peak;  // the voice's peak on its louder side, of full scale
+    };
+    Voice loudest[SOUND_COUNT];
+    for (int s = 0; s < SOUND_COUNT; ++s) {
+        const Sound& sound = *sound_catalogue[s];
+        ASSERT_NE(sound.sample, nullptr) << sound.file;
+        ASSERT_EQ(sound.sample->bits, 16) << sound.file;
+        loudest[s] = {sound.file, 0.0};
+        for (int pan : {PAN_LEFT, PAN_CENTRE, PAN_RIGHT}) {
+            clear_sound_log();
+            play_sound(sound, pan);
+            ASSERT_EQ(sound_log_count, 1);
+            const double peak = peak_of(sound.sample) * voice_gain(sound_log[0].volume, sound_log[0].pan);
+            loudest[s].peak = std::max(loudest[s].peak, peak);
+        }
+    }
+    std::sort(loudest, loudest + SOUND_COUNT, [](const Voice& a, const Voice& b) { return a.peak > b.peak; });
+
+    double sum = 0.0;
+    int voices = 0;
+    for (const Voice& voice : loudest)
+        for (int copy = 0; copy < MOST_VOICES_PER_SAMPLE && voices < MIXER_VOICES; ++copy, ++voices)
+            sum += voice.peak;
+    ASSERT_EQ(voices, MIXER_VOICES);
+    EXPECT_LT(sum, 1.0) << "the loudest voice, " << loudest[0].file << ", peaks at " << loudest[0].peak << " of full scale";
+    constexpr double most_headroom = 0.891;  // 1 dB below full scale
+    EXPECT_GT(sum, most_headroom) << "the output level leaves more headroom than the loudest mix needs";
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 # momentary loudness), then the mix the game actually plays at two moments,
 # recorded in real time from the program in a window under Xvfb through an
 # ALSA device that writes to a file: a quiet one (the spoken intro over the
-# day's music) and the busiest (bench/busy_night.txt). The scripts are shown
+# day's music), the busiest (bench/busy_night.txt) and the loudest nightfalls
+# (bench/nightfalls.txt). The scripts are shown
 # by duskdigger-listen, the game's own start-up and watching for any script.
 # Usage: tools/sound_levels.sh LISTEN_BINARY (build/tools/duskdigger-listen)
 set -euo pipefail
@@ -45,3 +46,4 @@ echo "| Mix, as played | Peak (dBFS) | Loudest 0.4 s (dBFS) | Successive full-sc
 echo "|---|---|---|---|"
 measure_mix "a quiet moment: the spoken intro over the day's music (3 s)" "$work/quiet.txt"
 measure_mix "the busiest: nightfall, yawn, the wave, rows of bombs going off (bench/busy_night.txt)" "$(pwd)/bench/busy_night.txt"
+measure_mix "the loudest nightfalls: night music and yawn as the wave meets bombs and chillies, twelve times (bench/nightfalls.txt)" "$(pwd)/bench/nightfalls.txt"

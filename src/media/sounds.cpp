@@ -9,29 +9,31 @@
 
 #include "platform/voices.h"
 
-Sound day_music = {"muzak.ogg", nullptr};
-Sound night_music = {"nighttimemuzak.ogg", nullptr};
-Sound intro_music = {"intromuzak.ogg", nullptr};
-Sound success_music = {"successworld1muzak.ogg", nullptr};
-Sound intro_speech = {"introspeech.ogg", nullptr};
-Sound yawn_sound = {"yawn.ogg", nullptr};
-Sound explosion_sound = {"explosion.ogg", nullptr};
-Sound hero_dead_sound = {"herodead.ogg", nullptr};
-Sound click_sound = {"click.ogg", nullptr};
-Sound dig_sound = {"dig.ogg", nullptr};
-Sound drop_sound = {"drop.ogg", nullptr};
-Sound jump_sound = {"jumpbig.ogg", nullptr};
-Sound pickup_sound = {"pickup.ogg", nullptr};
-Sound zombie_scream_sound = {"zombiescream.ogg", nullptr};
-Sound zombie_chilli_sound = {"zombiechilli.ogg", nullptr};
-Sound zombie_chilli_yum_sound = {"zombiechilliyum.ogg", nullptr};
+Sound day_music = {"muzak.ogg", nullptr, SOUND_MUSIC};
+Sound night_music = {"nighttimemuzak.ogg", nullptr, SOUND_MUSIC};
+Sound intro_music = {"intromuzak.ogg", nullptr, SOUND_MUSIC};
+Sound success_music = {"successworld1muzak.ogg", nullptr, SOUND_MUSIC};
+Sound intro_speech = {"introspeech.ogg", nullptr, SOUND_CENTRED};
+Sound yawn_sound = {"yawn.ogg", nullptr, SOUND_CENTRED};
+Sound explosion_sound = {"explosion.ogg", nullptr, SOUND_CENTRED};
+Sound hero_dead_sound = {"herodead.ogg", nullptr, SOUND_CENTRED};
+Sound click_sound = {"click.ogg", nullptr, SOUND_CENTRED};
+Sound dig_sound = {"dig.ogg", nullptr, SOUND_PLACED};
+Sound drop_sound = {"drop.ogg", nullptr, SOUND_CENTRED};
+Sound jump_sound = {"jumpbig.ogg", nullptr, SOUND_CENTRED};
+Sound pickup_sound = {"pickup.ogg", nullptr, SOUND_CENTRED};
+Sound zombie_scream_sound = {"zombiescream.ogg", nullptr, SOUND_CENTRED};
+Sound zombie_chilli_sound = {"zombiechilli.ogg", nullptr, SOUND_CENTRED};
+Sound zombie_chilli_yum_sound = {"zombiechilliyum.ogg", nullptr, SOUND_CENTRED};
 Sound zombie_growls[GROWL_COUNT] = {
-    {"zombiesound0.ogg", nullptr}, {"zombiesound1.ogg", nullptr}, {"zombiesound2.ogg", nullptr},
-    {"zombiesound3.ogg", nullptr}, {"zombiesound4.ogg", nullptr}, {"zombiesound5.ogg", nullptr},
-    {"zombiesound6.ogg", nullptr}, {"zombiesound7.ogg", nullptr}, {"zombiesound8.ogg", nullptr},
-    {"zombiesound9.ogg", nullptr}, {"zombiesound10.ogg", nullptr}, {"zombiesound11.ogg", nullptr},
+    {"zombiesound0.ogg", nullptr, SOUND_CENTRED}, {"zombiesound1.ogg", nullptr, SOUND_CENTRED},
+    {"zombiesound2.ogg", nullptr, SOUND_CENTRED}, {"zombiesound3.ogg", nullptr, SOUND_CENTRED},
+    {"zombiesound4.ogg", nullptr, SOUND_CENTRED}, {"zombiesound5.ogg", nullptr, SOUND_CENTRED},
+    {"zombiesound6.ogg", nullptr, SOUND_CENTRED}, {"zombiesound7.ogg", nullptr, SOUND_CENTRED},
+    {"zombiesound8.ogg", nullptr, SOUND_CENTRED}, {"zombiesound9.ogg", nullptr, SOUND_CENTRED},
+    {"zombiesound10.ogg", nullptr, SOUND_CENTRED}, {"zombiesound11.ogg", nullptr, SOUND_CENTRED},
 };
-Sound rare_spawn_sound = {"mario.ogg", nullptr};
+Sound rare_spawn_sound = {"mario.ogg", nullptr, SOUND_CENTRED};
 
 Sound* const sound_catalogue[SOUND_COUNT] = {
     &day_music, &night_music, &intro_music, &success_music, &intro_speech,
@@ -49,7 +51,6 @@ int sound_log_count = 0;
 
 namespace {
 
-constexpr int FULL_VOLUME = 255;
 constexpr int OWN_RATE = 1000;
 constexpr int NO_LOOP = 0;
 
@@ -65,7 +66,7 @@ void record(const Sound& sound, bool stop, int pan)
 {
     if (sound_log_count >= SOUND_LOG_CAPACITY)
         return;
-    sound_log[sound_log_count++] = {sound.file, stop, FULL_VOLUME, pan, OWN_RATE, NO_LOOP};
+    sound_log[sound_log_count++] = {sound.file, stop, MOST_VOLUME, pan, OWN_RATE, NO_LOOP};
 }
 
 void stop_sound(const Sound& sound)
@@ -80,6 +81,15 @@ bool is_title_sound(const Sound* sound)
     return sound == &intro_speech || sound == &intro_music;
 }
 
+// Music holds its voice against every effect: the mixer has few voices, and
+// a busy moment's newest sounds would otherwise take the music's.
+void load_one(Sound& sound)
+{
+    sound.sample = logg_load(sound.file);
+    if (sound.sample && sound.kind == SOUND_MUSIC)
+        sound.sample->priority = TOP_PRIORITY;
+}
+
 // Decoding is most of the start-up, so two threads share it, each taking the
 // next file of the catalogue (of the title's sounds or of the others); every
 // sample lands in its own catalogue entry.
@@ -89,7 +99,7 @@ void decode_sounds(bool title)
     const auto decode = [&next, title] {
         for (int index = next++; index < SOUND_COUNT; index = next++)
             if (is_title_sound(sound_catalogue[index]) == title)
-                sound_catalogue[index]->sample = logg_load(sound_catalogue[index]->file);
+                load_one(*sound_catalogue[index]);
     };
     std::thread helper(decode);
     decode();
@@ -124,10 +134,11 @@ void stop_all_music()
 
 int play_sound(const Sound& sound, int pan)
 {
-    record(sound, false, pan);
+    const int heard_pan = sound.kind == SOUND_PLACED ? pan : PAN_CENTRE;
+    record(sound, false, heard_pan);
     if (!sound.sample)
         return -1;
-    return start_voice(sound.sample, FULL_VOLUME, pan, OWN_RATE);
+    return start_voice(sound.sample, MOST_VOLUME, heard_pan, OWN_RATE);
 }
 
 bool voice_free(int voice)

@@ -6,11 +6,21 @@
 
 struct SAMPLE;
 
+// What a sound is to the mixer: where it may be heard and whether another
+// sound may take its voice (the mix's bound, src/platform/README.md, counts
+// every voice at the loudest place its kind allows).
+enum SoundKind {
+    SOUND_CENTRED,  // an effect, always heard in the middle
+    SOUND_PLACED,   // an effect heard on the left, in the middle or on the right
+    SOUND_MUSIC,    // a piece of music, in the middle, its voice never taken by an effect
+};
+
 // A sound of the catalogue: its file and the decoded sample (null when the
 // file was missing or could not be decoded; such a sound is never played).
 struct Sound {
     const char* file;  // file name in the working directory
     SAMPLE* sample;    // decoded at start-up
+    SoundKind kind;    // where it is heard and how it holds its voice
 };
 
 constexpr int PAN_LEFT = 64;
@@ -52,8 +62,9 @@ void load_play_sounds();
 // Stops the four pieces of music, always in the same order.
 void stop_all_music();
 
-// Plays a sound once at full volume, at its own rate, with the given pan;
-// returns the voice, or -1 when nothing could be played.
+// Plays a sound once at full volume, at its own rate, with the given pan
+// (heard in the middle unless the sound is SOUND_PLACED); returns the voice,
+// or -1 when nothing could be played.
 int play_sound(const Sound& sound, int pan);
 
 // A voice is free when it is below 0 or the library has no sample on it any more.

@@ -7,6 +7,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/voices.h"
+
 namespace {
 
 // The first message ALSA gave, said only when it explains a silent game.
@@ -28,9 +30,17 @@ bool start_sound_device()
 {
     snd_lib_error_set_handler(keep_library_message);
     // The music is Ogg Vorbis mixed as samples: no MIDI device is looked for.
+    // The mixer gets as many voices as the game's levels allow for (the
+    // driver's own default is eight, too many for them). Without a sound
+    // device the library's silent driver, which has no voices to give, is
+    // only taken with the voices left to it.
+    reserve_voices(MIXER_VOICES, 0);
     if (install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) != 0) {
-        std::fprintf(stderr, "duskdigger: cannot start the sound: %s\n", allegro_error);
-        return false;
+        reserve_voices(-1, -1);
+        if (install_sound(DIGI_NONE, MIDI_NONE, nullptr) != 0) {
+            std::fprintf(stderr, "duskdigger: cannot start the sound: %s\n", allegro_error);
+            return false;
+        }
     }
     if (digi_driver->id != DIGI_NONE)
         return true;

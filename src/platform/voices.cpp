@@ -7,11 +7,6 @@
 
 namespace {
 
-// The mixer's output level: the headroom that keeps the busiest mix of the
-// game (nightfall's music, yawn and wave, blasts going off) below full scale.
-// Every sound keeps its loudness relative to the others; README.md gives the
-// measured peaks.
-constexpr int OUTPUT_LEVEL = 112;
 constexpr int NO_LOOP = 0;
 
 // The same sample started again while it already sounds only adds loudness,
@@ -20,7 +15,6 @@ constexpr int NO_LOOP = 0;
 // more than MOST_VOICES_PER_SAMPLE voices at once. Headless voices keep every
 // start, as the replays expect.
 constexpr int FRESH_FRACTION = 40;
-constexpr int MOST_VOICES_PER_SAMPLE = 3;
 
 // Simulated voices for headless runs.
 struct VirtualVoice {

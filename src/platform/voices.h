@@ -3,6 +3,27 @@
 
 struct SAMPLE;
 
+// The mixer's levels. Together they bound the loudest moment the game can
+// make (src/platform/README.md gives the sum): no more than MIXER_VOICES
+// voices sound at once, no sample on more than MOST_VOICES_PER_SAMPLE of
+// them, and each voice reaches at most voice_gain of its sample's level.
+constexpr int TOP_LEVEL = 255;             // volume, pan, priority and output level all run 0..TOP_LEVEL
+constexpr int MIXER_VOICES = 4;            // the library mixer's voices: the music and three sounds
+constexpr int MOST_VOICES_PER_SAMPLE = 3;  // copies of one sample that may sound together
+constexpr int OUTPUT_LEVEL = 98;           // the mixer's output, of 255
+constexpr int MOST_VOLUME = TOP_LEVEL;     // the loudest volume a voice is started at
+constexpr int TOP_PRIORITY = TOP_LEVEL;    // a sample of this priority never gives its voice to another
+
+// The share of its sample's level that a voice started at `volume` and `pan`
+// (0..TOP_LEVEL each) reaches on its louder side, the output level included: the
+// mixer pans linearly, a centred voice at half its level on each side.
+constexpr double voice_gain(int volume, int pan)
+{
+    const int louder_side = pan > TOP_LEVEL - pan ? pan : TOP_LEVEL - pan;
+    constexpr double steps = static_cast<double>(TOP_LEVEL) * TOP_LEVEL * TOP_LEVEL;
+    return static_cast<double>(volume) * OUTPUT_LEVEL * louder_side / steps;
+}
+
 // Starts `sample` once; returns its voice, or -1 when none is free.
 int start_voice(const SAMPLE* sample, int volume, int pan, int frequency);
 // Stops every voice playing `sample`.
@@ -18,7 +39,7 @@ void release_all_voices();
 // let go for good, so nothing of that game sounds again.
 void drop_held_voices();
 
-// The mixer's output: silent (for mute) or at full level; headless, nothing to do.
+// The mixer's output: silent (for mute) or at OUTPUT_LEVEL; headless, nothing to do.
 void silence_output(bool silent);
 
 // Headless, a started sample holds its voice for as many 60 Hz ticks as it

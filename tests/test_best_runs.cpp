@@ -22,6 +22,7 @@
 #include "kept/kept_sessions.h"
 #include "media/images.h"
 #include "platform/clock.h"
+#include "platform/input_devices.h"
 #include "platform/player_files.h"
 #include "play/play.h"
 #include "scripts/recording.h"
@@ -449,6 +450,7 @@ TEST_F(BestRunsTest, AClockSetBackNeverLosesTheGameBeingPlayed)
     play_frames(8, {KEY_ESC});
     record_game_end();
     game_end_cause = END_ESC;
+    game.kills = 1;  // a zombie destroyed: no empty game, a run for the table
     EXPECT_EQ(enter_run(finished_run()), 1);
     finish_recording();
     start_another_copy();
@@ -579,31 +581,73 @@ TEST_F(BestRunsTest, AFinishedGameIsTheShareOfTheWayItsFarthestPointReached)
 }
 
 // Keys pressed in its first two seconds do not end it; one after does, and
-// without any it ends after ten.
+// without any it ends after ten. ENTER, or the pad's A, asks to play again;
+// any other key goes to the title.
 TEST_F(BestRunsTest, TheSummaryStaysTwoSecondsThenUntilAKeyOrTenSeconds)
 {
     struct Case {
         int press_tick;  // ticks after the summary appears; -1 for none
+        int scancode;    // the key pressed; 0 for the pad's A
         int lasts;       // ticks it stays
+        bool again;      // the player plays again at once
     };
-    const Case cases[] = {{-1, SUMMARY_MOST_TICKS}, {30, SUMMARY_MOST_TICKS}, {0, SUMMARY_MOST_TICKS},
-                          {200, 201}, {SUMMARY_LEAST_TICKS, SUMMARY_LEAST_TICKS + 1}};
-    static int first_tick, press_tick;
+    const Case cases[] = {{-1, KEY_A, SUMMARY_MOST_TICKS, false},
+                          {30, KEY_A, SUMMARY_MOST_TICKS, false},
+                          {0, KEY_ENTER, SUMMARY_MOST_TICKS, false},
+                          {200, KEY_A, 201, false},
+                          {SUMMARY_LEAST_TICKS, KEY_A, SUMMARY_LEAST_TICKS + 1, false},
+                          {200, KEY_ENTER, 201, true},
+                          {200, KEY_ENTER_PAD, 201, true},
+                          {200, KEY_ESC, 201, false},
+                          {200, 0, 201, true}};
+    static int first_tick;
+    static const Case* now;
+    static HeldInput pad_a;
+    pad_a.pad.held[PAD_A] = true;
     for (const Case& c : cases) {
         start_game();
         first_tick = game.tick_count;
-        press_tick = c.press_tick;
+        now = &c;
         virtual_tick_hook = [] {
-            if (game.tick_count - first_tick == press_tick)
-                simulate_keypress(KEY_A << 8);
+            if (game.tick_count - first_tick != now->press_tick)
+                return;
+            if (now->scancode)
+                simulate_keypress(now->scancode << 8);
+            else
+                drive_input_from(&pad_a);
         };
-        show_game_summary(run_of(RUN_CAUGHT, 2, 1, 500), 3);
+        const bool again = show_game_summary(run_of(RUN_CAUGHT, 2, 1, 500), 3);
         virtual_tick_hook = nullptr;
-        EXPECT_EQ(game.tick_count - first_tick, c.lasts) << "key at " << c.press_tick;
+        drive_input_from(nullptr);
+        EXPECT_EQ(game.tick_count - first_tick, c.lasts) << "key " << c.scancode << " at " << c.press_tick;
+        EXPECT_EQ(again, c.again) << "key " << c.scancode << " at " << c.press_tick;
     }
     // Its panel is drawn over the game's last picture, the rest of it left alone.
     const int panel_x = (SCREEN_WIDTH - 480) / 2, panel_y = (SCREEN_HEIGHT - 232) / 2;
     EXPECT_EQ(getpixel(back_buffer, panel_x + 8, panel_y + 200), getpixel(summary_image, 8, 200));
+}
+
+// A game given up at once is no run: not even an empty table takes it. A
+// zombie destroyed, a second day, a hundredth of the way or a game that did
+// not end with ESC each make it one.
+TEST_F(BestRunsTest, AnEmptyGameIsNoBestRun)
+{
+    struct Case {
+        TableRun run;
+        int place;
+    };
+    const Case cases[] = {
+        {run_of(RUN_GAVE_UP, 1, 0, 0), 0},  {run_of(RUN_GAVE_UP, 1, 0, 9), 0},
+        {run_of(RUN_GAVE_UP, 1, 0, 10), 1}, {run_of(RUN_GAVE_UP, 1, 1, 0), 1},
+        {run_of(RUN_GAVE_UP, 2, 0, 0), 1},  {run_of(RUN_CAUGHT, 1, 0, 0), 1},
+    };
+    for (const Case& c : cases) {
+        unlink(table.c_str());
+        load_best_runs();
+        EXPECT_EQ(enter_run(c.run), c.place) << table_text({c.run});
+        EXPECT_EQ(access(table.c_str(), F_OK) == 0, c.place > 0) << table_text({c.run});
+        EXPECT_EQ(best_runs.size(), static_cast<size_t>(c.place)) << table_text({c.run});
+    }
 }
 
 TEST(BestRunLine, TheTitleNamesTheBestRunInOneLine)

@@ -91,4 +91,94 @@ TEST_F(InputDoorTest, ThePassActsOnTheKeyboardAsItsReadFoundIt)
     EXPECT_FALSE(keyboard.alt_down);
 }
 
+// The library reports a key going down, and each of its auto-repeats, to the
+// low-level callback and then, for keys with a character, to the keyboard
+// callback; a key going up only to the low-level one.
+void library_press(int scancode, bool with_character = true)
+{
+    keyboard_lowlevel_callback(scancode);
+    if (with_character)
+        keyboard_callback(scancode << 8);
+}
+
+void library_release(int scancode)
+{
+    keyboard_lowlevel_callback(scancode | 0x80);
+}
+
+// A held key's repeats are no presses; only going down again after going up is.
+TEST_F(InputDoorTest, AKeyHeldRepeatsNoPress)
+{
+    struct Event {
+        int scancode;
+        bool down;
+        bool with_character;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Event> events;
+        std::vector<int> presses;
+    };
+    const Case cases[] = {
+        {"held, repeating", {{KEY_A, true, true}, {KEY_A, true, true}, {KEY_A, true, true}}, {KEY_A}},
+        {"let go and pressed again", {{KEY_A, true, true}, {KEY_A, false, true}, {KEY_A, true, true}}, {KEY_A, KEY_A}},
+        {"another key between repeats",
+         {{KEY_A, true, true}, {KEY_B, true, true}, {KEY_A, true, true}, {KEY_B, false, true}, {KEY_B, true, true}},
+         {KEY_A, KEY_B, KEY_B}},
+        {"a shift between repeats", {{KEY_A, true, true}, {KEY_LSHIFT, true, false}, {KEY_A, true, true}}, {KEY_A}},
+        {"a shift held, then a key", {{KEY_LSHIFT, true, false}, {KEY_LSHIFT, true, false}, {KEY_A, true, true}},
+         {KEY_A}},
+    };
+    for (const Case& c : cases) {
+        release_all_keys();
+        for (const Event& e : c.events) {
+            if (e.down)
+                library_press(e.scancode, e.with_character);
+            else
+                library_release(e.scancode);
+        }
+        read_keyboard();
+        EXPECT_EQ(scancodes_waiting(), c.presses) << c.what;
+    }
+}
+
+// An ESC held as a screen or a game begins reads as up, to every reader,
+// until let go; a script's ESC and the other keys held are as they are.
+TEST_F(InputDoorTest, AnEscapeHeldOverReadsAsUpUntilLetGo)
+{
+    struct Case {
+        const char* what;
+        int held_key;       // held as the screen begins, and after
+        bool from_script;   // a script holds ESC
+        bool esc_seen;      // the first reads see ESC down
+    };
+    const Case cases[] = {
+        {"ESC held over", KEY_ESC, false, false},
+        {"ESC held by a script", KEY_ESC, true, true},
+        {"RIGHT held over", KEY_RIGHT, false, false},
+    };
+    static HeldInput script;
+    script.keys[INPUT_ESC] = true;
+    for (const Case& c : cases) {
+        release_all_keys();
+        key[c.held_key] = 1;
+        if (c.from_script)
+            drive_input_from(&script);
+        hold_over_escape();
+        for (int read = 0; read < 3; ++read) {
+            read_input();
+            EXPECT_EQ(key_down(INPUT_ESC), c.esc_seen) << c.what << ", read " << read;
+            EXPECT_FALSE(scancode_down(KEY_ESC)) << c.what << ", read " << read;
+        }
+        EXPECT_EQ(key_down(INPUT_RIGHT), c.held_key == KEY_RIGHT) << c.what << ": other keys held act as held";
+        drive_input_from(nullptr);
+        key[c.held_key] = 0;
+        read_input();
+        key[KEY_ESC] = 1;
+        read_input();
+        EXPECT_TRUE(key_down(INPUT_ESC)) << c.what << ": pressed again, ESC is down";
+        EXPECT_TRUE(key_pressed(INPUT_ESC)) << c.what;
+    }
+}
+
 }  // namespace

@@ -43,6 +43,8 @@ TEST(SettingsText, EachSettingReadsAndWritesBack)
         {"full_screen_fit = fitted\r", SETTING_FULL_SCREEN_FIT, 0},
         {"sound = off", SETTING_SOUND, 1},
         {"framerate = shown", SETTING_FRAMERATE, 1},
+        {"story = off", SETTING_STORY, 1},
+        {"story = on", SETTING_STORY, 0},
         {"keep_runs = no", SETTING_KEEP_RUNS, 0},
     };
     for (const Case& c : cases) {
@@ -138,6 +140,7 @@ protected:
         if (sound_muted())
             toggle_mute();
         game.show_framerate = 0;
+        game.story_enabled = FLAG_SET;
     }
 
     ScratchHome home{"settings"};
@@ -244,6 +247,8 @@ TEST_F(SettingsFileTest, EveryChangedChoiceComesBackAfterARestart)
          [] { return display_choices().whole_full_screen; }},
         {"sound off", toggle_mute, sound_muted},
         {"framerate shown", [] { game.show_framerate = 1; }, [] { return game.show_framerate == 1; }},
+        {"story off (F3 on the title)", [] { game.story_enabled = FLAG_CLEAR; },
+         [] { return game.story_enabled == FLAG_CLEAR; }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

@@ -273,9 +273,14 @@ std::string recording_file_name(const Run& run)
     return slash == std::string::npos ? run.recording : run.recording.substr(slash + 1);
 }
 
+bool is_empty_run(const Run& run)
+{
+    return run.ending == RUN_GAVE_UP && run.day == 1 && run.kills == 0 && percent_of_way(run) < 1;
+}
+
 int enter_run(const Run& run)
 {
-    if (!table_read)
+    if (!table_read || is_empty_run(run))
         return 0;
     std::string problem;
     const int lock = lock_best_runs(problem);

@@ -87,10 +87,14 @@ std::vector<std::string> recordings_named_aside();
 // the path to the data folder was spelled when the run was entered.
 std::string recording_file_name(const Run& run);
 
+// A game given up on its first day with no zombie destroyed and not 1% of
+// the way gone: no run for the table, however empty the table is.
+bool is_empty_run(const Run& run);
+
 // Enters a finished game: the table is read again, under a lock that every
 // running copy of the game takes, the run merged in, and the best ten written
 // back the safe way. Returns the run's place from 1, or 0 when it did not
-// make the ten (or the table could not be written: said once on standard
+// make the ten or is an empty run (or the table could not be written: said once on standard
 // error; a damaged table that could not be kept aside is never written). Only once load_best_runs has read the table: a tool or a test that
 // plays games without it leaves the player's files alone.
 int enter_run(const Run& run);

@@ -1,4 +1,4 @@
-// The settings file: the player's choices (display, sound, framerate, keeping runs) kept from one run to the next.
+// The settings file: the player's choices (display, sound, framerate, story, keeping runs) kept from one run to the next.
 //
 // A plain "name = value" file with comments, in the player's configuration
 // folder. It is read once at start and written only when the player changes
@@ -43,6 +43,7 @@ const SettingRule rules[SETTING_COUNT] = {
      "fitted: as large as the monitor allows; whole: a whole scale, sharper (- and = in full screen)"},
     {"sound", {"on", "off"}, 0, 1, 0, "off: no sound at all (M)"},
     {"framerate", {"hidden", "shown"}, 0, 1, 0, "shown: the frames per second in a corner (F2)"},
+    {"story", {"on", "off"}, 0, 1, 0, "off: each game starts without the story screen (F3 on the title)"},
     {"keep_runs", {"no", "yes"}, 0, 1, 1, "no: sessions are not kept as recordings for the best runs"},
 };
 
@@ -108,6 +109,7 @@ Settings current_choices()
     now.values[SETTING_FULL_SCREEN_FIT] = display.whole_full_screen ? 1 : 0;
     now.values[SETTING_SOUND] = sound_muted() ? 1 : 0;
     now.values[SETTING_FRAMERATE] = game.show_framerate;
+    now.values[SETTING_STORY] = game.story_enabled == FLAG_CLEAR ? 1 : 0;
     // Only the file sets it: no key changes it in the game.
     now.values[SETTING_KEEP_RUNS] = loaded.values[SETTING_KEEP_RUNS];
     return now;
@@ -264,6 +266,7 @@ void use_settings()
     if ((loaded.values[SETTING_SOUND] == 1) != sound_muted())
         toggle_mute();
     game.show_framerate = loaded.values[SETTING_FRAMERATE];
+    game.story_enabled = loaded.values[SETTING_STORY] == 1 ? FLAG_CLEAR : FLAG_SET;
     keep_sessions(loaded.values[SETTING_KEEP_RUNS] == 1);
     seen = current_choices();
 }

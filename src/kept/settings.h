@@ -1,4 +1,4 @@
-// The settings file: the player's choices (display, sound, framerate, keeping runs) kept from one run to the next.
+// The settings file: the player's choices (display, sound, framerate, story, keeping runs) kept from one run to the next.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@ enum Setting {
     SETTING_FULL_SCREEN_FIT,
     SETTING_SOUND,
     SETTING_FRAMERATE,
+    SETTING_STORY,
     SETTING_KEEP_RUNS,
     SETTING_COUNT
 };
@@ -38,8 +39,8 @@ std::string settings_path();
 // standard error and otherwise ignored.
 void load_settings();
 
-// Once the devices are there: the sound, the framerate and the keeping of
-// sessions as the file has them. The choices as they then stand are the ones the file is compared with.
+// Once the devices are there: the sound, the framerate, the story screen
+// and the keeping of sessions as the file has them. The choices as they then stand are the ones the file is compared with.
 void use_settings();
 
 // Takes the choices as they stand now; those that changed since the last

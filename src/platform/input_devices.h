@@ -8,6 +8,11 @@
 // keyboard's, for the screens that wait for any key.
 void read_input();
 
+// A screen or a game begins: an ESC (or the pad's Back) held now reads as
+// up, for the screens and the passes alike, until it is let go. Other keys
+// held into a game act as they are.
+void hold_over_escape();
+
 // While `held` is set, passes take their keys and pad from it: the keyboard
 // and the pad no longer steer, the keyboard giving only F1, F2 and M, which
 // change the display and the sound but not the game. Null gives the devices back.

@@ -4,7 +4,8 @@
 #include "core/input.h"
 
 // From now on every press the library sees, a simulated one too, is caught
-// for the next read instead of going into the library's own key buffer.
+// for the next read instead of going into the library's own key buffer. The
+// presses a held key repeats are not caught: a press is a key going down.
 void catch_key_presses();
 
 // Copies the keys held into `keyboard` and appends the presses caught since
@@ -14,3 +15,7 @@ void read_keyboard();
 // Drops every press not yet looked at, those caught but not yet read too:
 // only a press after this counts.
 void forget_key_presses();
+
+// Every key as never pressed, for telling a repeat from a press: as at
+// program start, when the library's thread reports no key.
+void forget_keys_seen_down();

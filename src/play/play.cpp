@@ -147,6 +147,8 @@ void start_game()
     game_end_cause = END_NONE;
     end_pause();
     start_game_input();
+    // The ESC that left a screen, or gave up the last game, does not give up this one.
+    hold_over_escape();
 }
 
 bool play_pass()

@@ -100,18 +100,15 @@ bool can_watch(const Run& run)
 }
 
 // The watching program's standard output, a line at a time: its first end
-// line is the run's own, passed on, and the showing stops there.
-bool take_end_line(int from, std::string& pending)
+// line is the run's own, and the showing stops there. The line is for the
+// one who starts --watch himself; the player's terminal is not written to.
+bool saw_end_line(int from, std::string& pending)
 {
     char chunk[512];
     ssize_t got;
     while ((got = read(from, chunk, sizeof chunk)) > 0)
         pending.append(chunk, static_cast<size_t>(got));
-    const size_t newline = pending.find('\n');
-    if (newline == std::string::npos)
-        return false;
-    std::cout << pending.substr(0, newline + 1) << std::flush;
-    return true;
+    return pending.find('\n') != std::string::npos;
 }
 
 // A game's replay rests on all that the games before it in its session left
@@ -144,7 +141,7 @@ void watch_run(Run& run)
     bool stopped = false;
     while (!ended) {
         const int32_t tick = game.tick_count;
-        if (!stopped && (quit_requested() || take_end_line(output[0], pending))) {
+        if (!stopped && (quit_requested() || saw_end_line(output[0], pending))) {
             kill(viewer, SIGTERM);
             stopped = true;
         }

@@ -70,7 +70,7 @@ void draw_summary(const Run& run, int place)
     char line[64];
     std::snprintf(line, sizeof line, "%s", ending_words(run.ending));
     draw_words_centred(back_buffer, CENTRE_X, ENDING_Y, line, HEADLINE_LETTERING);
-    std::snprintf(line, sizeof line, "DAY %d   -   %d %s DESTROYED", run.day, run.kills,
+    std::snprintf(line, sizeof line, "DAY %d - %d %s DESTROYED", run.day, run.kills,
                   run.kills == 1 ? "ZOMBIE" : "ZOMBIES");
     draw_words_centred(back_buffer, CENTRE_X, COUNTS_Y, line, BODY_LETTERING);
     draw_copy(summary_image, back_buffer, 0, EMPTY_BAR_SOURCE_Y, BAR_X, BAR_Y, BAR_WIDTH, BAR_HEIGHT);
@@ -88,6 +88,12 @@ void present_summary()
 {
     present_picture(back_buffer);
     show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
+}
+
+// The press that chose to play again rather than go to the title.
+bool asks_to_play_again(const KeyPress& press)
+{
+    return press.scancode == KEY_ENTER || press.scancode == KEY_ENTER_PAD || press.pad_control == PAD_A;
 }
 
 }  // namespace
@@ -121,13 +127,14 @@ Run finished_run()
 
 // Keys already down or pressed in the first two seconds (the ESC that gave
 // up, a key still held from play) are thrown away: only a fresh press leaves.
-void show_game_summary(const Run& run, int place)
+bool show_game_summary(const Run& run, int place)
 {
     draw_summary(run, place);
     present_summary();
     const int32_t first_tick = game.tick_count;
     forget_key_presses();
     bool press_shown = false;
+    bool play_again = false;
     while (!quit_requested()) {
         const int32_t tick = game.tick_count;
         const int32_t shown = tick - first_tick;
@@ -137,15 +144,18 @@ void show_game_summary(const Run& run, int place)
         if (shown < SUMMARY_LEAST_TICKS) {
             forget_key_presses();
         } else if (key_press_waiting()) {
+            play_again = asks_to_play_again(key_presses.in_order[0]);
             break;
         } else if (!press_shown) {
-            draw_words_centred(back_buffer, CENTRE_X, PRESS_Y, "PRESS A KEY", BODY_LETTERING);
+            draw_words_centred(back_buffer, CENTRE_X, PRESS_Y, "ENTER: PLAY AGAIN   ANY OTHER KEY: TITLE",
+                               BODY_LETTERING);
             present_summary();
             press_shown = true;
         }
         wait_for_tick_after(tick);
     }
     forget_key_presses();
+    return play_again;
 }
 
 void reset_game_summary()

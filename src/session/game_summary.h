@@ -18,7 +18,8 @@ Run finished_run();
 // the way to the cabin with the share, and its place when it entered the
 // table (0 for none). Stays SUMMARY_LEAST_TICKS, then until a key or a pad
 // button, or SUMMARY_MOST_TICKS in all. A request to quit ends it at once.
-void show_game_summary(const Run& run, int place);
+// True when ENTER or the pad's A left it: the player plays again at once.
+bool show_game_summary(const Run& run, int place);
 
 // No game under way, as at program start.
 void reset_game_summary();

@@ -58,6 +58,7 @@ void enter_screen(const Sound& music)
     stop_all_music();
     play_sound(music, PAN_CENTRE);
     forget_key_presses();
+    hold_over_escape();
 }
 
 // Any key leaves, ESC and the function keys included.

@@ -4,7 +4,8 @@
 struct Sound;
 
 // Every screen starts with the music stopped, its own piece playing from the
-// beginning and no key waiting.
+// beginning and no key waiting. A key held as it starts is no press on it
+// (a held key repeats none), and a held ESC reads as up until let go.
 void enter_screen(const Sound& music);
 
 // Every screen ends with the music stopped and the key buffer emptied after

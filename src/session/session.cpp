@@ -28,7 +28,7 @@ namespace {
 constexpr int RECORDING_REFUSED = 2;
 }
 
-void play_game()
+bool play_game()
 {
     start_game_summary();
     bool running;
@@ -39,19 +39,20 @@ void play_game()
         wait_for_tick_after(frame_start_tick);
     } while (running && !quit_requested());
     record_game_end();
-    end_game();
-    if (game_end_cause == END_WIN)
+    const bool play_again = end_game();
+    if (game_end_cause == END_WIN && !play_again)
         run_success_screen();
+    return play_again;
 }
 
 // Between games, never during a pass: the table's file work is done here.
-void end_game()
+bool end_game()
 {
     stop_all_music();
     if (quit_requested())
-        return;
+        return false;
     const Run run = finished_run();
-    show_game_summary(run, enter_run(run));
+    return show_game_summary(run, enter_run(run));
 }
 
 int game_main(const ProgramOptions& options)
@@ -75,15 +76,18 @@ int game_main(const ProgramOptions& options)
     start_loading();
     start_keeping_session(options.record_path);
     load_best_runs();
+    bool play_again = false;  // ENTER on the summary: the next game without the title and the story
     while (!quit_requested()) {
-        run_title_screen();
-        finish_loading();
-        if (!quit_requested() && game.story_enabled == FLAG_SET)
-            run_story_screen();
+        if (!play_again) {
+            run_title_screen();
+            finish_loading();
+            if (!quit_requested() && game.story_enabled == FLAG_SET)
+                run_story_screen();
+        }
         if (quit_requested())
             break;
         start_recorded_game();
-        play_game();
+        play_again = play_game();
     }
     finish_loading();
     return quit_exit_code();

@@ -12,9 +12,11 @@ struct ProgramOptions;
 int game_main(const ProgramOptions& options);
 
 // Runs passes, one per 60 Hz tick, until the game is over, then ends it; a
-// won game then shows the success screen.
-void play_game();
+// won game then shows the success screen, unless the player plays again at
+// once. True when he chose to, on the summary.
+bool play_game();
 
 // The game's last picture stays, without music, with the summary over it,
-// the game entered in the table of best runs. Not when the program is leaving.
-void end_game();
+// the game entered in the table of best runs. Not when the program is
+// leaving. True when the player chose on the summary to play again.
+bool end_game();

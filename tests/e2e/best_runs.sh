@@ -1,9 +1,11 @@
 #!/bin/bash
 # Best runs in the window: a game lost to the zombies and a game given up with
-# ESC each end with their summary over the game's last picture; both land in
-# the table in the order of the ranking (the later one went farther); the best
-# one is watched from the table screen opened with R on the title, and again
-# with the command --best prints, and each watch prints its recorded end line.
+# ESC each end with their summary over the game's last picture, with their
+# place; both land in the table in the order of the ranking (the later one
+# went farther). A game given up at once is no run: its summary names no
+# place and the table is left as it was. The best one is watched from the
+# table screen opened with R on the title, which prints nothing, and again
+# with the command --best prints, which prints its recorded end line.
 # --best needs no display and says so when the table is empty.
 # Usage: best_runs.sh GAME_BINARY DATA_DIR
 set -u
@@ -21,6 +23,10 @@ readonly BAR_ON_SCREEN=300x20+276+272
 readonly BAR_IN_SHEET=300x20+52+232
 # The table screen's heading and column heads, above any run.
 readonly TABLE_HEAD=800x118+0+0
+# The summary's strip where a run's place is written, and the same strip of
+# the panel in summary.bmp, as it shows with no place.
+readonly PLACE_ON_SCREEN=400x28+200+336
+readonly PLACE_IN_SHEET=400x28+40+152
 
 best() {
     env -u DISPLAY -u XDG_DATA_HOME HOME="$work/home" "$game_binary" --best
@@ -42,10 +48,18 @@ wait_for_summary() {
     fail "no summary after $what ($count pixels of its bar differ)"
 }
 
-# The summary stays at least two seconds, then a key leaves it for the title.
+# Whether the summary in SCREENSHOT names the run's place.
+place_shown() {
+    convert "$data_dir/summary.bmp" -crop "$PLACE_IN_SHEET" +repage "$work/place.ppm"
+    convert "$1" -crop "$PLACE_ON_SCREEN" +repage "$work/place-shown.ppm"
+    [ "$(differing_pixels "$work/place-shown.ppm" "$work/place.ppm" 400x28+0+0)" -gt 0 ]
+}
+
+# The summary stays at least two seconds, then a key leaves it for the title
+# (any key but ENTER, which would play again).
 leave_summary() {
     sleep 2.2
-    hold_key Return 0.2
+    hold_key space 0.2
     wait_for_title
 }
 
@@ -64,6 +78,7 @@ start_game
 enter_play
 wait_for_summary "$NIGHT_DEATH_SECONDS" "the death"
 cp "$shot" "$work/summary-death.ppm"
+place_shown "$shot" || fail "the summary of the death names no place"
 leave_summary
 
 step "a game walked a little way, then given up with ESC"
@@ -71,22 +86,30 @@ hold_key Return 0.2
 wait_for_story
 hold_key Return 0.2
 sleep 1
-hold_key Right 1.5
+hold_key Right 2.5
 hold_key Escape 0.5
 # ESC acted on its eighth frame, half a second ago at most: this key comes too soon.
 hold_key Return 0.2
 wait_for_summary "$SCREEN_SECONDS" "ESC"
 cp "$shot" "$work/summary-esc.ppm"
+place_shown "$shot" || fail "the summary of the game walked a little way names no place"
+leave_summary
+
+step "a game given up at once: its summary names no place"
+enter_play
+hold_key Escape 0.5
+wait_for_summary "$SCREEN_SECONDS" "ESC at once"
+place_shown "$shot" && fail "the summary of a game given up at once names a place"
 leave_summary
 
 mapfile -t sessions < <(ls "$kept/sessions")
 [ ${#sessions[@]} -eq 1 ] || fail "the data folder holds ${#sessions[@]} session recordings: ${sessions[*]}"
 session="$kept/sessions/${sessions[0]}"
 mapfile -t ends < <(grep '^# end ' "$session")
-[ ${#ends[@]} -eq 2 ] || fail "the kept session holds ${#ends[@]} end lines: $(cat "$session")"
-[[ ${ends[0]} == *" cause death "* && ${ends[1]} == *" cause esc "* ]] ||
-    fail "the kept session's games did not end by death then ESC: ${ends[*]}"
-step "the kept session holds both games: ${ends[0]#\# end }; ${ends[1]#\# end }"
+[ ${#ends[@]} -eq 3 ] || fail "the kept session holds ${#ends[@]} end lines: $(cat "$session")"
+[[ ${ends[0]} == *" cause death "* && ${ends[1]} == *" cause esc "* && ${ends[2]} == *" cause esc "* ]] ||
+    fail "the kept session's games did not end by death then ESC twice: ${ends[*]}"
+step "the kept session holds the three games: ${ends[0]#\# end }; ${ends[1]#\# end }; ${ends[2]#\# end }"
 
 step "the table screen: the best run watched from it"
 hold_key r 0.2
@@ -98,10 +121,8 @@ screenshot watching
 [ "$(differing_pixels "$shot" "$data_dir/bestruns.bmp" "$TABLE_HEAD")" -gt "$SIMILAR_PIXELS" ] ||
     fail "ENTER on the table did not start watching the run"
 wait_for_table
-[ "$(cat "$game_out")" = "${ends[1]}" ] ||
-    fail "watching from the table printed '$(cat "$game_out")', the recording holds '${ends[1]}'"
-step "watched from the table, back on it, its end line printed"
-# The table takes keys again once the viewer has ended: its end line is printed a moment before.
+step "watched from the table, back on it"
+# The table takes keys again once the viewer has ended: it sees its end line a moment before.
 for ((tries = 0; tries < 100; tries++)); do
     pgrep -P "$game_pid" -f -- --watch >/dev/null || break
     sleep 0.1
@@ -123,9 +144,10 @@ hold_key Escape 0.5
 wait_for_end "$since" 10 || fail "ESC held on the title did not end the program"
 [ "$exit_code" -eq 0 ] || fail "the session ended with exit code $exit_code: $(game_errors)"
 [ -z "$(game_errors)" ] || fail "the session said: $(game_errors)"
+[ -z "$(cat "$game_out")" ] || fail "the session printed in the player's terminal: $(cat "$game_out")"
 stop_display
 
-step "--best: the table in the ranking's order"
+step "--best: the table in the ranking's order, without the game given up at once"
 printed=$(best) || fail "--best ended with $?"
 mapfile -t lines <<< "$printed"
 [ ${#lines[@]} -eq 2 ] || fail "--best printed ${#lines[@]} lines: $printed"
@@ -141,8 +163,9 @@ since=$(moment)
 start_game "${command[@]}"
 wait_for_end "$since" 30 || fail "watching '${command[*]}' did not end within 30 s"
 [ "$exit_code" -eq 0 ] || fail "watching ended with exit code $exit_code: $(game_errors)"
-[ "$(cat "$game_out")" = "${ends[1]}" ] ||
-    fail "watching printed '$(cat "$game_out")', the recording holds '${ends[1]}'"
+# The command shows the session from the run's game on: the game given up at once follows it.
+[ "$(cat "$game_out")" = "$(printf '%s\n' "${ends[@]:1}")" ] ||
+    fail "watching printed '$(cat "$game_out")', the recording holds '${ends[*]:1}'"
 stop_display
 [ "$(best)" = "$printed" ] || fail "watching changed the table: $(best)"
 echo "PASS"

@@ -285,14 +285,15 @@ enter_play() {
     sleep 1
 }
 
-# From the title, a game played a moment and given up with ESC, its summary
-# left for the title, and ESC there: the program ends, exit_code says how.
+# From the title, a game played a moment (walked far enough to be a run for
+# the table) and given up with ESC, its summary left for the title, and ESC
+# there: the program ends, exit_code says how.
 give_up_a_game_and_quit() {
     enter_play
-    hold_key Right 1
+    hold_key Right 3
     hold_key Escape 0.5
     sleep 2.5
-    hold_key Return 0.2
+    hold_key space 0.2
     wait_for_title
     local since
     since=$(moment)

@@ -236,6 +236,17 @@ differing_pixels() {
     compare -metric AE -fuzz "$fuzz%" "$first[$geometry]" "$second[$geometry]" null: 2>&1 | cut -d' ' -f1
 }
 
+readonly BANNER_PLACE=+200+150  # the PAUSED banner's, in the middle of the 800x600 picture
+readonly BANNER_GEOMETRY=400x300$BANNER_PLACE
+
+# The banner's pixels, its magenta transparent, laid over an 800x600 screenshot
+# at its place: nothing changes when the screenshot already shows it.
+banner_missing_pixels() {
+    convert "$1" \( "$data_dir/paused.bmp" -transparent '#ff00ff' \) -geometry "$BANNER_PLACE" -composite \
+        "$work/with-banner.ppm"
+    differing_pixels "$1" "$work/with-banner.ppm" "$BANNER_GEOMETRY"
+}
+
 # Waits up to SECONDS until the window shows PICTURE within GEOMETRY, or fails
 # saying WHAT did not appear.
 wait_for_screen() {

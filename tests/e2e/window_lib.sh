@@ -5,6 +5,8 @@
 
 game_pid=""
 game_env=()  # VARIABLE=VALUE words the program starts with, besides its private HOME
+game_program=""  # the program start_game starts, when not GAME_BINARY
+run_without_data=""  # when set, start_game's fresh folder holds no data files
 xvfb_pid=""
 game_window=""
 exit_code=""
@@ -96,10 +98,11 @@ stop_display() {
 start_game() {
     run_dir="$work/run$trial"
     mkdir -p "$run_dir"
-    ln -sf "$data_dir"/*.bmp "$data_dir"/*.ogg "$run_dir"/
+    [ -n "$run_without_data" ] || ln -sf "$data_dir"/*.bmp "$data_dir"/*.ogg "$run_dir"/
     game_out="$work/game$trial.out"
     game_err="$work/game$trial.err"
-    (cd "$run_dir" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" "${game_env[@]}" "$game_binary" "$@") > "$game_out" 2> "$game_err" &
+    (cd "$run_dir" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u DUSKDIGGER_DATA HOME="$work/home" \
+        "${game_env[@]}" "${game_program:-$game_binary}" "$@") > "$game_out" 2> "$game_err" &
     game_pid=$!
     local deadline=$((SECONDS + START_SECONDS))
     game_window=""

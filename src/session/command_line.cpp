@@ -13,6 +13,7 @@
 #include "kept/best_runs.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
+#include "platform/program_file.h"
 #include "scripts/recording.h"
 
 namespace {
@@ -116,7 +117,7 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
         }
         if (arg == "--best") {
             load_best_runs();
-            print_best_runs(std::cout);
+            print_best_runs(std::cout, command_for_program());
             return 0;
         }
         if (arg == "--version") {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/data_folder.h"
 #include "platform/quit.h"
 #include "scripts/recording.h"
 #include "session/command_line.h"
@@ -17,6 +18,8 @@ int run_program(int argc, char** argv)
     const int refused = read_command_line(argc, argv, options);
     if (refused >= 0)
         return refused;
+    // The files named on the command line are open or made absolute by now,
+    // so that they are found where the player named them.
     if (!enter_data_folder())
         return 1;
     set_last_words(finish_recording);

@@ -306,17 +306,17 @@ TEST_F(BestRunsTest, ARunWhoseRecordingIsGoneSaysSoAndTheOthersShowTheirCommand)
     EXPECT_FALSE(best_runs[0].recording_missing);
     EXPECT_TRUE(best_runs[1].recording_missing);
     std::ostringstream printed;
-    print_best_runs(printed);
+    print_best_runs(printed, "/opt/it's here/duskdigger");
     unsetenv("TZ");
     EXPECT_EQ(printed.str(),
-              " 1  1970-01-01 00:00  crossed the valley  day 3      1 zombies  100%  duskdigger --watch '" + kept +
-                  "' --game 2\n"
+              " 1  1970-01-01 00:00  crossed the valley  day 3      1 zombie   100%  '/opt/it'\\''s here/duskdigger' --watch '" +
+                  kept + "' --game 2\n"
                   " 2  1970-01-01 00:00  caught by a zombie  day 2      0 zombies   40%  recording missing: " +
                   scratch + "/gone.txt game 1\n"
                             " 3  1970-01-01 00:00  gave up             day 1      0 zombies    0%  not recorded\n");
     reset_best_runs();
     std::ostringstream empty;
-    print_best_runs(empty);
+    print_best_runs(empty, "duskdigger");
     EXPECT_NE(empty.str().find("No best runs yet"), std::string::npos);
 }
 
@@ -456,7 +456,7 @@ TEST_F(BestRunsTest, AClockSetBackNeverLosesTheGameBeingPlayed)
     start_another_copy();
     load_best_runs();
     std::ostringstream listed;
-    print_best_runs(listed);
+    print_best_runs(listed, "duskdigger");
     EXPECT_NE(listed.str().find("duskdigger --watch " + kept + " --game 1"), std::string::npos) << listed.str();
     EXPECT_EQ(listed.str().find("missing"), std::string::npos) << listed.str();
 }

@@ -24,6 +24,14 @@ const LayoutCase layout_cases[] = {
     {"4K window", {0, 0, 3840, 2160}, false, false, 0, {720, 180, 2400, 1800}, {0, 0, 2400, 1800}},
     {"1080p window", {0, 0, 1920, 1080}, false, false, 0, {560, 240, 800, 600}, {0, 0, 800, 600}},
     {"1024x768 window", {0, 0, 1024, 768}, false, false, 0, {112, 84, 800, 600}, {0, 0, 800, 600}},
+    // A 2x window would fill these monitors to the pixel on one side, leaving
+    // no room for panels and a title bar there: 1x.
+    {"1920x1200 window: 2x as tall as the screen", {0, 0, 1920, 1200}, false, false, 0, {560, 300, 800, 600},
+     {0, 0, 800, 600}},
+    {"1920x1200, 2x chosen held to 1x", {0, 0, 1920, 1200}, false, false, 2, {560, 300, 800, 600}, {0, 0, 800, 600}},
+    {"too narrow for 2x with room beside it", {0, 0, 1650, 1440}, false, false, 0, {425, 420, 800, 600},
+     {0, 0, 800, 600}},
+    {"just room enough for 2x", {0, 0, 1664, 1312}, false, false, 0, {32, 56, 1600, 1200}, {0, 0, 1600, 1200}},
     {"smaller than the picture", {0, 0, 640, 480}, false, false, 0, {-80, -60, 800, 600}, {0, 0, 800, 600}},
     {"4K, 2x chosen", {0, 0, 3840, 2160}, false, false, 2, {1120, 480, 1600, 1200}, {0, 0, 1600, 1200}},
     {"1440p, 5x held to 2x", {0, 0, 2560, 1440}, false, false, 5, {480, 120, 1600, 1200}, {0, 0, 1600, 1200}},

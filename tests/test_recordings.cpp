@@ -13,6 +13,7 @@
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/focus.h"
 #include "platform/input_devices.h"
 #include "platform/quit.h"
 #include "play/pause.h"

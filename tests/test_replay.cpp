@@ -127,8 +127,9 @@ TEST(Program, WithoutAnyDisplayItEndsAtOnceWithCodeOneAndOneLine)
     };
     const std::string folder = make_temp_dir();
     for (const NoDisplay& no_display : cases) {
-        const std::string command = "cd '" DATA_DIR "' && env " + std::string(no_display.environment) +
-                                    " timeout 20 '" GAME_BINARY "' >/dev/null 2>'" + folder + "/err.txt'";
+        // A HOME of its own: the player's settings would have their say on standard error.
+        const std::string command = "cd '" DATA_DIR "' && env " + std::string(no_display.environment) + " HOME='" +
+                                    folder + "' timeout 20 '" GAME_BINARY "' >/dev/null 2>'" + folder + "/err.txt'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << no_display.environment;
         EXPECT_EQ(WEXITSTATUS(status), 1) << no_display.environment;

@@ -311,7 +311,7 @@ int enter_run(const Run& run)
     return place;
 }
 
-void print_best_runs(std::ostream& out)
+void print_best_runs(std::ostream& out, const std::string& program)
 {
     if (best_runs.empty()) {
         out << "No best runs yet: every game played enters the table of the ten best.\n";
@@ -322,15 +322,16 @@ void print_best_runs(std::ostream& out)
         char date[32];
         write_run_date(run, date, sizeof date);
         char line[160];
-        std::snprintf(line, sizeof line, "%2zu  %s  %-18s  day %-3d  %3d zombies  %3d%%  ", r + 1, date,
-                      ending_words(run.ending), run.day, run.kills, percent_of_way(run));
+        // "1 zombie" with a space where the others have their s, for the columns.
+        std::snprintf(line, sizeof line, "%2zu  %s  %-18s  day %-3d  %3d zombie%s  %3d%%  ", r + 1, date,
+                      ending_words(run.ending), run.day, run.kills, run.kills == 1 ? " " : "s", percent_of_way(run));
         out << line;
         if (run.recording.empty())
             out << "not recorded\n";
         else if (run.recording_missing)
             out << "recording missing: " << run.recording << " game " << run.game << '\n';
         else
-            out << "duskdigger --watch " << shell_word(run.recording) << " --game " << run.game << '\n';
+            out << shell_word(program) << " --watch " << shell_word(run.recording) << " --game " << run.game << '\n';
     }
 }
 

@@ -100,8 +100,9 @@ bool is_empty_run(const Run& run);
 int enter_run(const Run& run);
 
 // The table, one run a line with its place, date, ending, day, zombies,
-// distance and the command line that shows it; a line saying so when empty.
-void print_best_runs(std::ostream& out);
+// distance and the command line that shows it, run as `program` (quoted for
+// a shell, as the recording's path is); a line saying so when empty.
+void print_best_runs(std::ostream& out, const std::string& program);
 
 // The one line on standard error, once per session, when the data folder
 // cannot be made or written; the game plays on without it.

@@ -1,4 +1,4 @@
-// The display: the window at its scale or covering its monitor, presenting a picture, and the focus.
+// The display: the window at its scale or covering its monitor, and presenting a picture.
 //
 // The picture is always 800x600; only how it is shown changes. The window is
 // a whole multiple of it that fits its monitor; full screen is the same
@@ -11,10 +11,10 @@
 #include <xalleg.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 
 #include "core/game_state.h"
+#include "platform/focus.h"
 #include "platform/headless.h"
 #include "platform/monitors.h"
 #include "platform/presenter.h"
@@ -25,7 +25,6 @@ namespace {
 constexpr char WINDOW_TITLE[] = "Dusk Digger";
 
 bool display_hidden = false;
-std::atomic<bool> focus_lost{false};
 DisplayChoices choices;
 void (*before_mode_change)() = nullptr;
 
@@ -44,7 +43,9 @@ void dress_window()
     set_window_title(WINDOW_TITLE);
     set_display_switch_mode(SWITCH_BACKGROUND);
     remove_display_switch_callback(note_focus_loss);
+    remove_display_switch_callback(note_focus_back);
     set_display_switch_callback(SWITCH_OUT, note_focus_loss);
+    set_display_switch_callback(SWITCH_IN, note_focus_back);
 }
 
 Atom atom(const char* name)
@@ -125,6 +126,7 @@ bool set_display(const DisplayChoices& chosen)
     if (before_mode_change)
         before_mode_change();
     const Layout layout = layout_for(chosen);
+    expect_own_focus_change();
     if (!chosen.full_screen && game.windowed_mode == 0)
         leave_full_screen();
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, layout.window.width, layout.window.height, 0, 0) != 0)
@@ -314,22 +316,11 @@ void present_picture_rects(BITMAP* picture, const PictureRect* rects, int count)
     }
 }
 
-void note_focus_loss()
-{
-    focus_lost.store(true);
-}
-
-bool take_focus_loss()
-{
-    return focus_lost.exchange(false);
-}
-
 void reset_display()
 {
     display_hidden = false;
     presented = nullptr;
     sprites_over = {};
-    focus_lost.store(false);
     for (bool& was_down : display_key_was_down)
         was_down = false;
 }

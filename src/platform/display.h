@@ -1,4 +1,4 @@
-// The display: the window at its scale or covering its monitor, presenting a picture, and the focus.
+// The display: the window at its scale or covering its monitor, and presenting a picture.
 #pragma once
 
 struct BITMAP;
@@ -16,7 +16,7 @@ void choose_display(const DisplayChoices& chosen);
 DisplayChoices display_choices();
 
 // Opens the window as chosen, in the desktop's colour depth, titled, with
-// the focus watched. False when no window can be had.
+// the focus watched (platform/focus.h). False when no window can be had.
 bool open_window();
 
 // Called before each change of the display: the library's colours must not
@@ -61,11 +61,5 @@ struct PictureRect {
 // missed while hidden.
 void present_picture_rects(BITMAP* picture, const PictureRect* rects, int count);
 
-// The display-switch callback for losing the focus, run on the library's
-// thread; tests call it for a window that lost the focus.
-void note_focus_loss();
-// Whether the window lost the input focus since the last call.
-bool take_focus_loss();
-
-// Shown, no focus loss waiting and no display key held, as at program start.
+// Shown and no display key held, as at program start.
 void reset_display();

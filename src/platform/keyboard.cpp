@@ -2,6 +2,7 @@
 #include "platform/keyboard.h"
 
 #include <allegro.h>
+#include <xalleg.h>
 
 #include <atomic>
 
@@ -72,6 +73,21 @@ void forget_keys_seen_down()
     for (bool& down : seen_down)
         down = false;
     repeated_scancode = 0;
+}
+
+void hold_keys_still_down()
+{
+    if (!_xwin.display)
+        return;
+    char keymap[32];
+    XLOCK();
+    XQueryKeymap(_xwin.display, keymap);
+    XUNLOCK();
+    for (int code = 0; code < 256; ++code) {
+        const int scancode = _xwin.keycode_to_scancode[code];
+        if (scancode > 0 && scancode < KEY_MAX && (keymap[code / 8] >> (code % 8)) & 1)
+            key[scancode] = 1;
+    }
 }
 
 void forget_key_presses()

@@ -12,6 +12,12 @@ void catch_key_presses();
 // the previous read to `key_presses`, in the order they came.
 void read_keyboard();
 
+// Run on the library's thread as the window gets the focus back: the library
+// let go of every key when the focus went, and sees no new press of a key held
+// all along (a window manager's remapping of the window after F1 or -, say).
+// The keys the X server has down count as held again, without a press.
+void hold_keys_still_down();
+
 // Drops every press not yet looked at, those caught but not yet read too:
 // only a press after this counts.
 void forget_key_presses();

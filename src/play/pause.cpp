@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "media/images.h"
 #include "platform/display.h"
+#include "platform/focus.h"
 #include "platform/input_devices.h"
 #include "platform/voices.h"
 #include "play/mute_mark.h"

@@ -12,6 +12,7 @@
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
 #include "platform/quit.h"
 #include "platform/voices.h"

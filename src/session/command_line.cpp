@@ -3,10 +3,8 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -15,6 +13,7 @@
 #include "kept/best_runs.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
+#include "platform/program_file.h"
 #include "scripts/recording.h"
 
 namespace {
@@ -36,7 +35,11 @@ constexpr char USAGE[] =
     "  --best          print the table of the ten best games played, each with the\n"
     "                  --watch command that shows it, and leave\n"
     "  --help          show this and leave\n"
-    "  --version       show the version and leave\n";
+    "  --version       show the version and leave\n"
+    "The pictures and sounds are taken from the first folder holding intro.bmp of:\n"
+    "$DUSKDIGGER_DATA, the working directory, the program's folder and its run/,\n"
+    "PREFIX/share/games/duskdigger for a program in PREFIX/lib/games/duskdigger, and\n"
+    "duskdigger/ in each of $XDG_DATA_DIRS (/usr/local/share:/usr/share when unset).\n";
 
 int refuse(const std::string& message)
 {
@@ -114,7 +117,7 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
         }
         if (arg == "--best") {
             load_best_runs();
-            print_best_runs(std::cout);
+            print_best_runs(std::cout, command_for_program());
             return 0;
         }
         if (arg == "--version") {
@@ -168,13 +171,4 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
         options.record_path = absolute_path(record_path);
     }
     return GO_ON;
-}
-
-bool enter_data_folder()
-{
-    const char* folder = std::getenv("DUSKDIGGER_DATA");
-    if (!folder || chdir(folder) == 0)
-        return true;
-    std::cerr << "duskdigger: cannot enter " << folder << ": " << std::strerror(errno) << '\n';
-    return false;
 }

@@ -25,9 +25,3 @@ int read_command_line(int argc, char** argv, ProgramOptions& options);
 // Reads a recording to watch: a regular file of text holding only what a
 // recording holds. False, with one line saying why (no newline) in `problem`.
 bool read_recording(const char* path, Script& script, std::string& problem);
-
-// The launcher names the folder of pictures and sounds in DUSKDIGGER_DATA; the
-// program moves there once the files named on the command line are open, so
-// that they are found where the player named them. False, with a message on
-// standard error, when the folder cannot be entered.
-bool enter_data_folder();

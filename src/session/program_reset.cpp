@@ -10,6 +10,7 @@
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/focus.h"
 #include "platform/input_devices.h"
 #include "platform/quit.h"
 #include "platform/voices.h"
@@ -44,6 +45,7 @@ void reset_program()
     end_pause();
     reset_clock();
     reset_display();
+    reset_focus();
     clear_quit_request();
     reset_sounds();
     reset_voices();

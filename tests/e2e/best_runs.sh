@@ -5,7 +5,9 @@
 # went farther). A game given up at once is no run: its summary names no
 # place and the table is left as it was. The best one is watched from the
 # table screen opened with R on the title, which prints nothing, and again
-# with the command --best prints, which prints its recorded end line.
+# with the command --best prints, run as printed from another folder (the
+# program's path, quoted, or its bare name when that is on the PATH), which
+# prints its recorded end lines.
 # --best needs no display and says so when the table is empty.
 # Usage: best_runs.sh GAME_BINARY DATA_DIR
 set -u
@@ -151,21 +153,39 @@ step "--best: the table in the ranking's order, without the game given up at onc
 printed=$(best) || fail "--best ended with $?"
 mapfile -t lines <<< "$printed"
 [ ${#lines[@]} -eq 2 ] || fail "--best printed ${#lines[@]} lines: $printed"
-[[ ${lines[0]} == " 1  "*"  gave up  "*"duskdigger --watch $session --game 2" ]] ||
+[[ ${lines[0]} == " 1  "*"  gave up  "*"  $game_binary --watch $session --game 2" ]] ||
     fail "the first place is not the game given up after walking: ${lines[0]}"
-[[ ${lines[1]} == " 2  "*"  caught by a zombie  "*"  0%  duskdigger --watch $session --game 1" ]] ||
+[[ ${lines[1]} == " 2  "*"  caught by a zombie  "*"  0%  $game_binary --watch $session --game 1" ]] ||
     fail "the second place is not the game lost to the zombies: ${lines[1]}"
 
-step "the best run watched with the command --best printed"
-read -r -a command <<< "${lines[0]#*duskdigger }"
+# The program copied where play.sh leaves it, in a folder whose name needs
+# quoting, and a PATH on which duskdigger leads to it: --best prints its path
+# quoted, or its bare name, and the command as printed, run by a shell from a
+# folder without the data, shows the best run to its end line.
+step "the best run watched with the command --best printed, run as printed from another folder"
+copy="$work/dusk digger/build-release/duskdigger"
+mkdir -p "$(dirname "$copy")/run" "$work/bin"
+cp "$game_binary" "$copy"
+ln -s "$data_dir"/*.bmp "$data_dir"/*.ogg "$(dirname "$copy")/run/"
+ln -s "$copy" "$work/bin/duskdigger"
+game_program=bash
+run_without_data=1
 start_display
-since=$(moment)
-start_game "${command[@]}"
-wait_for_end "$since" 30 || fail "watching '${command[*]}' did not end within 30 s"
-[ "$exit_code" -eq 0 ] || fail "watching ended with exit code $exit_code: $(game_errors)"
-# The command shows the session from the run's game on: the game given up at once follows it.
-[ "$(cat "$game_out")" = "$(printf '%s\n' "${ends[@]:1}")" ] ||
-    fail "watching printed '$(cat "$game_out")', the recording holds '${ends[*]:1}'"
+for program in "'$copy'" duskdigger; do
+    path=$PATH
+    [ "$program" = duskdigger ] && path="$work/bin:$PATH"
+    command=$(env -u DISPLAY -u XDG_DATA_HOME HOME="$work/home" PATH="$path" "$copy" --best | head -n 1 | sed 's/^.*%  //')
+    [ "$command" = "$program --watch $session --game 2" ] || fail "--best printed the command $command"
+    game_env=(PATH="$path")
+    since=$(moment)
+    start_game -c "$command"
+    wait_for_end "$since" 30 || fail "watching with '$command' did not end within 30 s"
+    [ "$exit_code" -eq 0 ] || fail "watching with '$command' ended with exit code $exit_code: $(game_errors)"
+    # The command shows the session from the run's game on: the game given up at once follows it.
+    [ "$(cat "$game_out")" = "$(printf '%s\n' "${ends[@]:1}")" ] ||
+        fail "watching with '$command' printed '$(cat "$game_out")', the recording holds '${ends[*]:1}'"
+    step "$command: the run shown to its end line"
+done
 stop_display
 [ "$(best)" = "$printed" ] || fail "watching changed the table: $(best)"
 echo "PASS"

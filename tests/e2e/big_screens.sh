@@ -3,7 +3,8 @@
 # 1600x1200 with every 2x2 block of its picture one colour; F1 covers the
 # monitor in the full-screen state without changing the screen's mode, the
 # picture fitted between black bars, and F1 again gives the window back; - and
-# = step the scale; full screen is remembered across a restart; on 1024x768
+# = step the scale; full screen is remembered across a restart; in play each
+# display key, pressed while walking, leaves the hero walking unpaused; on 1024x768
 # the window is 800x600; without shared memory the game's own scaling is as sharp.
 # Usage: big_screens.sh GAME_BINARY DATA_DIR
 set -u
@@ -87,6 +88,30 @@ wait_for_title_at_2x() {
     wait_for_screen "$work/intro-2x.ppm" 1040x1040+0+0 "$START_SECONDS" "the title at 2x"
 }
 
+# Presses KEY with RIGHT held, waits for the window it makes (WIDTH HEIGHT X Y
+# STATE, as expect_window), and checks the game goes on: the picture, brought
+# back to 800x600, changes over a second and shows no PAUSED banner. In full
+# screen the picture is the whole-scale 1600x1200 in the middle.
+walk_through() {
+    local key=$1 width=$2 height=$3 x=$4 y=$5 state=$6 what=$7 changed missing
+    press "$key"
+    expect_window "$width" "$height" "$x" "$y" "$state" "$what"
+    [ "$state" = window ] || WINDOW_CROP=1600x1200+480+120
+    # The window manager's focus events for the change come within a few hundred milliseconds.
+    sleep 0.5
+    screenshot "$key-walking-first"
+    first=$shot
+    sleep "$HELD_SECONDS"
+    screenshot "$key-walking-second"
+    second=$shot
+    mogrify -sample 800x600 "$first" "$second"
+    changed=$(differing_pixels "$first" "$second" 800x600+0+0)
+    [ "$changed" -gt "$MOVED_PIXELS" ] 2>/dev/null || fail "$what: the picture hardly changed ($changed pixels)"
+    missing=$(banner_missing_pixels "$second")
+    [ "$missing" -gt 0 ] 2>/dev/null || fail "$what: the PAUSED banner shows"
+    step "$what: the game goes on ($changed pixels changed in a second, no banner)"
+}
+
 trap 'stop_manager; window_cleanup' EXIT
 
 start_display 2560x1440x24
@@ -132,6 +157,29 @@ start_game
 expect_window 2560 1440 0 0 full "restarted, the game comes back in full screen"
 hold_key Escape 0.5
 wait_for_end "$(moment)" 10 || fail "ESC on the title did not end the program"
+
+# In play, RIGHT held from before the first key to after the last: each
+# display key changes the window and the hero walks on through it, unpaused.
+printf 'window_scale = 1\nfull_screen_fit = whole\n' > "$settings"
+start_game --record "$work/walk.txt"
+expect_window 800 600 880 420 window "a game at 1x"
+enter_play
+xdotool keydown Right
+walk_through equal 1600 1200 480 120 window "= while walking"
+walk_through minus 800 600 880 420 window "- while walking"
+walk_through F1 2560 1440 0 0 full "F1 while walking"
+walk_through F11 800 600 880 420 window "F11 while walking"
+walk_through alt+Return 2560 1440 0 0 full "ALT+ENTER while walking"
+xdotool keyup Right
+sleep 0.2
+kill -TERM "$game_pid"
+wait_for_end "$(moment)" 10 || fail "the program did not end on SIGTERM"
+# The recording's lines, a second at most each, as runs of the same keys:
+# waiting, RIGHT alone unbroken (no frame let go of it in a change, no P),
+# and waiting again.
+runs=$(grep -v '^#' "$work/walk.txt" | sed 's/^\(wait\|hold\) [0-9]*/\1/' | uniq | tr '\n' ,)
+[ "$runs" = "wait,hold RIGHT,wait," ] || fail "the walk's recording runs as $runs: $(cat "$work/walk.txt")"
+step "the recording holds RIGHT unbroken through the five changes, and no P"
 stop_manager
 stop_display
 

@@ -9,17 +9,6 @@ source "$(dirname "$0")/window_lib.sh"
 window_setup "GAME_BINARY DATA_DIR CLOSE_WINDOW" "$@"
 close_window=$(readlink -f "$3")
 
-readonly BANNER_PLACE=+200+150  # the middle of the window
-readonly BANNER_GEOMETRY=400x300$BANNER_PLACE
-
-# The banner's pixels, its magenta transparent, laid over the screenshot at its
-# place: nothing changes when the screenshot already shows it.
-banner_missing_pixels() {
-    convert "$1" \( "$data_dir/paused.bmp" -transparent '#ff00ff' \) -geometry "$BANNER_PLACE" -composite \
-        "$work/with-banner.ppm"
-    differing_pixels "$1" "$work/with-banner.ppm" "$BANNER_GEOMETRY"
-}
-
 # The game stands still: the same picture over a second, under the banner.
 expect_paused() {
     local what=$1 key=${2:-} changed missing

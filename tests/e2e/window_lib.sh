@@ -5,6 +5,8 @@
 
 game_pid=""
 game_env=()  # VARIABLE=VALUE words the program starts with, besides its private HOME
+game_program=""  # the program start_game starts, when not GAME_BINARY
+run_without_data=""  # when set, start_game's fresh folder holds no data files
 xvfb_pid=""
 game_window=""
 exit_code=""
@@ -96,10 +98,11 @@ stop_display() {
 start_game() {
     run_dir="$work/run$trial"
     mkdir -p "$run_dir"
-    ln -sf "$data_dir"/*.bmp "$data_dir"/*.ogg "$run_dir"/
+    [ -n "$run_without_data" ] || ln -sf "$data_dir"/*.bmp "$data_dir"/*.ogg "$run_dir"/
     game_out="$work/game$trial.out"
     game_err="$work/game$trial.err"
-    (cd "$run_dir" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" "${game_env[@]}" "$game_binary" "$@") > "$game_out" 2> "$game_err" &
+    (cd "$run_dir" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u DUSKDIGGER_DATA HOME="$work/home" \
+        "${game_env[@]}" "${game_program:-$game_binary}" "$@") > "$game_out" 2> "$game_err" &
     game_pid=$!
     local deadline=$((SECONDS + START_SECONDS))
     game_window=""
@@ -234,6 +237,17 @@ two_shots() {
 differing_pixels() {
     local first=$1 second=$2 geometry=${3:-$WINDOW_CROP} fuzz=${4:-0}
     compare -metric AE -fuzz "$fuzz%" "$first[$geometry]" "$second[$geometry]" null: 2>&1 | cut -d' ' -f1
+}
+
+readonly BANNER_PLACE=+200+150  # the PAUSED banner's, in the middle of the 800x600 picture
+readonly BANNER_GEOMETRY=400x300$BANNER_PLACE
+
+# The banner's pixels, its magenta transparent, laid over an 800x600 screenshot
+# at its place: nothing changes when the screenshot already shows it.
+banner_missing_pixels() {
+    convert "$1" \( "$data_dir/paused.bmp" -transparent '#ff00ff' \) -geometry "$BANNER_PLACE" -composite \
+        "$work/with-banner.ppm"
+    differing_pixels "$1" "$work/with-banner.ppm" "$BANNER_GEOMETRY"
 }
 
 # Waits up to SECONDS until the window shows PICTURE within GEOMETRY, or fails

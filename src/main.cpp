@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/data_folder.h"
 #include "platform/quit.h"
 #include "scripts/recording.h"
 #include "session/command_line.h"
+#include "session/data_folder.h"
 #include "session/session.h"
 
 namespace {

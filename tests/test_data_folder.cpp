@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_folder.h"
+#include "session/data_folder.h"
 #include "support/replay_runner.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/program_file.h"
+#include "session/program_file.h"
 #include "support/replay_runner.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "kept/best_runs.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
-#include "platform/program_file.h"
 #include "scripts/recording.h"
+#include "session/program_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Only the title's picture marks a folder: a folder missing some other file,
 // or holding a damaged one, is still the game's, played with that file's
 // stand-in as from the working directory.
-#include "platform/data_folder.h"
+#include "session/data_folder.h"
 
 #include <unistd.h>
 
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "platform/program_file.h"
+#include "session/program_file.h"
 
 namespace {
 

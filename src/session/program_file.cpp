@@ -1,5 +1,5 @@
 // The program's own file: where it lies, and the command a shell runs it by.
-#include "platform/program_file.h"
+#include "session/program_file.h"
 
 #include <limits.h>
 #include <sys/stat.h>

@@ -40,7 +40,7 @@ constexpr int FIRST_ROW_Y = 128;
 constexpr int ROW_STEP = 38;
 constexpr int CURSOR_X = 36;           // the ring around the chosen row
 constexpr int CURSOR_ABOVE_ROW = 7;
-constexpr int CURSOR_SOURCE_Y = 600;
+constexpr int CURSOR_SOURCE_Y = 600;   // the ring lies under the table in the picture, at CURSOR_X
 constexpr int CURSOR_WIDTH = 728;
 constexpr int CURSOR_HEIGHT = 30;
 constexpr int NOTE_Y = 500;            // under the rows: what stops the chosen run being watched
@@ -74,7 +74,7 @@ void draw_table(int chosen)
     }
     for (int row = 0; row < static_cast<int>(best_runs.size()); ++row)
         draw_row(row, best_runs[row]);
-    draw_masked(best_runs_image, back_buffer, 0, CURSOR_SOURCE_Y, CURSOR_X,
+    draw_masked(best_runs_image, back_buffer, CURSOR_X, CURSOR_SOURCE_Y, CURSOR_X,
                 FIRST_ROW_Y + chosen * ROW_STEP - CURSOR_ABOVE_ROW, CURSOR_WIDTH, CURSOR_HEIGHT);
     const Run& run = best_runs[chosen];
     if (run.recording.empty())

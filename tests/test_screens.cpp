@@ -14,6 +14,7 @@
 #include "session/title.h"
 #include "support/game_fixture.h"
 #include "support/picture_swaps.h"
+#include "support/scratch_home.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void make_marker_colours()
 class ScreenTest : public GameTest {
 protected:
     PictureSwaps pictures;
+    ScratchHome home{"screens"};  // the title keeps its F3 choice in a settings file of its own
 
     // A band image whose column x is makecol(x % 256, x / 256, 77).
     BITMAP* saved_band = nullptr;
@@ -99,6 +101,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
+        setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
         make_marker_colours();
         frames_shown = 0;
         on_frame = nullptr;

@@ -107,22 +107,13 @@ void level_morning()
     build_world_layers();
 }
 
-// Back at the start of the day's walk, as the game starts it, the level
-// whole again (what the last walk dug undone) and the framerate shown.
+// Back at the start of the day's walk, as the game starts it (the level
+// whole again, what the last walk dug undone), later in the morning and with
+// the framerate shown.
 void rewind_walk()
 {
-    restore_world();
-    game.camera_x = 800;
-    game.camera_y = 424;
-    game.hero_x = 368;
-    game.hero_y = 288;
-    game.fall_counter = 0;
-    game.jump_frames = 0;
-    game.jump_energy = 2048;
-    game.walk_speed_right = 1.0f;
-    game.hero_pose = POSE_RIGHT;
+    start_game();
     game.day_clock = WALK_FROM_CLOCK;
-    game.game_running = FLAG_SET;
     game.show_framerate = 1;
 }
 

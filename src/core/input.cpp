@@ -15,24 +15,30 @@ KeyboardState keyboard;
 KeyPresses key_presses;
 
 namespace {
+
 bool game_starting = false;
+
+// The keys `held` holds, the pad's controls counting as the keys they stand for.
+void keys_down(const HeldInput& held, bool (&down)[INPUT_KEY_COUNT])
+{
+    for (int k = 0; k < INPUT_KEY_COUNT; ++k)
+        down[k] = held.keys[k];
+    add_pad_keys(held.pad, down);
 }
+
+}  // namespace
 
 bool holds_key(const HeldInput& held, InputKey which)
 {
     bool down[INPUT_KEY_COUNT];
-    for (int k = 0; k < INPUT_KEY_COUNT; ++k)
-        down[k] = held.keys[k];
-    add_pad_keys(held.pad, down);
+    keys_down(held, down);
     return down[which];
 }
 
 void take_input(const HeldInput& held)
 {
     bool down[INPUT_KEY_COUNT];
-    for (int k = 0; k < INPUT_KEY_COUNT; ++k)
-        down[k] = held.keys[k];
-    add_pad_keys(held.pad, down);
+    keys_down(held, down);
     for (int k = 0; k < INPUT_KEY_COUNT; ++k) {
         input.newly_down[k] = down[k] && !input.down[k] && !game_starting;
         input.down[k] = down[k];

@@ -10,9 +10,8 @@ namespace {
 
 constexpr int BRIDGED_GAP = 2;  // cells: repainting them costs less than another rectangle
 
-// Read by every drawing through the door, all on the game's thread.
+// Read by every drawing through the door, on the game's thread.
 const BITMAP* watched = nullptr;
-uint32_t forgets = 0;
 uint64_t marked[MAX_CELL_ROWS];   // bit c of word r: cell (c, r) drawn over since the scenery
 uint64_t changed[MAX_CELL_ROWS];  // bit c of word r: cell (c, r) changed since the changes were last taken
 bool changed_whole = true;        // drawn on unwatched since: every cell changed
@@ -58,12 +57,6 @@ bool damage_watched(const BITMAP* picture)
 void forget_damage()
 {
     watched = nullptr;
-    forgets += 1;
-}
-
-uint32_t damage_forgets()
-{
-    return forgets;
 }
 
 namespace {

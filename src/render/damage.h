@@ -14,7 +14,6 @@
 #pragma once
 
 #include <allegro.h>
-#include <cstdint>
 
 // The scenery of `picture` is whole: cells are marked from now on, starting clear.
 void watch_damage(BITMAP* picture);
@@ -25,10 +24,6 @@ bool damage_watched(const BITMAP* picture);
 // Stops watching: the watched picture was drawn on by other means, or
 // replaced. Program start watches nothing.
 void forget_damage();
-
-// How many times the watch was stopped: a picture watched with the same
-// count as before was drawn on by no other means in between.
-uint32_t damage_forgets();
 
 // Marks the cells of the rectangle (x, y, width, height) of `target` as drawn
 // over (to have their scenery again), clipped to its clipping rectangle;

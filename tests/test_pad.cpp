@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/controls.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/pad.h"
@@ -154,7 +155,8 @@ TEST(Pad, JoystickRecordsReadAsTheAssumedLayout)
          {}, 0, 0},
     };
     for (const JoystickCase& c : cases) {
-        const PadState pad = pad_from_joystick(c.make());
+        // Read, then made the game's own controls as a new player's pad makes them.
+        const PadState pad = game_input_from(KeyboardState{}, pad_from_joystick(c.make()), default_bindings()).pad;
         for (int control = 0; control < PAD_CONTROL_COUNT; ++control) {
             bool expected = false;
             for (PadControl held : c.held)

@@ -84,7 +84,8 @@ inline bool scancode_down(int scancode)
 // press all the same.
 struct KeyPress {
     int scancode;     // the key's scancode; 0 for the pad
-    int pad_control;  // the PadControl newly held; -1 for a key
+    int pad_control;  // the game's PadControl newly held; -1 for a key, or a button that makes none
+    int pad_input;    // the pad's own button or direction (core/controls.h' PadInput); -1 for a key
 };
 
 // The presses not yet looked at, oldest first. As a keyboard's buffer does,

@@ -13,16 +13,16 @@
 // with an even number of axes (eight on Xbox and PlayStation pads) the d-pad
 // is the last.
 const PadControlInfo pad_controls[PAD_CONTROL_COUNT] = {
-    {"PAD_LEFT", -1, 0, false, INPUT_LEFT},
-    {"PAD_RIGHT", -1, 0, true, INPUT_RIGHT},
-    {"PAD_UP", -1, 1, false, INPUT_UP},
-    {"PAD_DOWN", -1, 1, true, INPUT_DOWN},
-    {"PAD_A", 0, -1, false, INPUT_UP},      // the jetpack
-    {"PAD_B", 1, -1, false, INPUT_SPACE},   // the inventory
-    {"PAD_X", 2, -1, false, INPUT_SPACE},   // the inventory
-    {"PAD_Y", 3, -1, false, -1},
-    {"PAD_START", 7, -1, false, INPUT_P},   // pause
-    {"PAD_BACK", 6, -1, false, INPUT_ESC},  // close the inventory, end the game, quit from the title
+    {"PAD_LEFT", PAD_INPUT_DPAD_LEFT, INPUT_LEFT},
+    {"PAD_RIGHT", PAD_INPUT_DPAD_RIGHT, INPUT_RIGHT},
+    {"PAD_UP", PAD_INPUT_DPAD_UP, INPUT_UP},
+    {"PAD_DOWN", PAD_INPUT_DPAD_DOWN, INPUT_DOWN},
+    {"PAD_A", 0, INPUT_UP},      // the jetpack
+    {"PAD_B", 1, INPUT_SPACE},   // the inventory
+    {"PAD_X", 2, INPUT_SPACE},   // the inventory
+    {"PAD_Y", 3, -1},
+    {"PAD_START", 7, INPUT_P},   // pause
+    {"PAD_BACK", 6, INPUT_ESC},  // close the inventory, end the game, quit from the title
 };
 
 void add_pad_keys(const PadState& pad, bool* keys)

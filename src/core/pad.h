@@ -16,11 +16,19 @@ enum PadControl {
     PAD_CONTROL_COUNT
 };
 
+// A control of the pad as the device numbers it: the buttons, then the d-pad's directions.
+constexpr int PAD_BUTTONS = 16;
+enum PadInput {
+    PAD_INPUT_DPAD_LEFT = PAD_BUTTONS,
+    PAD_INPUT_DPAD_RIGHT,
+    PAD_INPUT_DPAD_UP,
+    PAD_INPUT_DPAD_DOWN,
+    PAD_INPUT_COUNT
+};
+
 struct PadControlInfo {
     const char* name;  // its name in replay scripts
-    int button;        // its button number in joy[], on the pad assumed in core/pad.cpp; -1 for a d-pad direction
-    int dpad_axis;     // a d-pad direction's axis of the d-pad stick: 0 across, 1 up and down; -1 for a button
-    bool dpad_far;     // a d-pad direction toward the axis' far end (right, down: the axis' d2), not its near end (d1)
+    int device_input;  // the PadInput it is on a new player's pad, laid out as core/pad.cpp assumes
     int key;           // the InputKey it stands for; -1 for none
 };
 extern const PadControlInfo pad_controls[PAD_CONTROL_COUNT];

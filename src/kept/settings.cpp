@@ -1,4 +1,4 @@
-// The settings file: the player's choices (display, sound, framerate, story, keeping runs) kept from one run to the next.
+// The settings file: the player's choices (display, sound, framerate, story, keeping runs, controls) kept from one run to the next.
 //
 // A plain "name = value" file with comments, in the player's configuration
 // folder. It is read once at start and written only when the player changes
@@ -36,7 +36,8 @@ struct SettingRule {
     const char* comment;   // written after it in the file
 };
 
-const SettingRule rules[SETTING_COUNT] = {
+// The settings of one value each; the controls follow them.
+const SettingRule rules[SETTING_FIRST_KEY] = {
     {"full_screen", {"no", "yes"}, 0, 1, 0, "yes: the game covers its monitor (F1, F11, ALT+ENTER)"},
     {"window_scale", {nullptr, nullptr}, 0, LARGEST_WINDOW_SCALE, 0, "the window's whole scale; 0: the largest that fits (- and =)"},
     {"full_screen_fit", {"fitted", "whole"}, 0, 1, 0,
@@ -46,6 +47,17 @@ const SettingRule rules[SETTING_COUNT] = {
     {"story", {"on", "off"}, 0, 1, 0, "off: each game starts without the story screen (F3 on the title)"},
     {"keep_runs", {"no", "yes"}, 0, 1, 1, "no: sessions are not kept as recordings for the best runs"},
 };
+
+const char CONTROLS_COMMENT[] =
+    "\n# The controls (Controls on the options screen): key_ACTION = KEY and pad_ACTION = BUTTON.\n"
+    "# KEY is the key's name: A to Z, 0 to 9, F1 to F12, LEFT, RIGHT, UP, DOWN, SPACE, TAB, BACKSPACE,\n"
+    "# INSERT, DEL, HOME, END, PGUP, PGDN, LSHIFT, RSHIFT, LCONTROL, RCONTROL, ALT, ALTGR, LWIN, RWIN,\n"
+    "# MENU, TILDE, OPENBRACE, CLOSEBRACE, COLON, SEMICOLON, QUOTE, BACKSLASH, COMMA, STOP, SLASH,\n"
+    "# 0_PAD to 9_PAD, SLASH_PAD, ASTERISK, DEL_PAD, or NONE. ESC, ENTER, F11, - and = keep their own meanings.\n"
+    "# BUTTON is B0 to B15 (on an Xbox pad B0 is A, B1 B, B2 X, B3 Y, B6 Back, B7 Start),\n"
+    "# DPAD_LEFT, DPAD_RIGHT, DPAD_UP, DPAD_DOWN, or NONE. The left stick always walks, flies and digs.\n"
+    "# ACTION: walk_left, walk_right, dig, jetpack, items, pause, mute, framerate, fullscreen, and on the\n"
+    "# pad give_up (on the keyboard ESC gives up). A key or button does one action: the first line wins.\n";
 
 Settings loaded;    // the file's values as read at start
 Settings seen;      // the game's choices when last looked at
@@ -77,8 +89,69 @@ bool value_of(const SettingRule& rule, const std::string& word, int& value)
     return value >= rule.lowest && value <= rule.highest;
 }
 
+// A control's setting: its action and whether it is the pad's.
+struct ControlSetting {
+    Action action;
+    bool pad;
+};
+ControlSetting control_of(int setting)
+{
+    const bool pad = setting >= SETTING_FIRST_PAD;
+    return {static_cast<Action>(setting - (pad ? SETTING_FIRST_PAD : SETTING_FIRST_KEY)), pad};
+}
+
+// Whether the file has a line for `setting`: the keyboard has no give-up key.
+bool written(int setting)
+{
+    if (setting < SETTING_FIRST_KEY)
+        return true;
+    const ControlSetting control = control_of(setting);
+    return control.pad || takes_key(control.action);
+}
+
+std::string setting_name(int setting)
+{
+    if (setting < SETTING_FIRST_KEY)
+        return rules[setting].name;
+    const ControlSetting control = control_of(setting);
+    return std::string(control.pad ? "pad_" : "key_") + actions[control.action].name;
+}
+
+const char* value_name(int setting, int value)
+{
+    return control_of(setting).pad ? pad_input_name(value) : key_name(value);
+}
+
+// The setting already giving `value` to another action of the same device, or -1.
+int other_control_with(const Settings& settings, const bool (&from_text)[SETTING_COUNT], int setting, int value)
+{
+    const int first = control_of(setting).pad ? SETTING_FIRST_PAD : SETTING_FIRST_KEY;
+    for (int other = first; other < first + ACTION_COUNT; ++other)
+        if (other != setting && from_text[other] && settings.values[other] == value)
+            return other;
+    return -1;
+}
+
+// Reads a control's value: what is wrong with it, or empty.
+std::string read_control(int setting, const std::string& word, Settings& settings, bool (&from_text)[SETTING_COUNT])
+{
+    const std::string name = setting_name(setting);
+    const bool pad = control_of(setting).pad;
+    const int value = pad ? pad_input_named(word.c_str()) : key_named(word.c_str());
+    if (value == NO_SUCH_NAME)
+        return "\"" + word + "\" is no " + (pad ? "pad button" : "key") + " name for " + name;
+    if (!pad && value != UNBOUND && !key_bindable(value))
+        return word + " keeps its own meaning: " + name + " cannot have it";
+    const int other = value == UNBOUND ? -1 : other_control_with(settings, from_text, setting, value);
+    if (other >= 0)
+        return word + " is bound twice: " + setting_name(other) + " has it already";
+    settings.values[setting] = value;
+    from_text[setting] = true;
+    return "";
+}
+
 // What is wrong with one line, or empty when it was read.
-std::string read_line(const std::string& line, Settings& settings)
+std::string read_line(const std::string& line, Settings& settings, bool (&from_text)[SETTING_COUNT])
 {
     const std::string text = trimmed(line.substr(0, line.find('#')));
     if (text.empty())
@@ -89,8 +162,10 @@ std::string read_line(const std::string& line, Settings& settings)
     const std::string name = trimmed(text.substr(0, equals));
     const std::string word = trimmed(text.substr(equals + 1));
     for (int s = 0; s < SETTING_COUNT; ++s) {
-        if (name != rules[s].name)
+        if (!written(s) || name != setting_name(s))
             continue;
+        if (s >= SETTING_FIRST_KEY)
+            return read_control(s, word, settings, from_text);
         int value;
         if (!value_of(rules[s], word, value))
             return "\"" + word + "\" is no value for " + name;
@@ -98,6 +173,15 @@ std::string read_line(const std::string& line, Settings& settings)
         return "";
     }
     return "no setting is called \"" + name + "\"";
+}
+
+// A control the text left alone loses its key or button to the action the text gave it to.
+void settle_controls(Settings& settings, const bool (&from_text)[SETTING_COUNT])
+{
+    for (int s = SETTING_FIRST_KEY; s < SETTING_COUNT; ++s)
+        if (!from_text[s] && settings.values[s] != UNBOUND &&
+            other_control_with(settings, from_text, s, settings.values[s]) >= 0)
+            settings.values[s] = UNBOUND;
 }
 
 Settings current_choices()
@@ -112,6 +196,10 @@ Settings current_choices()
     now.values[SETTING_STORY] = game.story_enabled == FLAG_CLEAR ? 1 : 0;
     // Only the file sets it: no key changes it in the game.
     now.values[SETTING_KEEP_RUNS] = loaded.values[SETTING_KEEP_RUNS];
+    for (int a = 0; a < ACTION_COUNT; ++a) {
+        now.values[SETTING_FIRST_KEY + a] = bindings.key[a];
+        now.values[SETTING_FIRST_PAD + a] = bindings.pad[a];
+    }
     return now;
 }
 
@@ -193,8 +281,13 @@ void save_changes(const Settings& now, const bool (&changed)[SETTING_COUNT])
 Settings default_settings()
 {
     Settings settings;
-    for (int s = 0; s < SETTING_COUNT; ++s)
+    for (int s = 0; s < SETTING_FIRST_KEY; ++s)
         settings.values[s] = rules[s].fallback;
+    const Bindings fresh = default_bindings();
+    for (int a = 0; a < ACTION_COUNT; ++a) {
+        settings.values[SETTING_FIRST_KEY + a] = fresh.key[a];
+        settings.values[SETTING_FIRST_PAD + a] = fresh.pad[a];
+    }
     return settings;
 }
 
@@ -204,14 +297,16 @@ int read_settings_text(const std::string& text, Settings& settings, std::string&
     std::string line;
     int number = 0;
     int left_out = 0;
+    bool from_text[SETTING_COUNT] = {};
     while (std::getline(lines, line)) {
         ++number;
-        const std::string problem = read_line(line, settings);
+        const std::string problem = read_line(line, settings, from_text);
         if (problem.empty())
             continue;
         ++left_out;
         problems += "line " + std::to_string(number) + ": " + problem + "\n";
     }
+    settle_controls(settings, from_text);
     return left_out;
 }
 
@@ -220,12 +315,16 @@ std::string settings_text(const Settings& settings)
     std::string text =
         "# Dusk Digger's settings, written by the game whenever one changes in play.\n"
         "# One \"name = value\" a line; what follows a # is a comment.\n";
-    for (int s = 0; s < SETTING_COUNT; ++s) {
+    for (int s = 0; s < SETTING_FIRST_KEY; ++s) {
         const SettingRule& rule = rules[s];
         const int value = settings.values[s];
         text += std::string(rule.name) + " = " + (rule.words[0] ? rule.words[value] : std::to_string(value)) +
                 "  # " + rule.comment + "\n";
     }
+    text += CONTROLS_COMMENT;
+    for (int s = SETTING_FIRST_KEY; s < SETTING_COUNT; ++s)
+        if (written(s))
+            text += setting_name(s) + " = " + value_name(s, settings.values[s]) + "\n";
     return text;
 }
 
@@ -263,6 +362,10 @@ void load_settings()
 
 void use_settings()
 {
+    for (int a = 0; a < ACTION_COUNT; ++a) {
+        bindings.key[a] = loaded.values[SETTING_FIRST_KEY + a];
+        bindings.pad[a] = loaded.values[SETTING_FIRST_PAD + a];
+    }
     if ((loaded.values[SETTING_SOUND] == 1) != sound_muted())
         toggle_mute();
     game.show_framerate = loaded.values[SETTING_FRAMERATE];

@@ -1,7 +1,9 @@
-// The settings file: the player's choices (display, sound, framerate, story, keeping runs) kept from one run to the next.
+// The settings file: the player's choices (display, sound, framerate, story, keeping runs, controls) kept from one run to the next.
 #pragma once
 
 #include <string>
+
+#include "core/controls.h"
 
 enum Setting {
     SETTING_FULL_SCREEN,
@@ -11,11 +13,13 @@ enum Setting {
     SETTING_FRAMERATE,
     SETTING_STORY,
     SETTING_KEEP_RUNS,
-    SETTING_COUNT
+    SETTING_FIRST_KEY,                               // an action's key: key_ACTION, in Action's order
+    SETTING_FIRST_PAD = SETTING_FIRST_KEY + ACTION_COUNT,  // an action's pad control: pad_ACTION
+    SETTING_COUNT = SETTING_FIRST_PAD + ACTION_COUNT
 };
 
 // Every setting's value: 0 or 1 for the two-word settings, the number for
-// the window's scale.
+// the window's scale, a scancode or PadInput (or UNBOUND) for a control.
 struct Settings {
     int values[SETTING_COUNT];
 };
@@ -25,7 +29,9 @@ Settings default_settings();
 
 // Reads the file's text over `settings`. Each line it cannot read is left
 // out and described in `problems` ("line 3: ..."), one a line. Returns how
-// many lines were left out.
+// many lines were left out. A key or button the text binds twice stays with
+// the first line's action; an action the text leaves alone keeps its own
+// unless the text gave that to another, and then has none.
 int read_settings_text(const std::string& text, Settings& settings, std::string& problems);
 
 // The file's text for `settings`: one "name = value" line each, commented.

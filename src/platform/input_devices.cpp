@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include "core/controls.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/pad_device.h"
@@ -35,30 +36,45 @@ void read_input()
     escape_held_over = escape_held_over && keyboard.down[KEY_ESC];
     if (escape_held_over)
         keyboard.down[KEY_ESC] = false;
+    const DevicePad pad_before = device_pad;
+    const PadState game_pad_before = input.pad;
     HeldInput held;
-    for (int k = 0; k < INPUT_KEY_COUNT; ++k) {
-        const bool on_keyboard = scancode_down(input_key_names[k].scancode);
-        held.keys[k] = script_input ? script_input->keys[k] || (on_keyboard && keyboard_keeps(k)) : on_keyboard;
-    }
     if (script_input) {
+        const HeldInput on_keyboard = game_input_from(keyboard, DevicePad{}, bindings);
+        for (int k = 0; k < INPUT_KEY_COUNT; ++k)
+            held.keys[k] = script_input->keys[k] || (on_keyboard.keys[k] && keyboard_keeps(k));
         held.pad = script_input->pad;
+        device_pad = DevicePad{};
+        for (int c = 0; c < PAD_CONTROL_COUNT; ++c)
+            device_pad.held[pad_controls[c].device_input] = held.pad.held[c];
     } else {
-        held.pad = read_pad_device();
+        device_pad = read_pad_device();
+        held = game_input_from(keyboard, device_pad, bindings);
         back_held_over = back_held_over && held.pad.held[PAD_BACK];
         if (back_held_over)
             held.pad.held[PAD_BACK] = false;
     }
-    const PadState before = input.pad;
     take_input(held);
-    const int pad_press = newly_held_pad_control(before, held.pad);
-    if (pad_press >= 0)
-        add_key_press({0, pad_press});
+    // A script's presses are of the game's own controls, a pad's of its own
+    // buttons, bound or not: on the screens any button is a key.
+    if (script_input) {
+        const int control = newly_held_pad_control(game_pad_before, held.pad);
+        if (control >= 0)
+            add_key_press({0, control, pad_controls[control].device_input});
+        return;
+    }
+    for (int p = 0; p < PAD_INPUT_COUNT; ++p)
+        if (device_pad.held[p] && !pad_before.held[p]) {
+            add_key_press({0, game_pad_control_of(p, bindings), p});
+            break;
+        }
 }
 
 void hold_over_escape()
 {
     escape_held_over = key[KEY_ESC] != 0;
-    back_held_over = read_pad_device().held[PAD_BACK];
+    const int give_up = bindings.pad[ACTION_GIVE_UP];
+    back_held_over = give_up != UNBOUND && read_pad_device().held[give_up];
 }
 
 void drive_input_from(const HeldInput* held)
@@ -78,6 +94,7 @@ void release_all_keys()
     forget_keys_seen_down();
     forget_key_presses();
     clear_input();
+    device_pad = DevicePad{};
     script_input = nullptr;
     escape_held_over = false;
     back_held_over = false;

@@ -64,7 +64,7 @@ void read_keyboard()
     const unsigned caught = presses_caught.load(std::memory_order_acquire);
     unsigned read = presses_read.load(std::memory_order_relaxed);
     for (; read != caught; ++read)
-        add_key_press({caught_scancodes[read % CAUGHT_MOST], -1});
+        add_key_press({caught_scancodes[read % CAUGHT_MOST], -1, -1});
     presses_read.store(read, std::memory_order_release);
 }
 

@@ -1,7 +1,7 @@
 // The pad device: the first gamepad, read through the library's joystick driver.
 #pragma once
 
-#include "core/pad.h"
+#include "core/controls.h"
 
 struct JOYSTICK_INFO;
 
@@ -11,7 +11,8 @@ struct JOYSTICK_INFO;
 void install_pad();
 
 // The first pad as it is now, polled; a pad at rest when there is none.
-PadState read_pad_device();
+DevicePad read_pad_device();
 
-// The pad that one joy[] record describes, on the layout core/pad.cpp assumes.
-PadState pad_from_joystick(const JOYSTICK_INFO& joystick);
+// The pad that one joy[] record describes: its buttons by number, and the
+// d-pad as the last stick of a pad with more than one.
+DevicePad pad_from_joystick(const JOYSTICK_INFO& joystick);

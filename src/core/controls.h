@@ -1,0 +1,82 @@
+// Controls: the game's actions, the keys and pad buttons the player binds to them, and the game's own keys made from them.
+//
+// Recordings and scripts speak of the game's own keys (LEFT, RIGHT, UP, ...)
+// and of the pad as core/pad.cpp lays it out. The player's keys and buttons
+// become those here, where the devices are read, so a recording made with D
+// walking right holds RIGHT and shows the same on every machine.
+#pragma once
+
+#include "core/input.h"
+
+// Every action a player can bind.
+enum Action {
+    ACTION_WALK_LEFT,
+    ACTION_WALK_RIGHT,
+    ACTION_DIG,
+    ACTION_JETPACK,
+    ACTION_ITEMS,
+    ACTION_PAUSE,
+    ACTION_MUTE,
+    ACTION_FRAMERATE,
+    ACTION_FULL_SCREEN,
+    ACTION_GIVE_UP,  // the pad's only: on the keyboard ESC always gives up, so no player locks himself out
+    ACTION_COUNT
+};
+
+constexpr int UNBOUND = -1;  // an action without a key, or without a pad control
+
+struct ActionInfo {
+    const char* name;      // in the settings file: key_NAME and pad_NAME
+    const char* label;     // on the controls screen
+    InputKey game_key;     // the game's own key it makes
+    int game_pad_control;  // the game's own PadControl it makes; -1: the pad makes game_key itself
+    int default_key;       // its scancode for a new player; UNBOUND for none
+    int default_pad;       // its PadInput for a new player; UNBOUND for none
+};
+extern const ActionInfo actions[ACTION_COUNT];
+
+// The player's keys and pad controls, one of each per action.
+struct Bindings {
+    int key[ACTION_COUNT];  // scancode, or UNBOUND; always UNBOUND for ACTION_GIVE_UP
+    int pad[ACTION_COUNT];  // PadInput, or UNBOUND
+};
+extern Bindings bindings;
+
+Bindings default_bindings();
+
+// Whether a player may bind `scancode` at all: ESC, ENTER, F11, - and = (and
+// the keypad's -, + and ENTER) keep their own meanings.
+bool key_bindable(int scancode);
+// Whether `action` has a keyboard key to bind.
+bool takes_key(Action action);
+
+// Binds `scancode` to `action`; an action that had it takes `action`'s old key
+// in exchange. Returns that action, or -1 when none had it (or nothing changed).
+int bind_key(Bindings& to, Action action, int scancode);
+int bind_pad(Bindings& to, Action action, int pad_input);
+
+// The name the settings file gives a key (the library's own: LEFT, D, SPACE, F2, ...)
+// or a pad control (B0 .. B15, DPAD_LEFT, ...); "NONE" for UNBOUND.
+const char* key_name(int scancode);
+const char* pad_input_name(int pad_input);
+// The scancode or PadInput a name stands for (UNBOUND for "NONE"), or -2 when no key is called so.
+constexpr int NO_SUCH_NAME = -2;
+int key_named(const char* name);
+int pad_input_named(const char* name);
+
+// The first pad as its device reports it, before the bindings.
+struct DevicePad {
+    bool held[PAD_INPUT_COUNT] = {};  // indexed by PadInput
+    int stick_x = 0;                  // the left stick, as PadState has it
+    int stick_y = 0;
+};
+// What the devices gave the last read, for the screens whose keys are their own.
+extern DevicePad device_pad;
+
+// The game's own keys and pad made from the keyboard and the pad as the
+// player binds them. ESC is always the game's ESC; the left stick always
+// steers as the game's stick.
+HeldInput game_input_from(const KeyboardState& keys, const DevicePad& pad, const Bindings& with);
+
+// The game's own PadControl that `pad_input` makes, or -1.
+int game_pad_control_of(int pad_input, const Bindings& with);

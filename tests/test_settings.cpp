@@ -1,6 +1,8 @@
 // The settings file: each setting read and written, lines that cannot be read, and where the file lives.
 #include <gtest/gtest.h>
 
+#include <allegro.h>
+
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -11,7 +13,9 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "core/controls.h"
 #include "core/game_state.h"
 #include "kept/best_runs.h"
 #include "kept/kept_sessions.h"
@@ -46,6 +50,12 @@ TEST(SettingsText, EachSettingReadsAndWritesBack)
         {"story = off", SETTING_STORY, 1},
         {"story = on", SETTING_STORY, 0},
         {"keep_runs = no", SETTING_KEEP_RUNS, 0},
+        {"key_walk_right = D", Setting(SETTING_FIRST_KEY + ACTION_WALK_RIGHT), KEY_D},
+        {"key_jetpack = lshift", Setting(SETTING_FIRST_KEY + ACTION_JETPACK), KEY_LSHIFT},
+        {"key_framerate = NONE", Setting(SETTING_FIRST_KEY + ACTION_FRAMERATE), UNBOUND},
+        {"pad_jetpack = DPAD_UP", Setting(SETTING_FIRST_PAD + ACTION_JETPACK), PAD_INPUT_DPAD_UP},
+        {"pad_give_up = B8", Setting(SETTING_FIRST_PAD + ACTION_GIVE_UP), 8},
+        {"pad_mute = B15", Setting(SETTING_FIRST_PAD + ACTION_MUTE), 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -95,6 +105,53 @@ TEST(SettingsText, LinesThatCannotBeReadAreNamedAndLeftOut)
         EXPECT_EQ(settings.values[s], default_settings().values[s]);
 }
 
+// The controls' lines: what each text binds, and the one problem each bad line gives.
+TEST(SettingsText, ControlLinesBindOneKeyOrButtonToOneAction)
+{
+    struct Bound {
+        int setting;
+        int value;
+    };
+    struct Case {
+        const char* text;
+        std::vector<Bound> bound;  // besides these, every control keeps a new player's
+        const char* problem;       // the problem named, or empty
+    } cases[] = {
+        {"key_walk_right = D", {{SETTING_FIRST_KEY + ACTION_WALK_RIGHT, KEY_D}}, ""},
+        {"key_walk_right = D\nkey_dig = D", {{SETTING_FIRST_KEY + ACTION_WALK_RIGHT, KEY_D}},
+         "line 2: D is bound twice: key_walk_right has it already"},
+        {"key_jetpack = SPACE",
+         {{SETTING_FIRST_KEY + ACTION_JETPACK, KEY_SPACE}, {SETTING_FIRST_KEY + ACTION_ITEMS, UNBOUND}}, ""},
+        {"key_jetpack = SPACE\nkey_items = UP",
+         {{SETTING_FIRST_KEY + ACTION_JETPACK, KEY_SPACE}, {SETTING_FIRST_KEY + ACTION_ITEMS, KEY_UP}}, ""},
+        {"key_jetpack = DOWN\nkey_dig = DOWN",
+         {{SETTING_FIRST_KEY + ACTION_JETPACK, KEY_DOWN}, {SETTING_FIRST_KEY + ACTION_DIG, UNBOUND}},
+         "line 2: DOWN is bound twice"},
+        {"key_dig = WOBBLE", {}, "line 1: \"WOBBLE\" is no key name for key_dig"},
+        {"key_dig = ESC", {}, "line 1: ESC keeps its own meaning"},
+        {"key_pause = MINUS", {}, "line 1: MINUS keeps its own meaning"},
+        {"key_give_up = Q", {}, "line 1: no setting is called \"key_give_up\""},
+        {"pad_pause = B6", {{SETTING_FIRST_PAD + ACTION_PAUSE, 6}, {SETTING_FIRST_PAD + ACTION_GIVE_UP, UNBOUND}}, ""},
+        {"pad_items = B16", {}, "line 1: \"B16\" is no pad button name for pad_items"},
+        {"pad_dig = 3", {}, "line 1: \"3\" is no pad button name for pad_dig"},
+        {"key_mute = NONE\nkey_pause = M", {{SETTING_FIRST_KEY + ACTION_MUTE, UNBOUND}, {SETTING_FIRST_KEY + ACTION_PAUSE, KEY_M}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Settings settings = default_settings();
+        std::string problems;
+        EXPECT_EQ(read_settings_text(c.text, settings, problems), c.problem[0] ? 1 : 0) << problems;
+        if (c.problem[0]) {
+            EXPECT_NE(problems.find(c.problem), std::string::npos) << problems;
+        }
+        Settings expected = default_settings();
+        for (const Bound& b : c.bound)
+            expected.values[b.setting] = b.value;
+        for (int s = SETTING_FIRST_KEY; s < SETTING_COUNT; ++s)
+            EXPECT_EQ(settings.values[s], expected.values[s]) << "setting " << s;
+    }
+}
+
 // The game's choices, the file in a scratch configuration folder, and the
 // player's variables given back afterwards.
 class SettingsFileTest : public GameTest {
@@ -141,6 +198,7 @@ protected:
             toggle_mute();
         game.show_framerate = 0;
         game.story_enabled = FLAG_SET;
+        bindings = default_bindings();
     }
 
     ScratchHome home{"settings"};
@@ -249,6 +307,10 @@ TEST_F(SettingsFileTest, EveryChangedChoiceComesBackAfterARestart)
         {"framerate shown", [] { game.show_framerate = 1; }, [] { return game.show_framerate == 1; }},
         {"story off (F3 on the title)", [] { game.story_enabled = FLAG_CLEAR; },
          [] { return game.story_enabled == FLAG_CLEAR; }},
+        {"D walks right and RIGHT flies",
+         [] { bind_key(bindings, ACTION_WALK_RIGHT, KEY_D); bind_key(bindings, ACTION_JETPACK, KEY_RIGHT); },
+         [] { return bindings.key[ACTION_WALK_RIGHT] == KEY_D && bindings.key[ACTION_JETPACK] == KEY_RIGHT; }},
+        {"Y pauses", [] { bind_pad(bindings, ACTION_PAUSE, 3); }, [] { return bindings.pad[ACTION_PAUSE] == 3; }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

@@ -1,6 +1,8 @@
 // Test support: the game brought up headless once per process, reset before each test.
 #include "support/game_fixture.h"
 
+#include "core/controls.h"
+
 #include <cstring>
 
 #include "media/sounds.h"
@@ -37,4 +39,6 @@ void GameTest::SetUp()
 {
     start_headless_once();
     reset_program();
+    // The player's controls are his settings, which a program reset leaves alone.
+    bindings = default_bindings();
 }

@@ -20,6 +20,5 @@ Canvas last_warning_banner();
 Canvas paused_banner();           // paused.bmp, over the frame that stands still
 Canvas lettering_sheet();         // lettering.bmp, the game's own text: see the art direction in README.md
 Canvas summary_sheet();           // summary.bmp, the end-of-game summary's panel and distance bar
-Canvas best_runs_screen();        // bestruns.bmp, the table of best runs and its cursor
 
 }  // namespace art

@@ -94,8 +94,8 @@ Canvas title_screen() {
 }
 
 Canvas key_legend() {
-    Canvas c(256, 128);
-    panel(c, 0, 0, 256, 128);
+    Canvas c(256, 145);
+    panel(c, 0, 0, 256, 145);
     // A row holds one key, or two short ones side by side.
     struct Row {
         const char* keys;
@@ -107,7 +107,7 @@ Canvas key_legend() {
     static const Row ROWS[] = {{"<>~", "WALK, DIG", "", ""}, {"^", "JETPACK", "", ""},
                                {"SPACE", "ITEMS", "R", "BEST"},  {"P", "PAUSE", "M", "SOUND"},
                                {"F1 F11", "FULLSCREEN", "", ""}, {"ESC", "QUIT", "-=", "SIZE"},
-                               {"F3", "STORY", "", ""}};
+                               {"O", "OPTIONS", "", ""},         {"F3", "STORY", "", ""}};
     int y = 4;
     for (const Row& row : ROWS) {
         draw_text(c, 10, y, row.keys, GOLD_WORDS);

@@ -6,10 +6,10 @@
 namespace art {
 
 Canvas title_screen();            // intro.bmp, 800 by 600
-Canvas key_legend();              // intro_keys.bmp, 256 by 128
+Canvas key_legend();              // intro_keys.bmp, 256 by 145
 Canvas story_screen();            // introtext.bmp
 Canvas success_screen();          // successworld1.bmp
-Canvas story_indicator(bool on);  // on.bmp / off.bmp, drawn at (768, 124)
+Canvas story_indicator(bool on);  // on.bmp / off.bmp, drawn at (752, 141) in the legend's F3 row
 Canvas sound_off_mark();          // soundoff.bmp, drawn over the picture while the sound is off
 Canvas version_label();           // version.bmp, drawn at (716, 580)
 Canvas title_scroll_band();       // introscrolly.bmp, scrolls under the title

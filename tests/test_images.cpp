@@ -121,7 +121,7 @@ TEST_F(SheetTest, MissingFilesBecomeTransparentPicturesOfTheSizesTheGameDraws)
     };
     const Size sizes[] = {{morning_banner, 400, 300}, {late_warning_banner, 400, 300}, {getting_late_banner, 400, 300},
                           {title_image, 800, 600},    {story_image, 800, 600},         {success_image, 800, 600},
-                          {title_keys_image, 256, 128}, {mountain_image, 1539, 600},   {sun_image, 32, 32}};
+                          {title_keys_image, 256, 145}, {mountain_image, 1539, 600},   {sun_image, 32, 32}};
     for (const Size& size : sizes) {
         EXPECT_EQ(size.picture->w, size.w);
         EXPECT_EQ(size.picture->h, size.h);

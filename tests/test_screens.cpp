@@ -107,7 +107,7 @@ protected:
         on_frame = nullptr;
         virtual_tick_hook = screen_hook;
         pictures.replace(title_image, 800, 600, title_colour);
-        pictures.replace(title_keys_image, 300, 140, keys_colour);
+        pictures.replace(title_keys_image, 300, 170, keys_colour);
         pictures.replace(story_on_image, 32, 32, on_colour);
         pictures.replace(story_off_image, 32, 32, off_colour);
         pictures.replace(version_image, 32, 16, version_colour);
@@ -134,12 +134,12 @@ TEST_F(ScreenTest, TitleShowsItsPartsAndAKeyReleasedAtOnceLeavesOnTheEighthFrame
             EXPECT_EQ(displayed(10, 10), title_colour);
             EXPECT_EQ(displayed(536, 16), keys_colour);
             EXPECT_EQ(displayed(791, 123), keys_colour);
-            EXPECT_EQ(displayed(751, 143), keys_colour);
-            // Only 256 by 128 of the legend.
+            EXPECT_EQ(displayed(751, 160), keys_colour);
+            // Only 256 by 145 of the legend.
             EXPECT_EQ(displayed(792, 16), title_colour);
-            EXPECT_EQ(displayed(536, 144), title_colour);
+            EXPECT_EQ(displayed(536, 161), title_colour);
             EXPECT_EQ(displayed(535, 16), title_colour);
-            EXPECT_EQ(displayed(752, 124), on_colour);
+            EXPECT_EQ(displayed(752, 141), on_colour);
             EXPECT_EQ(displayed(716, 580), version_colour);
             EXPECT_EQ(displayed(10, 527), title_colour);
             press(KEY_A);
@@ -193,22 +193,22 @@ TEST_F(ScreenTest, TitleF3FlipsTheIndicatorAtOnceAndStartsTheCountAgain)
         if (frame == 2)
             release(KEY_A);
         if (frame == 4) {
-            EXPECT_EQ(displayed(752, 124), on_colour);
+            EXPECT_EQ(displayed(752, 141), on_colour);
             press(KEY_F3);
         }
         if (frame == 5) {
             // The switch threw the waiting key away and drew the frame anew.
             EXPECT_EQ(game.story_enabled, FLAG_CLEAR);
-            EXPECT_EQ(displayed(752, 124), off_colour);
+            EXPECT_EQ(displayed(752, 141), off_colour);
             release(KEY_F3);
         }
         if (frame == 10) {
-            EXPECT_EQ(displayed(752, 124), off_colour);
+            EXPECT_EQ(displayed(752, 141), off_colour);
             press(KEY_F3);
         }
         if (frame == 11) {
             EXPECT_EQ(game.story_enabled, FLAG_SET);
-            EXPECT_EQ(displayed(752, 124), on_colour);
+            EXPECT_EQ(displayed(752, 141), on_colour);
             release(KEY_F3);
             leave_press_frame = frame;
             press(KEY_B);

@@ -158,7 +158,7 @@ void load_title_images()
     back_buffer = create_bitmap(800, 600);
     scenery_copy = create_bitmap(back_buffer->w, back_buffer->h);
     title_image = load_picture("intro.bmp", 800, 600);
-    title_keys_image = load_picture("intro_keys.bmp", 256, 128);
+    title_keys_image = load_picture("intro_keys.bmp", 256, 145);
     story_on_image = load_picture("on.bmp", TILE, TILE);
     story_off_image = load_picture("off.bmp", TILE, TILE);
     title_scroll_image = load_picture("introscrolly.bmp", 1600, TILE);

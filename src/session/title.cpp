@@ -27,10 +27,10 @@ namespace {
 constexpr int KEYS_X = 536;          // the key legend's top-left corner
 constexpr int KEYS_Y = 16;
 constexpr int KEYS_WIDTH = 256;      // the legend's shown region
-constexpr int KEYS_HEIGHT = 128;
+constexpr int KEYS_HEIGHT = 145;
 constexpr int INDICATOR_X = 752;     // the story on/off indicator, inside the legend's frame
                                      // as far from its right edge as the keys from its left
-constexpr int INDICATOR_Y = 124;
+constexpr int INDICATOR_Y = 141;
 constexpr int VERSION_X = 716;       // the version label
 constexpr int VERSION_Y = 580;
 constexpr int BAND_Y = 528;          // the scrolling band's top

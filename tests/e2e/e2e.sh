@@ -100,13 +100,13 @@ read -r band_w band_h <<< "$(size_of introscrolly.bmp)"
 # What the title draws over intro.bmp: the key legend, the story indicator, the version label, the band,
 # and once a game has been played, the best run's line.
 title_overlays=(
-    "536,16 791,143"
+    "536,16 791,160"
     "24,578 699,599"
-    "768,124 $((768 + indicator_w - 1)),$((124 + indicator_h - 1))"
+    "752,141 $((752 + indicator_w - 1)),$((141 + indicator_h - 1))"
     "716,580 $((716 + version_w - 1)),$((580 + version_h - 1))"
     "0,528 799,$((528 + band_h - 1))"
 )
-indicator_geometry="${indicator_w}x${indicator_h}+768+124"
+indicator_geometry="${indicator_w}x${indicator_h}+752+141"
 ALLOWED=2400  # one per cent of the 800x600 picture
 
 # Waits until the screen shows `picture` (up to `seconds`), outside the given regions.

@@ -14,6 +14,7 @@
 #include "hero.h"
 #include "screens.h"
 #include "sky.h"
+#include "table_screens.h"
 #include "tiles.h"
 #include "zombies.h"
 
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
         save(art::lettering_sheet(), "lettering.bmp");
         save(art::summary_sheet(), "summary.bmp");
         save(art::best_runs_screen(), "bestruns.bmp");
+        save(art::options_screen(), "options.bmp");
+        save(art::controls_screen(), "controls.bmp");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "duskdigger-artgen: %s\n", e.what());
         return 1;

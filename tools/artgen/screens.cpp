@@ -11,6 +11,7 @@
 #include "figures.h"
 #include "hero.h"
 #include "pixel_font.h"
+#include "screen_parts.h"
 #include "sky.h"
 #include "tiles.h"
 #include "zombies.h"
@@ -19,7 +20,6 @@ namespace art {
 
 namespace {
 
-constexpr int SCREEN_W = 800, SCREEN_H = 600;
 constexpr int GRASS_CODE = 2, EARTH_CODE = 5;
 
 // Horizontal bands from y0 to y1, each colour equally tall.
@@ -50,37 +50,11 @@ void mountains(Canvas& c, int source_x, int top_y) {
     c.draw(window, 0, top_y);
 }
 
-TextStyle style(int scale, Colour top, Colour bottom, int border, int shadow) {
-    TextStyle s;
-    s.scale = scale;
-    s.top = top;
-    s.bottom = bottom;
-    s.border = border;
-    s.shadow = shadow;
-    return s;
-}
-
-const TextStyle BODY = style(2, CREAM, SAND, 1, 1);
-const TextStyle HEADLINE = style(5, CREAM, GOLD, 2, 3);
-
 void lines(Canvas& c, int x, int y, int spacing, const std::vector<std::string>& text, const TextStyle& s) {
     for (const std::string& line : text) {
         draw_text(c, x, y, line, s);
         y += spacing;
     }
-}
-
-// A bordered dark panel with bevelled edges and rounded-off corners.
-void panel(Canvas& c, int x, int y, int w, int h) {
-    const Colour corners[4] = {c.at(x, y), c.at(x + w - 1, y), c.at(x, y + h - 1), c.at(x + w - 1, y + h - 1)};
-    c.fill_rect(x, y, w, h, INK);
-    c.fill_rect(x + 1, y + 1, w - 2, h - 2, STEEL);
-    c.fill_rect(x + 2, y + 2, w - 3, h - 3, STEEL_DARK);
-    c.fill_rect(x + 3, y + 3, w - 6, h - 6, DUSK);
-    c.set(x, y, corners[0]);
-    c.set(x + w - 1, y, corners[1]);
-    c.set(x, y + h - 1, corners[2]);
-    c.set(x + w - 1, y + h - 1, corners[3]);
 }
 
 Canvas banner(const std::vector<std::string>& words, const TextStyle& s, const std::string& note) {
@@ -120,8 +94,8 @@ Canvas title_screen() {
 }
 
 Canvas key_legend() {
-    Canvas c(256, 128);
-    panel(c, 0, 0, 256, 128);
+    Canvas c(256, 145);
+    panel(c, 0, 0, 256, 145);
     // A row holds one key, or two short ones side by side.
     struct Row {
         const char* keys;
@@ -133,13 +107,12 @@ Canvas key_legend() {
     static const Row ROWS[] = {{"<>~", "WALK, DIG", "", ""}, {"^", "JETPACK", "", ""},
                                {"SPACE", "ITEMS", "R", "BEST"},  {"P", "PAUSE", "M", "SOUND"},
                                {"F1 F11", "FULLSCREEN", "", ""}, {"ESC", "QUIT", "-=", "SIZE"},
-                               {"F3", "STORY", "", ""}};
-    const TextStyle key_style = style(2, GOLD, ORANGE, 1, 1);
+                               {"O", "OPTIONS", "", ""},         {"F3", "STORY", "", ""}};
     int y = 4;
     for (const Row& row : ROWS) {
-        draw_text(c, 10, y, row.keys, key_style);
+        draw_text(c, 10, y, row.keys, GOLD_WORDS);
         draw_text(c, 86, y, row.action, BODY);
-        draw_text(c, 160, y, row.second_keys, key_style);
+        draw_text(c, 160, y, row.second_keys, GOLD_WORDS);
         draw_text(c, 182, y, row.second_action, BODY);
         y += 17;
     }
@@ -359,30 +332,6 @@ Canvas summary_sheet() {
     c.draw(scaled(door, 2), 420, 80);
     c.paste(distance_bar(false), 0, 232);
     c.paste(distance_bar(true), 0, 252);
-    return c;
-}
-
-// The table of the ten best runs (800 by 600), the column heads where the
-// game writes each column, and under it at y 600 the cursor's ring (728 by 30).
-Canvas best_runs_screen() {
-    Canvas c(SCREEN_W, SCREEN_H + 32);
-    c.fill_rect(0, 0, SCREEN_W, SCREEN_H, DUSK);
-    c.draw(moon_picture(), 700, 20);
-    for (int i = 0; i < 30; ++i) c.draw(star_picture(i % 3), (i * 173) % 780, (i * 97) % 70);
-    panel(c, 24, 84, 752, 436);
-    draw_text_centred(c, 400, 16, "BEST RUNS", HEADLINE);
-    const TextStyle head = style(2, GOLD, ORANGE, 1, 1);
-    const std::pair<int, const char*> columns[] = {{44, "#"},    {84, "DATE"},     {300, "ENDING"},
-                                                   {470, "DAY"}, {540, "ZOMBIES"}, {660, "HOW FAR"}};
-    for (const auto& [x, word] : columns) draw_text(c, x, 96, word, head);
-    c.fill_rect(40, 118, 720, 1, STEEL);
-    draw_text_centred(c, 400, 548, "^~ CHOOSE   ENTER WATCH   ESC BACK", style(3, BONE, GOLD, 2, 2));
-    Canvas ring(728, 30, INK);
-    ring.fill_rect(1, 1, 726, 28, GOLD);
-    ring.fill_rect(1, 1, 726, 1, CREAM);
-    ring.fill_rect(3, 3, 722, 24, INK);
-    ring.fill_rect(4, 4, 720, 22, CLEAR);
-    c.paste(ring, 36, SCREEN_H);
     return c;
 }
 

@@ -50,6 +50,10 @@ TEST(SettingsText, EachSettingReadsAndWritesBack)
         {"story = off", SETTING_STORY, 1},
         {"story = on", SETTING_STORY, 0},
         {"keep_runs = no", SETTING_KEEP_RUNS, 0},
+        {"music_volume = 50", SETTING_MUSIC_VOLUME, 50},
+        {"music_volume = 0", SETTING_MUSIC_VOLUME, 0},
+        {"effects_volume = 100", SETTING_EFFECTS_VOLUME, 100},
+        {"effects_volume = 30 # quieter", SETTING_EFFECTS_VOLUME, 30},
         {"key_walk_right = D", Setting(SETTING_FIRST_KEY + ACTION_WALK_RIGHT), KEY_D},
         {"key_jetpack = lshift", Setting(SETTING_FIRST_KEY + ACTION_JETPACK), KEY_LSHIFT},
         {"key_framerate = NONE", Setting(SETTING_FIRST_KEY + ACTION_FRAMERATE), UNBOUND},
@@ -84,14 +88,23 @@ TEST(SettingsText, LinesThatCannotBeReadAreNamedAndLeftOut)
         "window_scale = 99999999999\n"
         "volume = 11\n"
         "just some words\n"
-        "sound = off\n";
+        "sound = off\n"
+        "music_volume = 250\n"
+        "effects_volume = loud\n"
+        "music_volume = -5\n"
+        "effects_volume = 101\n";
     Settings settings = default_settings();
     std::string problems;
-    EXPECT_EQ(read_settings_text(text, settings, problems), 6);
+    EXPECT_EQ(read_settings_text(text, settings, problems), 10);
     EXPECT_EQ(settings.values[SETTING_FULL_SCREEN], 1) << "a bad value leaves the good one read before";
     EXPECT_EQ(settings.values[SETTING_WINDOW_SCALE], 0);
     EXPECT_EQ(settings.values[SETTING_SOUND], 1) << "lines after bad ones are still read";
-    for (const char* named : {"line 4:", "line 5:", "line 6:", "line 7:", "line 8:", "line 9:", "\"volume\"", "maybe"})
+    EXPECT_EQ(settings.values[SETTING_MUSIC_VOLUME], 100);
+    EXPECT_EQ(settings.values[SETTING_EFFECTS_VOLUME], 100);
+    for (const char* named : {"line 4:", "line 5:", "line 6:", "line 7:", "line 8:", "line 9:", "\"volume\"", "maybe",
+                              "line 11: \"250\" is no value for music_volume",
+                              "line 12: \"loud\" is no value for effects_volume",
+                              "line 13: \"-5\" is no value for music_volume", "line 14:"})
         EXPECT_NE(problems.find(named), std::string::npos) << named << " in:\n" << problems;
     EXPECT_EQ(problems.find("line 3:"), std::string::npos) << problems;
 
@@ -198,6 +211,7 @@ protected:
             toggle_mute();
         game.show_framerate = 0;
         game.story_enabled = FLAG_SET;
+        set_sound_volumes(100, 100);
         bindings = default_bindings();
     }
 
@@ -210,7 +224,8 @@ protected:
 
 TEST_F(SettingsFileTest, TheFileGivesTheGameItsChoices)
 {
-    write_file("full_screen = yes\nwindow_scale = 3\nfull_screen_fit = whole\nsound = off\nframerate = shown\n");
+    write_file("full_screen = yes\nwindow_scale = 3\nfull_screen_fit = whole\nsound = off\nframerate = shown\n"
+               "music_volume = 40\neffects_volume = 0\n");
     load();
     EXPECT_EQ(errors, "");
     const DisplayChoices display = display_choices();
@@ -219,6 +234,8 @@ TEST_F(SettingsFileTest, TheFileGivesTheGameItsChoices)
     EXPECT_TRUE(display.whole_full_screen);
     EXPECT_TRUE(sound_muted());
     EXPECT_EQ(game.show_framerate, 1);
+    EXPECT_EQ(music_volume(), 40);
+    EXPECT_EQ(effects_volume(), 0);
     keep();
     EXPECT_EQ(access((path + ".damaged").c_str(), F_OK), -1);
     EXPECT_EQ(folder_listing(scratch + "/config/duskdigger"), "settings\n") << "nothing changed: nothing written";
@@ -307,6 +324,10 @@ TEST_F(SettingsFileTest, EveryChangedChoiceComesBackAfterARestart)
         {"framerate shown", [] { game.show_framerate = 1; }, [] { return game.show_framerate == 1; }},
         {"story off (F3 on the title)", [] { game.story_enabled = FLAG_CLEAR; },
          [] { return game.story_enabled == FLAG_CLEAR; }},
+        {"music at half", [] { set_sound_volumes(50, 100); },
+         [] { return music_volume() == 50 && effects_volume() == 100; }},
+        {"effects silent", [] { set_sound_volumes(100, 0); },
+         [] { return music_volume() == 100 && effects_volume() == 0; }},
         {"D walks right and RIGHT flies",
          [] { bind_key(bindings, ACTION_WALK_RIGHT, KEY_D); bind_key(bindings, ACTION_JETPACK, KEY_RIGHT); },
          [] { return bindings.key[ACTION_WALK_RIGHT] == KEY_D && bindings.key[ACTION_JETPACK] == KEY_RIGHT; }},

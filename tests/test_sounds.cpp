@@ -1,4 +1,4 @@
-// Tests of the sound rules: the music's stop order, free voices, the music upkeep and the mix's headroom.
+// Tests of the sound rules: the music's stop order, free voices, the music upkeep, the player's volumes and the mix's headroom.
 #include <allegro.h>
 #include <logg.h>
 
@@ -28,8 +28,11 @@ TEST_F(GameTest, StopAllMusicStopsTheFourPiecesInItsOrderAndIsHarmlessTwice)
     }
 }
 
-TEST_F(GameTest, EveryPlayIsFullVolumeAtItsOwnRateWithoutLoop)
+// The player's volumes act in the mixer alone: the log, and so the replay
+// driver's output, keeps what the game asks for.
+TEST_F(GameTest, EveryPlayIsFullVolumeAtItsOwnRateWithoutLoopWhateverThePlayersVolumes)
 {
+    set_sound_volumes(30, 0);
     play_sound(dig_sound, PAN_LEFT);
     play_sound(zombie_growls[11], PAN_CENTRE);
     ASSERT_EQ(sound_log_count, 2);
@@ -40,6 +43,20 @@ TEST_F(GameTest, EveryPlayIsFullVolumeAtItsOwnRateWithoutLoop)
     }
     EXPECT_EQ(sound_log[0].pan, 64);
     EXPECT_STREQ(sound_log[1].file, "zombiesound11.ogg");
+}
+
+// A volume over 100 would take the mix past the bound its levels keep.
+TEST_F(GameTest, TheVolumesStayBetweenSilenceAndFullAndAResetMakesThemFull)
+{
+    set_sound_volumes(150, -5);
+    EXPECT_EQ(music_volume(), 100);
+    EXPECT_EQ(effects_volume(), 0);
+    set_sound_volumes(40, 70);
+    EXPECT_EQ(music_volume(), 40);
+    EXPECT_EQ(effects_volume(), 70);
+    reset_sounds();
+    EXPECT_EQ(music_volume(), 100);
+    EXPECT_EQ(effects_volume(), 100);
 }
 
 TEST_F(GameTest, TheCatalogueIsInLoadOrder)

@@ -1,4 +1,4 @@
-// The settings file: the player's choices (display, sound, framerate, story, keeping runs, controls) kept from one run to the next.
+// The settings file: the player's choices (display, sound and its volumes, framerate, story, keeping runs, controls) kept from one run to the next.
 //
 // A plain "name = value" file with comments, in the player's configuration
 // folder. It is read once at start and written only when the player changes
@@ -46,6 +46,9 @@ const SettingRule rules[SETTING_FIRST_KEY] = {
     {"framerate", {"hidden", "shown"}, 0, 1, 0, "shown: the frames per second in a corner (F2)"},
     {"story", {"on", "off"}, 0, 1, 0, "off: each game starts without the story screen (F3 on the title)"},
     {"keep_runs", {"no", "yes"}, 0, 1, 1, "no: sessions are not kept as recordings for the best runs"},
+    {"music_volume", {nullptr, nullptr}, 0, 100, 100, "0 to 100: the music's loudness (the options screen)"},
+    {"effects_volume", {nullptr, nullptr}, 0, 100, 100,
+     "0 to 100: every other sound's loudness, the title's speech too (the options screen)"},
 };
 
 const char CONTROLS_COMMENT[] =
@@ -196,6 +199,8 @@ Settings current_choices()
     now.values[SETTING_STORY] = game.story_enabled == FLAG_CLEAR ? 1 : 0;
     // Only the file sets it: no key changes it in the game.
     now.values[SETTING_KEEP_RUNS] = loaded.values[SETTING_KEEP_RUNS];
+    now.values[SETTING_MUSIC_VOLUME] = music_volume();
+    now.values[SETTING_EFFECTS_VOLUME] = effects_volume();
     for (int a = 0; a < ACTION_COUNT; ++a) {
         now.values[SETTING_FIRST_KEY + a] = bindings.key[a];
         now.values[SETTING_FIRST_PAD + a] = bindings.pad[a];
@@ -371,6 +376,7 @@ void use_settings()
     game.show_framerate = loaded.values[SETTING_FRAMERATE];
     game.story_enabled = loaded.values[SETTING_STORY] == 1 ? FLAG_CLEAR : FLAG_SET;
     keep_sessions(loaded.values[SETTING_KEEP_RUNS] == 1);
+    set_sound_volumes(loaded.values[SETTING_MUSIC_VOLUME], loaded.values[SETTING_EFFECTS_VOLUME]);
     seen = current_choices();
 }
 

@@ -1,4 +1,4 @@
-// The settings file: the player's choices (display, sound, framerate, story, keeping runs, controls) kept from one run to the next.
+// The settings file: the player's choices (display, sound and its volumes, framerate, story, keeping runs, controls) kept from one run to the next.
 #pragma once
 
 #include <string>
@@ -13,13 +13,15 @@ enum Setting {
     SETTING_FRAMERATE,
     SETTING_STORY,
     SETTING_KEEP_RUNS,
-    SETTING_FIRST_KEY,                               // an action's key: key_ACTION, in Action's order
+    SETTING_MUSIC_VOLUME,
+    SETTING_EFFECTS_VOLUME,
+    SETTING_FIRST_KEY,                                     // an action's key: key_ACTION, in Action's order
     SETTING_FIRST_PAD = SETTING_FIRST_KEY + ACTION_COUNT,  // an action's pad control: pad_ACTION
     SETTING_COUNT = SETTING_FIRST_PAD + ACTION_COUNT
 };
 
 // Every setting's value: 0 or 1 for the two-word settings, the number for
-// the window's scale, a scancode or PadInput (or UNBOUND) for a control.
+// the window's scale and the volumes, a scancode or PadInput (or UNBOUND) for a control.
 struct Settings {
     int values[SETTING_COUNT];
 };
@@ -45,8 +47,8 @@ std::string settings_path();
 // standard error and otherwise ignored.
 void load_settings();
 
-// Once the devices are there: the sound, the framerate, the story screen
-// and the keeping of sessions as the file has them. The choices as they then stand are the ones the file is compared with.
+// Once the devices are there: the sound and its volumes, the framerate, the
+// story screen and the keeping of sessions as the file has them. The choices as they then stand are the ones the file is compared with.
 void use_settings();
 
 // Takes the choices as they stand now; those that changed since the last

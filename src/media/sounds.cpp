@@ -1,4 +1,4 @@
-// Sounds: loading the catalogue, playing and stopping samples, the voice-free rule.
+// Sounds: loading the catalogue, playing and stopping samples, the voice-free rule, the player's volumes.
 #include "media/sounds.h"
 
 #include <allegro.h>
@@ -138,7 +138,24 @@ int play_sound(const Sound& sound, int pan)
     record(sound, false, heard_pan);
     if (!sound.sample)
         return -1;
-    return start_voice(sound.sample, MOST_VOLUME, heard_pan, OWN_RATE);
+    return start_voice(sound.sample, MOST_VOLUME, heard_pan, OWN_RATE,
+                       sound.kind == SOUND_MUSIC ? VOICE_MUSIC : VOICE_EFFECT);
+}
+
+void set_sound_volumes(int music_percent, int effects_percent)
+{
+    set_voice_percent(VOICE_MUSIC, music_percent);
+    set_voice_percent(VOICE_EFFECT, effects_percent);
+}
+
+int music_volume()
+{
+    return voice_percent(VOICE_MUSIC);
+}
+
+int effects_volume()
+{
+    return voice_percent(VOICE_EFFECT);
 }
 
 bool voice_free(int voice)
@@ -177,5 +194,6 @@ void reset_sounds()
     muted = false;
     quiet = false;
     apply_volume();
+    set_sound_volumes(FULL_PERCENT, FULL_PERCENT);
     clear_sound_log();
 }

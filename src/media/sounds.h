@@ -1,4 +1,4 @@
-// Sounds: the catalogue of samples, the one way to play them, and the music's stop.
+// Sounds: the catalogue of samples, the one way to play them, the music's stop and the player's volumes.
 //
 // Media: the game's pictures and sounds as assets, loaded and played; no loop
 // and nothing of the rules. Includes only the core and the platform.
@@ -67,6 +67,15 @@ void stop_all_music();
 // or -1 when nothing could be played.
 int play_sound(const Sound& sound, int pan);
 
+// The player's two loudnesses, each 0..100 per cent of the volume a sound is
+// played at: the music's (every SOUND_MUSIC sound) and the effects' (every
+// other, the title's speech too). A change is heard at once, the music going on
+// in its place; at 0 a kind goes on unheard. The sound log keeps the volumes
+// the game asks for, whatever these are. Both are 100 at program start.
+void set_sound_volumes(int music_percent, int effects_percent);
+int music_volume();
+int effects_volume();
+
 // A voice is free when it is below 0 or the library has no sample on it any more.
 bool voice_free(int voice);
 
@@ -94,5 +103,5 @@ extern SoundEvent sound_log[SOUND_LOG_CAPACITY];
 extern int sound_log_count;
 void clear_sound_log();
 
-// The music stopped, the sound on and the log empty, as at program start.
+// The music stopped, the sound on at full volumes and the log empty, as at program start.
 void reset_sounds();

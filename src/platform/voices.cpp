@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "platform/headless.h"
 
 namespace {
@@ -30,6 +32,37 @@ bool virtual_voices_held = false;
 constexpr int LIBRARY_VOICES = 256;
 int held_voices[LIBRARY_VOICES];
 int held_voice_count = 0;
+
+// What each of the library's voices was last started as, so that a change of
+// its kind's loudness can set its volume again.
+struct StartedVoice {
+    VoiceKind kind;
+    int volume;  // as the game asked for it, before its kind's percentage
+};
+StartedVoice started_voices[LIBRARY_VOICES];
+int kind_percent[VOICE_KINDS] = {FULL_PERCENT, FULL_PERCENT};
+
+int heard_volume(const StartedVoice& voice)
+{
+    return voice.volume * kind_percent[voice.kind] / FULL_PERCENT;
+}
+
+void set_heard_volume(int voice, VoiceKind kind)
+{
+    if (started_voices[voice].kind == kind)
+        voice_set_volume(voice, heard_volume(started_voices[voice]));
+}
+
+// Every voice of `kind` set to its volume again, those a pause holds too: the
+// library counts a stopped voice as free, but it goes on when released.
+void set_heard_volumes(VoiceKind kind)
+{
+    for (int voice = 0; voice < LIBRARY_VOICES; ++voice)
+        if (voice_check(voice))
+            set_heard_volume(voice, kind);
+    for (int held = 0; held < held_voice_count; ++held)
+        set_heard_volume(held_voices[held], kind);
+}
 
 int start_virtual(const SAMPLE* sample)
 {
@@ -63,14 +96,30 @@ int voice_standing_for(const SAMPLE* sample)
 
 }  // namespace
 
-int start_voice(const SAMPLE* sample, int volume, int pan, int frequency)
+int start_voice(const SAMPLE* sample, int volume, int pan, int frequency, VoiceKind kind)
 {
     if (running_headless())
         return start_virtual(sample);
     const int standing = voice_standing_for(sample);
     if (standing >= 0)
         return standing;
-    return play_sample(sample, volume, pan, frequency, NO_LOOP);
+    const StartedVoice asked = {kind, volume};
+    const int voice = play_sample(sample, heard_volume(asked), pan, frequency, NO_LOOP);
+    if (voice >= 0 && voice < LIBRARY_VOICES)
+        started_voices[voice] = asked;
+    return voice;
+}
+
+void set_voice_percent(VoiceKind kind, int percent)
+{
+    kind_percent[kind] = std::clamp(percent, 0, FULL_PERCENT);
+    if (!running_headless())
+        set_heard_volumes(kind);
+}
+
+int voice_percent(VoiceKind kind)
+{
+    return kind_percent[kind];
 }
 
 void stop_voices_of(const SAMPLE* sample)
@@ -125,10 +174,17 @@ void drop_held_voices()
     held_voice_count = 0;
 }
 
+// The library's output level scales each voice's volume as it is set, and
+// takes it back from there when the level changes: a voice set while the
+// output is silent would stay silent. Every voice is set again once it is not.
 void silence_output(bool silent)
 {
-    if (!running_headless())
-        set_volume(silent ? 0 : OUTPUT_LEVEL, -1);
+    if (running_headless())
+        return;
+    set_volume(silent ? 0 : OUTPUT_LEVEL, -1);
+    if (!silent)
+        for (int kind = 0; kind < VOICE_KINDS; ++kind)
+            set_heard_volumes(static_cast<VoiceKind>(kind));
 }
 
 void advance_virtual_voices()
@@ -146,4 +202,6 @@ void reset_voices()
         voice = {nullptr, 0};
     virtual_voices_held = false;
     held_voice_count = 0;
+    for (int& percent : kind_percent)
+        percent = FULL_PERCENT;
 }

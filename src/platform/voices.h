@@ -12,6 +12,7 @@ constexpr int MIXER_VOICES = 4;            // the library mixer's voices: the mu
 constexpr int MOST_VOICES_PER_SAMPLE = 3;  // copies of one sample that may sound together
 constexpr int OUTPUT_LEVEL = 98;           // the mixer's output, of 255
 constexpr int MOST_VOLUME = TOP_LEVEL;     // the loudest volume a voice is started at
+constexpr int FULL_PERCENT = 100;          // a kind of voice at its full loudness
 constexpr int TOP_PRIORITY = TOP_LEVEL;    // a sample of this priority never gives its voice to another
 
 // The share of its sample's level that a voice started at `volume` and `pan`
@@ -24,8 +25,24 @@ constexpr double voice_gain(int volume, int pan)
     return static_cast<double>(volume) * OUTPUT_LEVEL * louder_side / steps;
 }
 
-// Starts `sample` once; returns its voice, or -1 when none is free.
-int start_voice(const SAMPLE* sample, int volume, int pan, int frequency);
+// The two kinds of voice the player sets a loudness for.
+enum VoiceKind {
+    VOICE_MUSIC,   // the pieces of music
+    VOICE_EFFECT,  // every other sound
+    VOICE_KINDS
+};
+
+// Starts `sample` once; returns its voice, or -1 when none is free. The voice
+// sounds at `volume` times its kind's percentage, rounded down.
+int start_voice(const SAMPLE* sample, int volume, int pan, int frequency, VoiceKind kind);
+
+// A kind's loudness, 0..FULL_PERCENT of the volumes its voices are started
+// at (kept within that range, so it only ever lowers a voice). A change is
+// heard at once on every voice of the kind, sounding or held by a pause; at 0
+// the voices go on unheard, in their places. Headless, only kept.
+void set_voice_percent(VoiceKind kind, int percent);
+int voice_percent(VoiceKind kind);
+
 // Stops every voice playing `sample`.
 void stop_voices_of(const SAMPLE* sample);
 // Whether voice number `voice` (0 or more) still has a sample on it.
@@ -39,12 +56,14 @@ void release_all_voices();
 // let go for good, so nothing of that game sounds again.
 void drop_held_voices();
 
-// The mixer's output: silent (for mute) or at OUTPUT_LEVEL; headless, nothing to do.
+// The mixer's output: silent (for mute) or at OUTPUT_LEVEL, every voice then
+// heard again at its volume, its kind's percentage as it now is; headless,
+// nothing to do.
 void silence_output(bool silent);
 
 // Headless, a started sample holds its voice for as many 60 Hz ticks as it
 // lasts. Moved on by the virtual clock.
 void advance_virtual_voices();
 
-// Every simulated voice free and nothing held, as at program start.
+// Every simulated voice free, nothing held and each kind at full loudness, as at program start.
 void reset_voices();

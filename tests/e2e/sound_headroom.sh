@@ -6,8 +6,9 @@
 # first steps, then rows of bombs going off under 128 zombies) and the
 # nightfalls (twelve of them, each with the night music and the yawn starting
 # as the wave walks into bombs and chillies: the moment a player once heard
-# clip). No sample of either recording may reach full scale, and the loudest
-# still comes within a few dB of it.
+# clip). With the settings file holding both volumes at 100, as loud as the
+# player can make them, no sample of either recording may reach full scale,
+# and the loudest still comes within a few dB of it.
 # Usage: sound_headroom.sh LISTEN_BINARY DATA_DIR BUSY_NIGHT_SCRIPT NIGHTFALLS_SCRIPT
 set -u
 source "$(dirname "$0")/window_lib.sh"
@@ -22,6 +23,8 @@ readonly QUIETEST_BUSY_PEAK_DB=-9
 # library's mixing step, makes the capture run in real time, so sounds
 # overlap as they would on a sound card.
 printf '[sound]\nalsa_fragsize = 441\n' > "$work/home/.allegrorc"
+mkdir -p "$work/home/.config/duskdigger"
+printf 'music_volume = 100\neffects_volume = 100\n' > "$work/home/.config/duskdigger/settings"
 
 start_display
 loudest_db=-200
@@ -30,6 +33,7 @@ for script in "${scripts[@]}"; do
     start_game "$script"
     wait_for_end "$(moment)" 120 || fail "$name did not end within 120 s"
     [ "$exit_code" -eq 0 ] || fail "watching $name ended with exit code $exit_code: $(game_errors)"
+    ! grep -q settings "$game_err" || fail "the settings file was not read whole: $(game_errors)"
     capture="$work/$name.wav"
     mv "$work/capture.wav" "$capture" 2>/dev/null && [ -s "$capture" ] || fail "no sound was captured from $name"
 

@@ -63,9 +63,11 @@ const char CONTROLS_COMMENT[] =
     "# pad give_up (on the keyboard ESC gives up). A key or button does one action: the first line wins.\n";
 
 Settings loaded;    // the file's values as read at start
+bool keep_runs_next = true;  // the keeping of runs the next start will have
 Settings seen;      // the game's choices when last looked at
 bool left_alone = false;    // a damaged file could not be set aside: it is not replaced in this run
 bool failure_said = false;  // a save failed, and the player was told
+bool in_use = false;        // the file's choices were taken: only then are changes the player's to keep
 
 std::string trimmed(const std::string& text)
 {
@@ -197,8 +199,7 @@ Settings current_choices()
     now.values[SETTING_SOUND] = sound_muted() ? 1 : 0;
     now.values[SETTING_FRAMERATE] = game.show_framerate;
     now.values[SETTING_STORY] = game.story_enabled == FLAG_CLEAR ? 1 : 0;
-    // Only the file sets it: no key changes it in the game.
-    now.values[SETTING_KEEP_RUNS] = loaded.values[SETTING_KEEP_RUNS];
+    now.values[SETTING_KEEP_RUNS] = keep_runs_next ? 1 : 0;
     now.values[SETTING_MUSIC_VOLUME] = music_volume();
     now.values[SETTING_EFFECTS_VOLUME] = effects_volume();
     for (int a = 0; a < ACTION_COUNT; ++a) {
@@ -375,13 +376,17 @@ void use_settings()
         toggle_mute();
     game.show_framerate = loaded.values[SETTING_FRAMERATE];
     game.story_enabled = loaded.values[SETTING_STORY] == 1 ? FLAG_CLEAR : FLAG_SET;
-    keep_sessions(loaded.values[SETTING_KEEP_RUNS] == 1);
+    keep_runs_next = loaded.values[SETTING_KEEP_RUNS] == 1;
+    keep_sessions(keep_runs_next);
     set_sound_volumes(loaded.values[SETTING_MUSIC_VOLUME], loaded.values[SETTING_EFFECTS_VOLUME]);
     seen = current_choices();
+    in_use = true;
 }
 
 void keep_settings()
 {
+    if (!in_use)
+        return;
     const Settings now = current_choices();
     bool changed[SETTING_COUNT];
     bool any_changed = false;
@@ -392,6 +397,25 @@ void keep_settings()
     seen = now;
     if (any_changed)
         save_changes(now, changed);
+}
+
+void reset_settings()
+{
+    loaded = seen = default_settings();
+    keep_runs_next = true;
+    in_use = false;
+    left_alone = false;
+    failure_said = false;
+}
+
+bool runs_kept_from_next_start()
+{
+    return keep_runs_next;
+}
+
+void keep_runs_from_next_start(bool keep)
+{
+    keep_runs_next = keep;
 }
 
 void override_display_for_this_run(bool full_screen, bool window, int scale)

@@ -54,8 +54,16 @@ void use_settings();
 // Takes the choices as they stand now; those that changed since the last
 // look are written to the settings file (safely, under a lock every running
 // copy takes, over the file as it is then, so another copy's changes stay).
-// Called between passes, never during one.
+// Called between passes, never during one; nothing is kept before use_settings.
 void keep_settings();
+
+// No file read and nothing to keep, as before load_settings.
+void reset_settings();
+
+// Keeping runs acts from the next start (a session's recording begins with
+// the program): the choice the file will hold, and changing it.
+bool runs_kept_from_next_start();
+void keep_runs_from_next_start(bool keep);
 
 // Choices given on the command line for this run only: they are not written
 // unless the player changes them again in the game.

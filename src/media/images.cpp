@@ -45,6 +45,8 @@ BITMAP* version_image;
 BITMAP* sound_off_image;
 BITMAP* lettering_image;
 BITMAP* best_runs_image;
+BITMAP* options_image;
+BITMAP* controls_image;
 BITMAP* summary_image;
 
 BITMAP* level_layer;
@@ -225,6 +227,8 @@ void load_play_images()
     moon_image = load_picture("moon.bmp", TILE, TILE);
     summary_image = load_picture("summary.bmp", 480, 272);
     best_runs_image = load_picture("bestruns.bmp", 800, 632);
+    options_image = load_picture("options.bmp", 800, 670);
+    controls_image = load_picture("controls.bmp", 800, 664);
     for_each_play_sprite(describe_runs);
 }
 

@@ -57,6 +57,8 @@ extern BITMAP* version_image;
 extern BITMAP* sound_off_image;       // the mark shown while the sound is off
 extern BITMAP* lettering_image;       // the game's own text: see media/lettering.h
 extern BITMAP* best_runs_image;       // 800x600 table of best runs, its cursor's ring (728x30) at y 600
+extern BITMAP* options_image;         // 800x600 options screen, its row ring (728x30) at 36,600, volume bars 220x16 at y 630 (empty) and 650 (full)
+extern BITMAP* controls_image;        // 800x600 controls screen, cell rings 190x30 at 0,600 (chosen) and 200,600 (waiting), row ring 728x30 at 36,632
 extern BITMAP* summary_image;         // the end-of-game summary: panel 480x232, bars 352x20 at y 232 (empty) and 252 (full)
 
 // Work bitmaps.

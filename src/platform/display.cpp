@@ -192,23 +192,46 @@ void toggle_display_mode()
     change_display(wanted);
 }
 
+int window_scale_now()
+{
+    return window_layout(monitor_of_window(), choices.window_scale).window.width / SCREEN_WIDTH;
+}
+
+int window_scale_most()
+{
+    return largest_window_scale(monitor_of_window());
+}
+
+void step_window_scale(int step)
+{
+    DisplayChoices wanted = choices;
+    wanted.window_scale = window_scale_now() + step;
+    if (wanted.window_scale < 1 || wanted.window_scale > window_scale_most())
+        return;
+    if (choices.full_screen)
+        choices = wanted;
+    else
+        change_display(wanted);
+}
+
+void choose_whole_full_screen(bool whole)
+{
+    DisplayChoices wanted = choices;
+    wanted.whole_full_screen = whole;
+    if (!choices.full_screen)
+        choices = wanted;
+    else if (whole != choices.whole_full_screen)
+        change_display(wanted);
+}
+
 // In the window: a whole step of scale within what the monitor allows. Full
 // screen: smaller is whole-number scaling, larger the fitted picture.
 void step_display_scale(int step)
 {
-    DisplayChoices wanted = choices;
-    if (choices.full_screen) {
-        wanted.whole_full_screen = step < 0;
-    }
-    else {
-        const ScreenRect monitor = monitor_of_window();
-        const int now = window_layout(monitor, choices.window_scale).window.width / SCREEN_WIDTH;
-        wanted.window_scale = now + step;
-        if (wanted.window_scale < 1 || wanted.window_scale > largest_window_scale(monitor))
-            return;
-    }
-    if (wanted.whole_full_screen != choices.whole_full_screen || wanted.window_scale != choices.window_scale)
-        change_display(wanted);
+    if (choices.full_screen)
+        choose_whole_full_screen(step < 0);
+    else
+        step_window_scale(step);
 }
 
 bool read_display_keys()

@@ -26,6 +26,16 @@ void guard_display_changes(void (*before)());
 // F1, F11, ALT+ENTER: between the window and the full screen.
 void toggle_display_mode();
 
+// The window's whole scale as it stands (the largest that fits while the
+// choice is 0), and the largest its monitor allows.
+int window_scale_now();
+int window_scale_most();
+// A whole step of the window's scale within what its monitor allows; in
+// full screen the window takes it when it comes back.
+void step_window_scale(int step);
+// Full screen at a whole scale, or fitted; in the window, for the next full screen.
+void choose_whole_full_screen(bool whole);
+
 // Acts on the keys that change only the display: F11 and ALT+ENTER as F1,
 // and - and = (or the keypad's) a step of scale, smaller or larger. Each acts
 // once per press. True while one of them is held.

@@ -36,6 +36,8 @@ constexpr char USAGE[] =
     "                  --watch command that shows it, and leave\n"
     "  --help          show this and leave\n"
     "  --version       show the version and leave\n"
+    "On the title: any key plays, R shows the best runs, O (pad: Y) the options and\n"
+    "the controls, where every key can be bound again; F3 story on or off; ESC quits.\n"
     "The pictures and sounds are taken from the first folder holding intro.bmp of:\n"
     "$DUSKDIGGER_DATA, the working directory, the program's folder and its run/,\n"
     "PREFIX/share/games/duskdigger for a program in PREFIX/lib/games/duskdigger, and\n"

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "core/game_state.h"
+#include "core/controls.h"
 #include "core/hold.h"
 #include "core/input.h"
 #include "kept/settings.h"
@@ -17,6 +18,7 @@
 #include "play/mute_mark.h"
 #include "render/drawing.h"
 #include "session/best_runs_screen.h"
+#include "session/options_screen.h"
 #include "session/screens.h"
 #include "session/start_up.h"
 
@@ -39,7 +41,8 @@ constexpr int BAND_STEP = 2;         // pixels the band moves per frame
 constexpr int BEST_RUN_X = 24;       // the best run's line, under the band, left of the version
 constexpr int BEST_RUN_Y = 580;
 
-constexpr int32_t SWITCH_PAUSE_TICKS = 6;  // after F1, F3 or M, so one press switches once
+constexpr int32_t SWITCH_PAUSE_TICKS = 6;
+constexpr int OPTIONS_BUTTON = 3;  // Y on an Xbox pad, which no action uses  // after F1, F3 or M, so one press switches once
 
 void draw_title_picture()
 {
@@ -86,8 +89,9 @@ void run_title_screen()
     int32_t key_hold_frames = 0;
     bool whole_picture_due = true;
     bool music_due = true;
-    bool r_was_down = false;       // R opens the table once per press
-    bool back_from_table = false;  // until the keys that closed the table are let go, no key counts
+    bool r_was_down = false;        // R opens the table once per press
+    bool o_was_down = false;        // O (the pad's Y) opens the options once per press
+    bool back_from_screen = false;  // until the keys that opened and closed a screen are let go, no key counts
     while (!quit_requested()) {
         const int32_t frame_tick = game.tick_count;
         // At the program's start the title shows while its sounds are still
@@ -103,17 +107,23 @@ void run_title_screen()
             restore_band_rows();
         read_input();
         const bool r_down = scancode_down(KEY_R);
-        if (r_down && !r_was_down) {
-            run_best_runs_screen();
-            music_due = true;
+        const bool o_down = scancode_down(KEY_O) || device_pad.held[OPTIONS_BUTTON];
+        if ((r_down && !r_was_down) || (o_down && !o_was_down)) {
+            if (r_down && !r_was_down) {
+                run_best_runs_screen();
+                music_due = true;
+            } else {
+                run_options_screen();
+            }
             key_hold_frames = 0;
             whole_picture_due = true;
-            back_from_table = r_was_down = true;
+            back_from_screen = r_was_down = o_was_down = true;
             continue;
         }
         r_was_down = r_down;
-        if (back_from_table) {
-            back_from_table = r_down || scancode_down(KEY_ESC);
+        o_was_down = o_down;
+        if (back_from_screen) {
+            back_from_screen = r_down || o_down || scancode_down(KEY_ESC) || key_down(INPUT_ESC);
             forget_key_presses();
         }
         if (key_press_waiting()) {

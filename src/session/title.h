@@ -7,7 +7,7 @@
 extern int32_t title_scroll_x;
 
 // Returns when the player starts a game, or asks to quit (ESC). R opens the
-// table of best runs and comes back here.
+// table of best runs, O (the pad's Y) the options; each comes back here.
 void run_title_screen();
 
 // Draws the band and moves it on by one step.

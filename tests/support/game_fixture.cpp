@@ -2,6 +2,7 @@
 #include "support/game_fixture.h"
 
 #include "core/controls.h"
+#include "kept/settings.h"
 
 #include <cstring>
 
@@ -39,6 +40,8 @@ void GameTest::SetUp()
 {
     start_headless_once();
     reset_program();
-    // The player's controls are his settings, which a program reset leaves alone.
+    // The player's settings, which a program reset leaves alone: none read,
+    // nothing kept, so no test writes the player's own file.
+    reset_settings();
     bindings = default_bindings();
 }

@@ -1,0 +1,79 @@
+// The controls screen: each action's key and pad button side by side, rebound with ENTER and the new key.
+#include "session/controls_screen.h"
+
+#include "core/game_state.h"
+#include "core/input.h"
+#include "kept/settings.h"
+#include "media/images.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/input_devices.h"
+#include "platform/keyboard.h"
+#include "platform/quit.h"
+#include "play/mute_mark.h"
+#include "render/drawing.h"
+#include "session/controls_menu.h"
+
+namespace {
+
+constexpr int LABEL_X = 60;
+constexpr int COLUMN_X[2] = {360, 570};  // where the keys and the pad buttons are written
+constexpr int FIRST_ROW_Y = 128;
+constexpr int ROW_STEP = 32;
+constexpr int CELL_RING_LEFT_OF_TEXT = 12;
+constexpr int CELL_RING_ABOVE_ROW = 7;
+constexpr int CELL_RING_SOURCE_X[2] = {0, 200};  // chosen, waiting; both at y 600 of the picture
+constexpr int CELL_RING_SOURCE_Y = 600;
+constexpr int CELL_RING_WIDTH = 190;
+constexpr int RING_HEIGHT = 30;
+constexpr int ROW_RING_X = 36;                   // the reset row's ring, at 36, 632 of the picture
+constexpr int ROW_RING_SOURCE_Y = 632;
+constexpr int ROW_RING_WIDTH = 728;
+constexpr int NOTE_Y = 490;
+
+void draw_controls(const ControlsMenu& menu)
+{
+    draw_copy(controls_image, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    char cell[32];
+    for (int a = 0; a < ACTION_COUNT; ++a) {
+        const int y = FIRST_ROW_Y + a * ROW_STEP;
+        draw_words(back_buffer, LABEL_X, y, actions[a].label, BODY_LETTERING);
+        describe_key(bindings.key[a], static_cast<Action>(a), cell, sizeof cell);
+        draw_words(back_buffer, COLUMN_X[KEY_COLUMN], y, cell, BODY_LETTERING);
+        describe_pad_input(bindings.pad[a], cell, sizeof cell);
+        draw_words(back_buffer, COLUMN_X[PAD_COLUMN], y, cell, BODY_LETTERING);
+    }
+    const int reset_y = FIRST_ROW_Y + RESET_ROW * ROW_STEP;
+    draw_words(back_buffer, LABEL_X, reset_y, "RESET TO DEFAULTS", BODY_LETTERING);
+    const int ring_y = FIRST_ROW_Y + menu.row * ROW_STEP - CELL_RING_ABOVE_ROW;
+    if (menu.row == RESET_ROW)
+        draw_masked(controls_image, back_buffer, ROW_RING_X, ROW_RING_SOURCE_Y, ROW_RING_X, ring_y, ROW_RING_WIDTH,
+                    RING_HEIGHT);
+    else
+        draw_masked(controls_image, back_buffer, CELL_RING_SOURCE_X[menu.waiting ? 1 : 0], CELL_RING_SOURCE_Y,
+                    COLUMN_X[menu.column] - CELL_RING_LEFT_OF_TEXT, ring_y, CELL_RING_WIDTH, RING_HEIGHT);
+    if (menu.note[0])
+        draw_words_centred(back_buffer, SCREEN_WIDTH / 2, NOTE_Y, menu.note, BODY_LETTERING);
+}
+
+}  // namespace
+
+void run_controls_screen()
+{
+    forget_key_presses();
+    ControlsMenu menu;
+    bool leaving = false;
+    while (!leaving && !quit_requested()) {
+        const int32_t frame_tick = game.tick_count;
+        read_input();
+        for (int p = 0; p < key_presses.count && !leaving; ++p)
+            leaving = take_controls_press(menu, bindings, key_presses.in_order[p], keyboard.alt_down);
+        forget_key_presses();
+        draw_controls(menu);
+        present_picture(back_buffer);
+        show_mute_mark(MUTE_MARK_TOP_ON_SCREENS);
+        keep_settings();
+        wait_for_tick_after(frame_tick);
+    }
+    forget_key_presses();
+}

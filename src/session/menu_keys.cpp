@@ -1,0 +1,37 @@
+// Menu keys: the arrows, ENTER and ESC of the screens between games, the same whatever the player binds.
+#include "session/menu_keys.h"
+
+#include <allegro.h>
+
+#include "core/controls.h"
+
+namespace {
+
+constexpr int PAD_FIRST_BUTTON = 0;  // A on an Xbox pad, the south button
+
+}  // namespace
+
+MenuAsk menu_ask_of(const KeyPress& press, bool alt_down)
+{
+    switch (press.scancode) {
+    case KEY_UP: return MENU_UP;
+    case KEY_DOWN: return MENU_DOWN;
+    case KEY_LEFT: return MENU_LEFT;
+    case KEY_RIGHT: return MENU_RIGHT;
+    case KEY_ENTER:
+    case KEY_ENTER_PAD: return alt_down ? MENU_NONE : MENU_CHOOSE;
+    case KEY_ESC: return MENU_BACK;
+    default: break;
+    }
+    switch (press.pad_input) {
+    case PAD_INPUT_DPAD_UP: return MENU_UP;
+    case PAD_INPUT_DPAD_DOWN: return MENU_DOWN;
+    case PAD_INPUT_DPAD_LEFT: return MENU_LEFT;
+    case PAD_INPUT_DPAD_RIGHT: return MENU_RIGHT;
+    case PAD_FIRST_BUTTON: return MENU_CHOOSE;
+    default: break;
+    }
+    if (press.pad_input >= 0 && press.pad_input == bindings.pad[ACTION_GIVE_UP])
+        return MENU_BACK;
+    return MENU_NONE;
+}

@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/pad.h"
+#include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/input_devices.h"
@@ -318,6 +319,8 @@ protected:
 TEST_F(PadScreenTest, OnTheTitleAnyButtonTappedLeavesOnTheEighthFrame)
 {
     for (int control = 0; control < PAD_CONTROL_COUNT; ++control) {
+        if (control == PAD_Y)
+            continue;  // the options' button
         static PadControl tapped;
         tapped = static_cast<PadControl>(control);
         frames_shown = 0;
@@ -328,6 +331,30 @@ TEST_F(PadScreenTest, OnTheTitleAnyButtonTappedLeavesOnTheEighthFrame)
         EXPECT_EQ(frames_shown, 8) << pad_controls[control].name;
         EXPECT_FALSE(quit_requested()) << pad_controls[control].name;
     }
+}
+
+// Y opens the options, where the d-pad goes down to the sound and turns it
+// off; the give-up button comes back, and A then leaves the title on its eighth frame.
+TEST_F(PadScreenTest, OnTheTitleYOpensTheOptionsAndTheGiveUpButtonComesBack)
+{
+    constexpr int SOUND_ROW = 5;
+    on_frame = [](int frame) {
+        pad_in_hand = HeldInput{};
+        if (frame == 1)
+            pad_in_hand = held_input({}, {PAD_Y});
+        else if (frame % 2 == 0 && frame <= 2 * SOUND_ROW)
+            pad_in_hand = held_input({}, {PAD_DOWN});
+        else if (frame == 2 * SOUND_ROW + 2)
+            pad_in_hand = held_input({}, {PAD_RIGHT});
+        else if (frame == 2 * SOUND_ROW + 4)
+            pad_in_hand = held_input({}, {PAD_BACK});
+        else if (frame == 2 * SOUND_ROW + 14)
+            pad_in_hand = held_input({}, {PAD_A});
+    };
+    run_title_screen();
+    EXPECT_TRUE(sound_muted()) << "the options' sound row was not reached";
+    EXPECT_EQ(frames_shown, 2 * SOUND_ROW + 14 + 7) << "Y started a game, or the options did not come back";
+    EXPECT_FALSE(quit_requested()) << "the give-up button that left the options quit the title";
 }
 
 TEST_F(PadScreenTest, OnTheTitleBackHeldQuitsWithCodeZero)

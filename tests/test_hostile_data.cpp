@@ -31,7 +31,7 @@ const char* const picture_files[] = {
     "morning.bmp",    "gettinglate.bmp", "mountain_bg.bmp", "intro.bmp",      "intro_keys.bmp",    "introtext.bmp",
     "successworld1.bmp", "score.bmp",  "sun.bmp",         "moon.bmp",        "on.bmp",            "off.bmp",
     "introscrolly.bmp", "version.bmp", "paused.bmp", "soundoff.bmp", "lettering.bmp", "summary.bmp",
-    "bestruns.bmp",
+    "bestruns.bmp",   "options.bmp",   "controls.bmp",
 };
 
 std::vector<std::string> data_files()

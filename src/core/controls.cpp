@@ -5,17 +5,18 @@
 
 #include <strings.h>
 
+// The buttons as Linux numbers an Xbox 360 pad's, the layout core/pad.cpp assumes.
 const ActionInfo actions[ACTION_COUNT] = {
     {"walk_left", "WALK LEFT", INPUT_LEFT, PAD_LEFT, KEY_LEFT, PAD_INPUT_DPAD_LEFT},
     {"walk_right", "WALK RIGHT", INPUT_RIGHT, PAD_RIGHT, KEY_RIGHT, PAD_INPUT_DPAD_RIGHT},
     {"dig", "DIG DOWN", INPUT_DOWN, PAD_DOWN, KEY_DOWN, PAD_INPUT_DPAD_DOWN},
-    {"jetpack", "JETPACK", INPUT_UP, PAD_A, KEY_UP, 0},
-    {"items", "ITEMS", INPUT_SPACE, PAD_B, KEY_SPACE, 1},
-    {"pause", "PAUSE", INPUT_P, PAD_START, KEY_P, 7},
+    {"jetpack", "JETPACK", INPUT_UP, PAD_A, KEY_UP, 0},        // A
+    {"items", "ITEMS", INPUT_SPACE, PAD_B, KEY_SPACE, 1},      // B
+    {"pause", "PAUSE", INPUT_P, PAD_START, KEY_P, 7},          // Start
     {"mute", "SOUND ON/OFF", INPUT_M, -1, KEY_M, UNBOUND},
     {"framerate", "FRAMERATE", INPUT_F2, -1, KEY_F2, UNBOUND},
     {"fullscreen", "FULL SCREEN", INPUT_F1, -1, KEY_F1, UNBOUND},
-    {"give_up", "GIVE UP", INPUT_ESC, PAD_BACK, UNBOUND, 6},
+    {"give_up", "GIVE UP", INPUT_ESC, PAD_BACK, UNBOUND, 6},   // Back
 };
 
 Bindings bindings = default_bindings();

@@ -3,8 +3,8 @@
 
 #include <allegro.h>
 
-#include "core/game_state.h"
 #include "core/controls.h"
+#include "core/game_state.h"
 #include "core/hold.h"
 #include "core/input.h"
 #include "kept/settings.h"
@@ -41,8 +41,8 @@ constexpr int BAND_STEP = 2;         // pixels the band moves per frame
 constexpr int BEST_RUN_X = 24;       // the best run's line, under the band, left of the version
 constexpr int BEST_RUN_Y = 580;
 
-constexpr int32_t SWITCH_PAUSE_TICKS = 6;
-constexpr int OPTIONS_BUTTON = 3;  // Y on an Xbox pad, which no action uses  // after F1, F3 or M, so one press switches once
+constexpr int32_t SWITCH_PAUSE_TICKS = 6;  // after F1, F3 or M, so one press switches once
+constexpr int OPTIONS_BUTTON = 3;          // Y on an Xbox pad, which no action uses
 
 void draw_title_picture()
 {
@@ -108,8 +108,9 @@ void run_title_screen()
         read_input();
         const bool r_down = scancode_down(KEY_R);
         const bool o_down = scancode_down(KEY_O) || device_pad.held[OPTIONS_BUTTON];
-        if ((r_down && !r_was_down) || (o_down && !o_was_down)) {
-            if (r_down && !r_was_down) {
+        const bool r_pressed = r_down && !r_was_down;
+        if (r_pressed || (o_down && !o_was_down)) {
+            if (r_pressed) {
                 run_best_runs_screen();
                 music_due = true;
             } else {
@@ -123,7 +124,7 @@ void run_title_screen()
         r_was_down = r_down;
         o_was_down = o_down;
         if (back_from_screen) {
-            back_from_screen = r_down || o_down || scancode_down(KEY_ESC) || key_down(INPUT_ESC);
+            back_from_screen = r_down || o_down || key_down(INPUT_ESC);
             forget_key_presses();
         }
         if (key_press_waiting()) {

@@ -54,7 +54,7 @@ void say(char* out, int size, const char* words)
 }
 
 void describe_display(char* out, int size) { say(out, size, display_choices().full_screen ? "FULL SCREEN" : "WINDOW"); }
-void describe_scale(char* out, int size) { std::snprintf(out, size, "%dX OF %dX", window_scale_now(), window_scale_most()); }
+void describe_scale(char* out, int size) { std::snprintf(out, size, "%dX  (UP TO %dX)", window_scale_now(), window_scale_most()); }
 void describe_fit(char* out, int size) { say(out, size, display_choices().whole_full_screen ? "WHOLE" : "FITTED"); }
 void describe_sound(char* out, int size) { say(out, size, sound_muted() ? "OFF" : "ON"); }
 void describe_framerate(char* out, int size) { say(out, size, game.show_framerate ? "SHOWN" : "HIDDEN"); }

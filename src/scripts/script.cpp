@@ -242,8 +242,9 @@ ScriptStep run_script_pass(const Script& script, const char* name, const ScriptR
             }
             start_recorded_game();
             place.game_ended = false;
+            place.game_number += 1;
             if (hooks.game_started)
-                hooks.game_started(++place.game_number);
+                hooks.game_started(place.game_number);
             return STEP_GAME_STARTED;
         case SCRIPT_PASSES: {
             if (place.passes_done >= command.passes || place.game_ended) {

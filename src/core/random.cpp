@@ -79,6 +79,11 @@ void reset_random()
     scripted_next = 0;
 }
 
+void restart_random()
+{
+    start_sequence();
+}
+
 void save_random(SavedRandom& saved)
 {
     if (!started)

@@ -16,6 +16,9 @@ long long rand_draws();
 
 // Forgets scripted draws; the sequence and the count of draws go on.
 void reset_random();
+// The sequence from its start, as a program's start finds it: for tools
+// that run many scripts in one process, each as its own program would.
+void restart_random();
 
 // The sequence's place, kept aside and given back by a viewer that jumps
 // about a recording: the draws after a restore are those that followed the save.

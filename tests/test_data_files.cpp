@@ -95,7 +95,7 @@ const ImageCase IMAGES[] = {
     {"soundoff.bmp", 8, 8, Look::SPRITE},
     {"lettering.bmp", 1536, 48, Look::SPRITE},    {"summary.bmp", 480, 272, Look::SPRITE},
     {"bestruns.bmp", 800, 632, Look::SPRITE},     {"options.bmp", 800, 670, Look::SPRITE},
-    {"controls.bmp", 800, 664, Look::SPRITE},
+    {"controls.bmp", 800, 664, Look::SPRITE},     {"viewer.bmp", 800, 64, Look::SPRITE},
 };
 
 TEST_F(DataFiles, EveryPictureLoadsWithItsSizeAndCleanTransparency) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/random.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "session/program_reset.h"
@@ -167,16 +168,18 @@ TEST(StartInTheBackground, LoadsWhatLoadingAtOnceLoads)
     };
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    SavedRandom start;  // the world's chance as a program's start finds it
+    save_random(start);
     for (const auto& c : cases) {
         const std::string folder = folder_with(c.file, c.damage);
         ASSERT_EQ(chdir(folder.c_str()), 0);
         reset_program();
-        std::srand(1);  // the world's chance as a program's start finds it
+        restore_random(start);
         start_loading();
         finish_loading();
         const std::string in_the_background = loaded_program();
         reset_program();
-        std::srand(1);
+        restore_random(start);
         load_everything();
         EXPECT_EQ(loaded_program(), in_the_background) << c.file << " " << damage_names[c.damage];
         ASSERT_EQ(chdir(here), 0);

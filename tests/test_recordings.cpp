@@ -210,7 +210,7 @@ protected:
         Script script;
         EXPECT_TRUE(parse_script(text, "session.txt", script, refusals, SCRIPT_RECORDING)) << refusals.str();
         std::ostringstream printed;
-        EXPECT_EQ(watch_script(script, "session.txt", first_shown, printed), 0);
+        EXPECT_EQ(watch_script(script, "session.txt", first_shown, 0, printed), 0);
         return end_lines_of(printed.str());
     }
 
@@ -301,7 +301,7 @@ TEST_F(RecordedSessionTest, WatchingFromALaterGameHonoursAQuitWhileRunningUnseen
     ASSERT_TRUE(parse_script(text, "two.txt", script, refusals, SCRIPT_RECORDING));
     request_quit(143);
     std::ostringstream printed;
-    EXPECT_EQ(watch_script(script, "two.txt", 2, printed), 143);
+    EXPECT_EQ(watch_script(script, "two.txt", 2, 0, printed), 143);
     EXPECT_EQ(game.hero_anim_counter, 0) << "no pass of the unseen game should have run";
     EXPECT_EQ(printed.str(), "");
 }
@@ -315,7 +315,7 @@ TEST_F(RecordedSessionTest, TheViewersEscStopsWatchingOnItsEighthHeldFrame)
     ASSERT_TRUE(parse_script(text, "wait.txt", script, refusals, SCRIPT_RECORDING));
     key[KEY_ESC] = 1;
     std::ostringstream printed;
-    EXPECT_EQ(watch_script(script, "wait.txt", 1, printed), 0);
+    EXPECT_EQ(watch_script(script, "wait.txt", 1, 0, printed), 0);
     key[KEY_ESC] = 0;
     EXPECT_EQ(game.tick_count, 7) << "seven passes shown, the eighth held frame stops the showing";
     EXPECT_EQ(printed.str(), "") << "a showing the viewer left reports no end";

@@ -183,6 +183,13 @@ const Refusal REFUSALS[] = {
     {"--watch FOLDER/setter.txt", "FOLDER/setter.txt:1: 'set' is not allowed here"},
     {"--watch FOLDER/two_games.txt --game 0", "--game needs a game number from 1"},
     {"--game 2", "--game goes with --watch"},
+    {"--at 10", "--at goes with --watch"},
+    {"--watch FOLDER/two_games.txt --at 1:5", "--at needs a time in seconds or as MM:SS, not '1:5'"},
+    {"--watch FOLDER/two_games.txt --at -3", "--at needs a time in seconds or as MM:SS, not '-3'"},
+    {"--watch FOLDER/two_games.txt --at 0:60", "--at needs a time in seconds or as MM:SS, not '0:60'"},
+    {"--watch FOLDER/two_games.txt --at", "--at needs a value"},
+    {"--watch FOLDER/minute.txt --at 1:01", "--at 1:01 is past the end of game 1 of FOLDER/minute.txt, which lasts 1:00"},
+    {"--watch FOLDER/minute.txt --game 2 --at 2", "--at 2 is past the end of game 2 of FOLDER/minute.txt, which lasts 0:01"},
     {"--bogus", "unknown option '--bogus'"},
     {"--watch", "--watch needs a value"},
     {"--scale 0", "--scale needs a whole scale from 1 to 16, not '0'"},
@@ -219,6 +226,7 @@ TEST(CommandLine, RefusalsComeFirstWithOneLineAndCodeTwoAndWriteNothing)
     const std::string folder = make_temp_dir();
     std::ofstream(folder + "/garbage.txt") << "lorem ipsum\n";
     std::ofstream(folder + "/two_games.txt") << "wait 1\ngame\nwait 1\n";
+    std::ofstream(folder + "/minute.txt") << "wait 1800\nhold 1800 RIGHT\n# end\ngame\nwait 60\n";
     // A shared file that would write over another file if it were obeyed.
     std::ofstream(folder + "/victim.txt") << "kept\n";
     std::ofstream(folder + "/developer.txt") << "wait 1\ndump " << folder << "/victim.txt\n";
@@ -242,6 +250,7 @@ TEST(CommandLine, AFailedStartLeavesNoRecordingAndTheLastGameCanBeWatched)
 {
     const std::string folder = make_temp_dir();
     std::ofstream(folder + "/two_games.txt") << "wait 1\ngame\nwait 1\n";
+    std::ofstream(folder + "/minute.txt") << "wait 1800\nhold 1800 RIGHT\n# end\ngame\nwait 60\n";
     const std::string target = folder + "/new_recording.txt";
     const ProgramRun run =
         run_program("--record '" + target + "' --watch '" + folder + "/two_games.txt' --game 2", folder);

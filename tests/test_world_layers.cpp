@@ -118,11 +118,12 @@ TEST_F(WorldLayersTest, RandomDrawsComeInTheirOrderPerCell)
     for (int32_t column = 0; column < MAP_COLUMNS; ++column)
         tile_map[bottom + column] = column < 128 ? 2 : 5;
 
-    std::srand(4242);
+    SavedRandom start;
+    save_random(start);
     std::vector<int> sequence(20000);
     for (int& value : sequence)
-        value = std::rand();
-    std::srand(4242);
+        value = game_rand();
+    restore_random(start);
     const long long draws_before = rand_draws();
     build_world_layers();
 
@@ -259,6 +260,7 @@ protected:
     void SetUp() override
     {
         WorldLayersTest::SetUp();
+        save_random(start);
         plain_level = create_bitmap(WORLD_WIDTH, WORLD_HEIGHT);
         plain_backdrop = create_bitmap(WORLD_WIDTH, WORLD_HEIGHT);
     }
@@ -272,7 +274,7 @@ protected:
     void build_initial_world()
     {
         std::memcpy(tile_map, initial, sizeof tile_map);
-        std::srand(4242);
+        restore_random(start);
         build_world_layers();
     }
 
@@ -306,6 +308,7 @@ protected:
 
     BITMAP* plain_level = nullptr;
     BITMAP* plain_backdrop = nullptr;
+    SavedRandom start;  // both builds draw from here
 };
 
 bool above_first_drawn_row(int y)

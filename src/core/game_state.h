@@ -98,3 +98,14 @@ extern const int game_state_field_count;
 const GameStateField* find_game_state_field(const char* name);
 double read_game_state_field(const GameStateField& field);
 void write_game_state_field(const GameStateField& field, double value);
+
+// The record's rules kept aside and given back, for a viewer that jumps about
+// a recording: every field but the display's mode and the timer's atomics,
+// which belong to the program's run and not to the game shown.
+constexpr int GAME_STATE_FIELDS_MOST = 64;
+struct SavedGameState {
+    double values[GAME_STATE_FIELDS_MOST];     // by the field table's order; the skipped unused
+    int32_t menu_key_counters[MENU_KEY_COUNT];  // as in GameState
+};
+void save_game_state(SavedGameState& saved);
+void restore_game_state(const SavedGameState& saved);

@@ -65,3 +65,15 @@ void clear_input()
     key_presses = KeyPresses{};
     game_starting = false;
 }
+
+void save_input(SavedInput& saved)
+{
+    saved.input = input;
+    saved.game_starting = game_starting;
+}
+
+void restore_input(const SavedInput& saved)
+{
+    input = saved.input;
+    game_starting = saved.game_starting;
+}

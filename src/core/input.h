@@ -106,3 +106,13 @@ inline bool key_press_waiting()
 
 // Forgets every key and press, the previous read included, as at program start.
 void clear_input();
+
+// This pass's input and whether the next read starts a game, kept aside and
+// given back by a viewer that jumps about a recording: the next pass's presses
+// then compare against the keys held where the save was made.
+struct SavedInput {
+    Input input;         // as `input` was
+    bool game_starting;  // the next read is a game's first
+};
+void save_input(SavedInput& saved);
+void restore_input(const SavedInput& saved);

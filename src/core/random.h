@@ -1,15 +1,33 @@
 // Random numbers: every random decision of the game draws from game_rand.
 #pragma once
 
-// The standard library's rand(), never seeded, so every run draws the same
-// sequence; unless a test has scripted the next draws.
+#include <cstdint>
+
+// The sequence of the C library's rand() never seeded (its additive
+// feedback generator started from seed 1), made here so that its whole state
+// can be kept and given back; unless a test has scripted the next draws.
 int game_rand();
 
-// Makes the next `count` draws return `values` in order (then rand() again).
+// Makes the next `count` draws return `values` in order (then the sequence again).
 // The values are copied. For tests that need a given random outcome.
 void script_rand(const int* values, int count);
 // Number of draws made since the program started; tests use it to count draws.
 long long rand_draws();
 
-// Forgets scripted draws; the sequence of rand() and the count of draws go on.
+// Forgets scripted draws; the sequence and the count of draws go on.
 void reset_random();
+// The sequence from its start, as a program's start finds it: for tools
+// that run many scripts in one process, each as its own program would.
+void restart_random();
+
+// The sequence's place, kept aside and given back by a viewer that jumps
+// about a recording: the draws after a restore are those that followed the save.
+constexpr int RANDOM_TABLE_SIZE = 31;
+struct SavedRandom {
+    uint32_t table[RANDOM_TABLE_SIZE];  // the generator's lagged values
+    int front;                          // index of the value added to
+    int rear;                           // index of the value added
+    long long draws;                    // draws made so far
+};
+void save_random(SavedRandom& saved);
+void restore_random(const SavedRandom& saved);

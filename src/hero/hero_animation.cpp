@@ -36,3 +36,14 @@ void reset_hero_animation()
     sleep_anim_counter = 0;
     hero_still_frame = 0;
 }
+
+void save_hero_animation(SavedHeroAnimation& saved)
+{
+    saved = {sleep_anim_counter, hero_still_frame};
+}
+
+void restore_hero_animation(const SavedHeroAnimation& saved)
+{
+    sleep_anim_counter = saved.sleep_anim_counter;
+    hero_still_frame = saved.hero_still_frame;
+}

@@ -16,3 +16,11 @@ void animate_hero();
 
 // As at program start.
 void reset_hero_animation();
+
+// His sleep and the still frame kept aside and given back (a viewer's jump).
+struct SavedHeroAnimation {
+    int32_t sleep_anim_counter;  // as the counter
+    int32_t hero_still_frame;    // as the frame
+};
+void save_hero_animation(SavedHeroAnimation& saved);
+void restore_hero_animation(const SavedHeroAnimation& saved);

@@ -171,3 +171,17 @@ void blink_inventory_cursor()
     if (game.inventory_open == FLAG_SET)
         panel_blink_counter += 1;
 }
+
+void save_inventory(SavedInventory& saved)
+{
+    for (int s = 0; s < INVENTORY_SLOTS; ++s)
+        saved.slots[s] = inventory[s];
+    saved.panel_blink_counter = panel_blink_counter;
+}
+
+void restore_inventory(const SavedInventory& saved)
+{
+    for (int s = 0; s < INVENTORY_SLOTS; ++s)
+        inventory[s] = saved.slots[s];
+    panel_blink_counter = saved.panel_blink_counter;
+}

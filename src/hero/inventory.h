@@ -39,3 +39,11 @@ void handle_inventory_menu_input();
 
 // Once a pass, before the picture is composed: the open menu's cursor blinks on.
 void blink_inventory_cursor();
+
+// The slots and the blink kept aside and given back (a viewer's jump).
+struct SavedInventory {
+    int32_t slots[INVENTORY_SLOTS];  // as `inventory`
+    int32_t panel_blink_counter;     // as the blink
+};
+void save_inventory(SavedInventory& saved);
+void restore_inventory(const SavedInventory& saved);

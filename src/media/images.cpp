@@ -43,6 +43,8 @@ BITMAP* story_off_image;
 BITMAP* title_scroll_image;
 BITMAP* version_image;
 BITMAP* sound_off_image;
+BITMAP* viewer_bar_image;
+BITMAP* viewer_bar_canvas;
 BITMAP* lettering_image;
 BITMAP* best_runs_image;
 BITMAP* options_image;
@@ -229,6 +231,8 @@ void load_play_images()
     best_runs_image = load_picture("bestruns.bmp", 800, 632);
     options_image = load_picture("options.bmp", 800, 670);
     controls_image = load_picture("controls.bmp", 800, 664);
+    viewer_bar_image = load_picture("viewer.bmp", 800, 64);
+    viewer_bar_canvas = create_bitmap(800, 48);
     for_each_play_sprite(describe_runs);
 }
 

@@ -55,6 +55,9 @@ extern BITMAP* story_off_image;
 extern BITMAP* title_scroll_image;    // wider than 800; its height is the band's
 extern BITMAP* version_image;
 extern BITMAP* sound_off_image;       // the mark shown while the sound is off
+extern BITMAP* viewer_bar_image;      // the watching viewer's progress bar: its 800x48 band, and under it at
+                                      // y 48 the 16x16 hero's head, play and pause marks, day and night swatches
+extern BITMAP* viewer_bar_canvas;     // 800x48: the progress bar composed, presented over the picture
 extern BITMAP* lettering_image;       // the game's own text: see media/lettering.h
 extern BITMAP* best_runs_image;       // 800x600 table of best runs, its cursor's ring (728x30) at y 600
 extern BITMAP* options_image;         // 800x600 options screen, its row ring (728x30) at 36,600, volume bars 220x16 at y 630 (empty) and 650 (full)

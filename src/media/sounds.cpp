@@ -56,10 +56,11 @@ constexpr int NO_LOOP = 0;
 
 bool muted = false;
 bool quiet = false;
+bool hushed = false;
 
 void apply_volume()
 {
-    silence_output(muted || quiet);
+    silence_output(muted || quiet || hushed);
 }
 
 void record(const Sound& sound, bool stop, int pan)
@@ -179,6 +180,12 @@ bool sound_muted()
     return muted;
 }
 
+void hush_sounds(bool hush)
+{
+    hushed = hush;
+    apply_volume();
+}
+
 void keep_quiet(bool keep)
 {
     quiet = keep;
@@ -193,6 +200,7 @@ void reset_sounds()
     stop_all_music();
     muted = false;
     quiet = false;
+    hushed = false;
     apply_volume();
     set_sound_volumes(FULL_PERCENT, FULL_PERCENT);
     clear_sound_log();

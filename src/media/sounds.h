@@ -86,6 +86,9 @@ bool sound_muted();
 // While a watched script's earlier games run unseen they are not heard
 // either; what they started stops when the quiet ends.
 void keep_quiet(bool quiet);
+// Nothing heard while hushed (a showing faster or slower than it was
+// played), every voice going on where it is, heard again when it ends.
+void hush_sounds(bool hush);
 
 // Every play and stop is recorded here, so tests and the replay driver can see
 // the sound the game makes without a sound device. Once the log is full,

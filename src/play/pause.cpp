@@ -84,3 +84,9 @@ void end_pause()
     paused = false;
     take_focus_loss();
 }
+
+void restore_pause(bool was_paused)
+{
+    paused = was_paused;
+    paused_frame_shown = false;
+}

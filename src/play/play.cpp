@@ -195,3 +195,14 @@ void reset_play()
     death_frames = 0;
     game_end_cause = END_NONE;
 }
+
+void save_play(SavedPlay& saved)
+{
+    saved = {death_frames, game_end_cause};
+}
+
+void restore_play(const SavedPlay& saved)
+{
+    death_frames = saved.death_frames;
+    game_end_cause = saved.game_end_cause;
+}

@@ -30,3 +30,12 @@ void reset_play();
 
 constexpr int32_t DEATH_DELAY_FRAMES = 180;
 constexpr int32_t WINNING_LINE_X = 8096;
+
+// The game's count towards the end of a dead hero and its cause, kept aside
+// and given back (a viewer's jump).
+struct SavedPlay {
+    int32_t death_frames;         // as the count
+    GameEndCause game_end_cause;  // as the cause
+};
+void save_play(SavedPlay& saved);
+void restore_play(const SavedPlay& saved);

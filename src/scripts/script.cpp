@@ -182,68 +182,14 @@ bool compose_last_pass(const Script& script, size_t from, const ScriptCommand& p
     return false;
 }
 
-int run_commands(const Script& script, const char* name, const ScriptRunHooks& hooks, std::ostream& errors)
+// A run of passes ends: the script steers no more until the next.
+void end_passes(const Script& script, ScriptPlace& place)
 {
-    int frame = 0;
-    int game_number = 1;
-    bool game_ended = false;
-    size_t at = 0;
-    while (at < script.commands.size()) {
-        const ScriptCommand& command = script.commands[at++];
-        switch (command.kind) {
-        case SCRIPT_SET: write_game_state_field(*command.field, command.value); break;
-        case SCRIPT_TILE: set_tile(command.a, command.b, command.c); break;
-        case SCRIPT_SLOT: inventory[command.a] = command.b; break;
-        case SCRIPT_DUMP:
-            if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0)
-                errors << name << ':' << command.line << ": cannot write " << command.file << '\n';
-            break;
-        case SCRIPT_GAME:
-            if (!game_ended) {
-                errors << name << ':' << command.line << ": game while a game is still running\n";
-                drive_input_from(nullptr);
-                return SCRIPT_GAME_STILL_RUNNING;
-            }
-            start_recorded_game();
-            game_ended = false;
-            if (hooks.game_started)
-                hooks.game_started(++game_number);
-            break;
-        case SCRIPT_PASSES: {
-            drive_input_from(&command.held);
-            const bool compose_last = !hooks.compose_every_pass && compose_last_pass(script, at, command);
-            for (int n = 0; n < command.passes && !game_ended; ++n) {
-                if (!hooks.compose_every_pass)
-                    compose_pictures(compose_last && n + 1 == command.passes);
-                if (hooks.before_pass && !hooks.before_pass()) {
-                    drive_input_from(nullptr);
-                    return 0;
-                }
-                const bool running = play_recorded_pass();
-                ++frame;
-                if (hooks.after_pass)
-                    hooks.after_pass(frame);
-                if (running)
-                    continue;
-                if (hooks.game_over)
-                    hooks.game_over(frame, game_end_cause);
-                if (hooks.restart_after_game_over) {
-                    start_recorded_game();
-                    continue;
-                }
-                game_ended = true;
-            }
-            drive_input_from(nullptr);
-            if (game_ended) {
-                at = next_game(script, at);
-                if (at == script.commands.size())
-                    return 0;
-            }
-            break;
-        }
-        }
-    }
-    return 0;
+    drive_input_from(nullptr);
+    place.passes_done = 0;
+    place.command += 1;
+    if (place.game_ended)
+        place.command = next_game(script, place.command);
 }
 
 }  // namespace
@@ -273,9 +219,76 @@ bool parse_script(std::istream& in, const char* name, Script& script, std::ostre
     return true;
 }
 
+ScriptStep run_script_pass(const Script& script, const char* name, const ScriptRunHooks& hooks, ScriptPlace& place,
+                           std::ostream& errors)
+{
+    while (place.command < script.commands.size()) {
+        const ScriptCommand& command = script.commands[place.command];
+        if (command.kind != SCRIPT_PASSES)
+            place.command += 1;
+        switch (command.kind) {
+        case SCRIPT_SET: write_game_state_field(*command.field, command.value); break;
+        case SCRIPT_TILE: set_tile(command.a, command.b, command.c); break;
+        case SCRIPT_SLOT: inventory[command.a] = command.b; break;
+        case SCRIPT_DUMP:
+            if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0)
+                errors << name << ':' << command.line << ": cannot write " << command.file << '\n';
+            break;
+        case SCRIPT_GAME:
+            if (!place.game_ended) {
+                errors << name << ':' << command.line << ": game while a game is still running\n";
+                drive_input_from(nullptr);
+                return STEP_FAILED;
+            }
+            start_recorded_game();
+            place.game_ended = false;
+            place.game_number += 1;
+            if (hooks.game_started)
+                hooks.game_started(place.game_number);
+            return STEP_GAME_STARTED;
+        case SCRIPT_PASSES: {
+            if (place.passes_done >= command.passes || place.game_ended) {
+                end_passes(script, place);
+                if (place.game_ended && place.command == script.commands.size())
+                    return STEP_SCRIPT_DONE;
+                break;
+            }
+            drive_input_from(&command.held);
+            if (!hooks.compose_every_pass)
+                compose_pictures(place.passes_done + 1 == command.passes &&
+                                 compose_last_pass(script, place.command + 1, command));
+            if (hooks.before_pass && !hooks.before_pass()) {
+                drive_input_from(nullptr);
+                return STEP_STOPPED;
+            }
+            const bool running = play_recorded_pass();
+            place.passes_done += 1;
+            place.frame += 1;
+            if (hooks.after_pass)
+                hooks.after_pass(place.frame);
+            if (!running) {
+                if (hooks.game_over)
+                    hooks.game_over(place.frame, game_end_cause);
+                if (hooks.restart_after_game_over)
+                    start_recorded_game();
+                else
+                    place.game_ended = true;
+            }
+            if (place.passes_done >= command.passes || place.game_ended)
+                end_passes(script, place);
+            return STEP_PASS;
+        }
+        }
+    }
+    return STEP_SCRIPT_DONE;
+}
+
 int run_script(const Script& script, const char* name, const ScriptRunHooks& hooks, std::ostream& errors)
 {
-    const int code = run_commands(script, name, hooks, errors);
+    ScriptPlace place;
+    ScriptStep step = STEP_PASS;
+    while (step == STEP_PASS || step == STEP_GAME_STARTED)
+        step = run_script_pass(script, name, hooks, place, errors);
     compose_pictures(true);
-    return code;
+    return step == STEP_FAILED ? SCRIPT_GAME_STILL_RUNNING : 0;
 }

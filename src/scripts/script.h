@@ -72,6 +72,30 @@ struct ScriptRunHooks {
     bool compose_every_pass = true;
 };
 
+// Where a run stands in its script, between two passes: all a runner keeps,
+// so that a viewer can keep it aside and go on from there later.
+struct ScriptPlace {
+    size_t command = 0;     // the command running, or the next to run
+    int passes_done = 0;    // of that command, when it is a run of passes
+    int frame = 0;          // passes run so far, across every game
+    int game_number = 1;    // the game running, from 1
+    bool game_ended = false;  // that game has ended; passes wait for the next `game`
+};
+
+// What one step of a run did.
+enum ScriptStep {
+    STEP_PASS,         // one pass ran
+    STEP_GAME_STARTED, // a `game` started the next game, whose first pass is the next step's
+    STEP_SCRIPT_DONE,  // the script ended, or its last game did
+    STEP_STOPPED,      // before_pass stopped the run
+    STEP_FAILED        // a `game` while a game still runs, with a message on `errors`
+};
+
+// Runs the commands from `place` up to and through the next pass, or up to
+// the start of the next game, as run_script would run them.
+ScriptStep run_script_pass(const Script& script, const char* name, const ScriptRunHooks& hooks, ScriptPlace& place,
+                           std::ostream& errors);
+
 // Runs the script from a game already started: each pass takes its keys and
 // pad from the script, and neither the keyboard nor the pad steers. A game that ends stops the run
 // unless a `game` command comes later in the script; what lies between is

@@ -1,10 +1,11 @@
-// Watching a recording: a script shown in the window at 60 passes a second, with its sound.
+// Watching a recording: a script shown in the window like a video, paused, stepped, sped up and slowed, jumped about.
 #include "scripts/watch.h"
 
 #include <allegro.h>
 
 #include <iostream>
 
+#include "core/controls.h"
 #include "core/game_state.h"
 #include "core/hold.h"
 #include "core/input.h"
@@ -16,95 +17,76 @@
 #include "platform/keyboard.h"
 #include "platform/quit.h"
 #include "platform/voices.h"
+#include "play/frame_step.h"
 #include "play/pause.h"
 #include "play/play.h"
+#include "scripts/progress_bar.h"
 #include "scripts/recording.h"
+#include "scripts/seek.h"
 
 namespace {
 
+// The speeds, from a quarter to sixteen times as played: passes run in each
+// tick, or (below 1x) ticks for each pass.
+constexpr int SPEED_COUNT = 7;
+constexpr int NORMAL_SPEED = 2;
+constexpr int SPEED_PASSES[SPEED_COUNT] = {1, 1, 1, 2, 4, 8, 16};
+constexpr int SPEED_TICKS[SPEED_COUNT] = {4, 2, 1, 1, 1, 1, 1};
+constexpr int JUMP_PASSES = 600;  // ten seconds of the game
+
+// The viewer's keys: fixed, on the same keys on every common layout, no
+// shift or AltGr needed. They never reach the watched game.
+enum ViewerKey { VIEW_PLAY, VIEW_STEP_BACK, VIEW_STEP_ON, VIEW_FASTER, VIEW_SLOWER, VIEW_JUMP_BACK, VIEW_JUMP_ON,
+                 VIEW_START, VIEW_PAUSE, VIEWER_KEY_COUNT };
+constexpr int VIEWER_SCANCODES[VIEWER_KEY_COUNT] = {KEY_SPACE, KEY_COMMA, KEY_STOP, KEY_UP,  KEY_DOWN,
+                                                    KEY_LEFT,  KEY_RIGHT, KEY_HOME, KEY_P};
+
 int first_shown = 1;
-int game_number = 1;
 int32_t esc_hold_frames = 0;
 bool viewer_paused = false;
-bool p_was_down = false;
-bool viewer_left = false;        // the viewer, or a request to quit, ended the showing
+bool viewer_key_was_down[VIEWER_KEY_COUNT] = {};
+bool display_keys_were_down[INPUT_KEY_COUNT] = {};  // the player's F1 and M, looked at while paused
+int speed = NORMAL_SPEED;
+int ticks_to_pass = 0;           // below 1x: ticks left before the next pass
 bool game_in_progress = false;   // the script's game has passes and no end yet
+bool surveying = false;          // the game run through unseen to know it: its end is not the showing's
+bool bar_was_shown = false;      // the progress bar was over the last picture shown
+bool end_reported = false;       // the shown game's end line is out
+bool at_refused = false;         // the time asked lies past the end of its game
 int last_frame = 0;              // the script's passes run so far
+int game_pass = 0;               // the shown game's passes run
 std::ostream* report = nullptr;  // where each shown game's end line goes
+
+const Script* shown = nullptr;
+const char* shown_name = "";
+ScriptRunHooks hooks;
+ScriptPlace place;
 
 bool showing()
 {
-    return game_number >= first_shown;
+    return place.game_number >= first_shown;
 }
 
-void show_from_here(bool shown)
+void show_from_here(bool shown_now)
 {
-    hide_display(!shown);
-    keep_quiet(!shown);
-}
-
-// The viewer's pause stops the passes themselves, so the script's keys wait
-// too; the game's own pauses in the script play as they were recorded.
-void toggle_viewer_pause()
-{
-    viewer_paused = !viewer_paused;
-    if (viewer_paused) {
-        if (!game_paused())
-            hold_all_voices();
-        redraw_paused_frame();
-    } else {
-        if (!game_paused())
-            release_all_voices();
-        present_picture(back_buffer);
-    }
-}
-
-// The viewer's ESC and P, read from the keyboard itself: the passes see
-// only the script's keys. Losing the focus pauses the showing, as P does.
-bool viewer_goes_on()
-{
-    read_keyboard();
-    if (!scancode_down(KEY_ESC))
-        esc_hold_frames = 0;
-    else if (held_long_enough(esc_hold_frames))
-        return false;
-    const bool p_down = scancode_down(KEY_P);
-    if ((p_down && !p_was_down) || (take_focus_loss() && !viewer_paused))
-        toggle_viewer_pause();
-    p_was_down = p_down;
-    return true;
-}
-
-// Every way out is looked at before each pass, shown or not.
-bool viewer_before_pass()
-{
-    for (;;) {
-        if (quit_requested() || (showing() && !viewer_goes_on())) {
-            viewer_left = true;
-            return false;
-        }
-        if (!showing() || !viewer_paused)
-            return true;
-        const int32_t tick = game.tick_count;
-        show_paused_frame();
-        wait_for_tick_after(tick);
-    }
+    hide_display(!shown_now);
+    keep_quiet(!shown_now);
 }
 
 void viewer_after_pass(int frame)
 {
     last_frame = frame;
     game_in_progress = true;
-    if (showing())
-        wait_for_tick_after(frame_start_tick);
 }
 
-// The shown game's end, as the recording wrote it.
+// The shown game's end, as the recording wrote it: once, when the showing
+// reaches it, not when a survey or a jump runs through it unseen.
 void report_game_end(int frame, const char* cause)
 {
     game_in_progress = false;
-    if (!showing())
+    if (!showing() || end_reported)
         return;
+    end_reported = true;
     char line[GAME_END_LINE_SIZE];
     write_game_end_line(line, sizeof line, frame, cause);
     *report << line << std::flush;
@@ -113,14 +95,213 @@ void report_game_end(int frame, const char* cause)
 void viewer_game_over(int frame, GameEndCause cause)
 {
     record_game_end();
-    report_game_end(frame, end_cause_name(cause));
+    if (!surveying)
+        report_game_end(frame, end_cause_name(cause));
 }
 
-void viewer_game_started(int number)
+ScriptStep run_pass()
 {
-    game_number = number;
-    if (number == first_shown)
-        show_from_here(true);
+    const ScriptStep step = run_script_pass(*shown, shown_name, hooks, place, std::cerr);
+    if (step == STEP_PASS)
+        game_pass += 1;
+    return step;
+}
+
+// The bar over the picture shown, while it shows; the picture whole again
+// as it goes.
+void show_bar_over_picture(bool picture_shown)
+{
+    const bool shown_now = progress_bar_shown(viewer_paused);
+    if (bar_was_shown && !shown_now && !picture_shown)
+        present_picture(back_buffer);
+    if (shown_now)
+        present_progress_bar(game_pass, speed - NORMAL_SPEED, viewer_paused);
+    bar_was_shown = shown_now;
+}
+
+// The picture the rules stand at, whole, with the bar over it while it shows.
+void show_picture()
+{
+    if (game_paused()) {
+        redraw_paused_frame();
+        show_paused_frame();
+    } else {
+        present_picture(back_buffer);
+    }
+    show_bar_over_picture(true);
+}
+
+// The passes up to `target` of the shown game run unseen and unheard, then
+// its picture is shown. What sounded stops; the music starts again.
+ScriptStep jump_to(int target)
+{
+    show_from_here(false);
+    const ScriptStep step = seek_pass(target, *shown, shown_name, hooks, place, game_pass, std::cerr);
+    show_from_here(true);
+    game_in_progress = !place.game_ended;
+    if (viewer_paused)
+        hold_all_voices();
+    show_picture();
+    return step;
+}
+
+void set_speed(int chosen)
+{
+    speed = chosen < 0 ? 0 : chosen >= SPEED_COUNT ? SPEED_COUNT - 1 : chosen;
+    ticks_to_pass = 0;
+    hush_sounds(speed != NORMAL_SPEED);
+}
+
+void set_viewer_pause(bool paused)
+{
+    if (paused == viewer_paused)
+        return;
+    viewer_paused = paused;
+    if (!game_paused()) {
+        if (paused)
+            hold_all_voices();
+        else
+            release_all_voices();
+    }
+    show_picture();
+}
+
+// A survey of the game just started, and the showing put at `at_pass` (or at
+// its start): paused there, the bar shown, as a video opened at a time.
+ScriptStep start_shown_game(int at_pass)
+{
+    show_from_here(false);
+    surveying = true;
+    end_reported = false;
+    game_pass = 0;
+    const ScriptStep step = survey_game(*shown, shown_name, hooks, place, std::cerr);
+    surveying = false;
+    game_in_progress = false;
+    if (step == STEP_FAILED)
+        return step;
+    if (at_pass > surveyed_passes()) {
+        const int seconds = surveyed_passes() / 60;
+        std::cerr << "duskdigger: --at is past the end of game " << place.game_number << " of " << shown_name
+                  << ", which lasts " << seconds / 60 << ':' << seconds % 60 / 10 << seconds % 10 << '\n';
+        at_refused = true;
+        return STEP_FAILED;
+    }
+    start_progress_bar();
+    show_from_here(true);
+    if (at_pass <= 0)
+        return STEP_PASS;
+    viewer_paused = true;
+    reveal_progress_bar();
+    return jump_to(at_pass);
+}
+
+bool key_pressed_now(int which)
+{
+    const bool down = scancode_down(VIEWER_SCANCODES[which]);
+    const bool pressed = down && !viewer_key_was_down[which];
+    viewer_key_was_down[which] = down;
+    return pressed;
+}
+
+// While paused no pass reads the player's keys of sound and full screen: the viewer does.
+void display_keys_while_paused()
+{
+    const HeldInput keys = game_input_from(keyboard, DevicePad{}, bindings);
+    for (InputKey k : {INPUT_M, INPUT_F1}) {
+        const bool pressed = keys.keys[k] && !display_keys_were_down[k];
+        display_keys_were_down[k] = keys.keys[k];
+        if (!pressed || !viewer_paused)
+            continue;
+        if (k == INPUT_M)
+            toggle_mute();
+        else
+            toggle_display_mode();
+        redraw_paused_frame();
+        show_picture();
+    }
+}
+
+// The viewer's keys, read from the keyboard itself: the passes see only the
+// script's keys. Returns the last step of a jump, STEP_PASS when none was made.
+ScriptStep viewer_keys()
+{
+    bool pressed[VIEWER_KEY_COUNT];
+    bool any = false;
+    for (int k = 0; k < VIEWER_KEY_COUNT; ++k)
+        any = (pressed[k] = key_pressed_now(k)) || any;
+    if (any)
+        reveal_progress_bar();
+    if (take_focus_loss())
+        set_viewer_pause(true);
+    if (pressed[VIEW_PLAY] || pressed[VIEW_PAUSE])
+        set_viewer_pause(!viewer_paused);
+    if (pressed[VIEW_FASTER] || pressed[VIEW_SLOWER])
+        set_speed(speed + (pressed[VIEW_FASTER] ? 1 : -1));
+    int target = 0;
+    if (pressed[VIEW_STEP_BACK] && viewer_paused)
+        target = game_pass - 1;
+    if (pressed[VIEW_STEP_ON] && viewer_paused)
+        target = game_pass + 1;
+    if (pressed[VIEW_JUMP_BACK])
+        target = game_pass - JUMP_PASSES;
+    if (pressed[VIEW_JUMP_ON])
+        target = game_pass + JUMP_PASSES;
+    if (pressed[VIEW_START])
+        target = 1;
+    if (any && target == 0)
+        show_picture();
+    if (target == 0)
+        return STEP_PASS;
+    return jump_to(target < 1 ? 1 : target > surveyed_passes() ? surveyed_passes() : target);
+}
+
+// One tick of the showing: the passes of this tick at the speed chosen.
+ScriptStep showing_tick()
+{
+    if (viewer_paused)
+        return STEP_PASS;
+    if (ticks_to_pass > 0) {
+        ticks_to_pass -= 1;
+        return STEP_PASS;
+    }
+    ticks_to_pass = SPEED_TICKS[speed] - 1;
+    const int passes = SPEED_PASSES[speed];
+    ScriptStep step = STEP_PASS;
+    for (int n = 0; n < passes && step == STEP_PASS && !place.game_ended; ++n) {
+        compose_pictures(passes == 1 || n + 1 == passes);
+        step = run_pass();
+    }
+    compose_pictures(true);
+    if (passes > 1)
+        show_picture();
+    else
+        show_bar_over_picture(false);
+    return step;
+}
+
+// The shown game: ticks until the viewer leaves, or the game is over and
+// the viewer plays on past its end.
+ScriptStep show_game()
+{
+    for (;;) {
+        const int32_t tick = game.tick_count;
+        if (quit_requested())
+            return STEP_STOPPED;
+        read_keyboard();
+        if (!scancode_down(KEY_ESC))
+            esc_hold_frames = 0;
+        else if (held_long_enough(esc_hold_frames))
+            return STEP_STOPPED;
+        display_keys_while_paused();
+        ScriptStep step = viewer_keys();
+        if (viewer_paused)
+            show_bar_over_picture(false);
+        if (step == STEP_PASS && !(place.game_ended && viewer_paused))
+            step = place.game_ended ? run_pass() : showing_tick();
+        if (step != STEP_PASS)
+            return step;
+        wait_for_tick_after(tick);
+    }
 }
 
 }  // namespace
@@ -128,33 +309,65 @@ void viewer_game_started(int number)
 void reset_watch()
 {
     first_shown = 1;
-    game_number = 1;
     esc_hold_frames = 0;
     viewer_paused = false;
-    p_was_down = false;
-    viewer_left = false;
+    for (bool& down : viewer_key_was_down)
+        down = false;
+    for (bool& down : display_keys_were_down)
+        down = false;
+    speed = NORMAL_SPEED;
+    ticks_to_pass = 0;
     game_in_progress = false;
+    surveying = false;
+    bar_was_shown = false;
+    end_reported = false;
+    at_refused = false;
     last_frame = 0;
+    game_pass = 0;
+    place = ScriptPlace{};
 }
 
 // The success screen waits for a key the recording does not hold: a watched
 // game that is won ends without it. A script that runs out in the middle of
 // a game is a recording of a program that was left there: that game ends as
 // "quit", as the recording's own last line says.
-int watch_script(const Script& script, const char* name, int first_shown_game, std::ostream& end_lines)
+int watch_script(const Script& script, const char* name, int first_shown_game, int at_pass, std::ostream& end_lines)
 {
     reset_watch();
+    prepare_seeking();
     first_shown = first_shown_game;
     report = &end_lines;
-    show_from_here(showing());
-    start_recorded_game();
-    ScriptRunHooks hooks;
-    hooks.before_pass = viewer_before_pass;
+    shown = &script;
+    shown_name = name;
+    hooks = ScriptRunHooks{};
     hooks.after_pass = viewer_after_pass;
     hooks.game_over = viewer_game_over;
-    hooks.game_started = viewer_game_started;
-    const int code = run_script(script, name, hooks, std::cerr);
-    if (code == 0 && !viewer_left && game_in_progress)
+    show_from_here(showing());
+    start_recorded_game();
+    ScriptStep step = STEP_GAME_STARTED;
+    while (step == STEP_PASS || step == STEP_GAME_STARTED) {
+        if (!showing()) {
+            if (quit_requested()) {
+                step = STEP_STOPPED;
+                break;
+            }
+            compose_pictures(false);
+            step = run_pass();
+            continue;
+        }
+        if (step == STEP_GAME_STARTED) {
+            step = start_shown_game(at_pass);
+            at_pass = 0;
+            if (step != STEP_PASS)
+                break;
+        }
+        step = show_game();
+    }
+    compose_pictures(true);
+    hush_sounds(false);
+    if (at_refused)
+        return 2;
+    if (step == STEP_SCRIPT_DONE && game_in_progress)
         report_game_end(last_frame, "quit");
-    return code != 0 ? code : quit_exit_code();
+    return step == STEP_FAILED ? SCRIPT_GAME_STILL_RUNNING : quit_exit_code();
 }

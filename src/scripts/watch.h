@@ -1,4 +1,4 @@
-// Watching a recording: a script shown in the window at 60 passes a second, with its sound.
+// Watching a recording: a script shown in the window like a video, paused, stepped, sped up and slowed, jumped about.
 #pragma once
 
 #include <iosfwd>
@@ -6,12 +6,19 @@
 #include "scripts/script.h"
 
 // Shows `script` from the start of its game `first_shown_game`, the earlier
-// games run unseen and unheard. The viewer's keyboard does not steer: ESC held
-// stops watching, P or losing the focus pauses the showing, F1, F2 and M work
-// as in a game. Each shown game's "# end ..." line, as a recording holds it,
-// goes to `end_lines`. Returns the exit code: 0 when the script or the viewer
-// ends it.
-int watch_script(const Script& script, const char* name, int first_shown_game, std::ostream& end_lines);
+// games run unseen and unheard; with `at_pass` above 0, that game opens
+// paused at the picture composed after its pass `at_pass`, the progress bar
+// shown. The viewer's keys, fixed and never the game's: SPACE (or P, or the
+// window losing the focus) pauses and plays; `,` and `.` step a pass back
+// and on while paused; UP and DOWN double and halve the speed (1/4x to 16x,
+// heard only at 1x); LEFT and RIGHT jump ten seconds back and on; HOME goes
+// back to the game's first pass; ESC held stops watching. The game's own
+// keys of full screen, framerate and sound work as in a game. Each shown
+// game's "# end ..." line, as a recording holds it, goes to `end_lines` once,
+// as the showing reaches it. Returns the exit code: 0 when the script or the
+// viewer ends it, 2 with a line on standard error when `at_pass` is past the
+// end of its game.
+int watch_script(const Script& script, const char* name, int first_shown_game, int at_pass, std::ostream& end_lines);
 
 // The viewer at the first game, not paused, no key held: as at program start.
 void reset_watch();

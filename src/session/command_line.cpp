@@ -22,16 +22,21 @@ constexpr int REFUSED = 2;
 constexpr int GO_ON = -1;
 
 constexpr char USAGE[] =
-    "usage: duskdigger [--fullscreen | --window] [--scale N] [--record FILE] [--watch FILE [--game N]]\n"
-    "                  [--best] [--help] [--version]\n"
+    "usage: duskdigger [--fullscreen | --window] [--scale N] [--record FILE]\n"
+    "                  [--watch FILE [--game N] [--at TIME]] [--best] [--help] [--version]\n"
     "  --fullscreen    cover the monitor, for this run (F1 or F11 switch in the game)\n"
     "  --window        show a window, for this run\n"
     "  --scale N       the window N times 800x600 (held to what fits the monitor), for this run\n"
     "  --record FILE   play, and write every game of the session into FILE as a replay\n"
     "                  script (FILE must not exist yet)\n"
     "  --watch FILE    show a recording in the window, from its first game, printing each\n"
-    "                  game's end line; hold ESC to stop watching, P pauses\n"
+    "                  game's end line. SPACE (or P) pauses and plays, while paused , and .\n"
+    "                  step a frame back and on, UP and DOWN double and halve the speed\n"
+    "                  (1/4x to 16x), LEFT and RIGHT jump 10 seconds back and on, HOME goes\n"
+    "                  to the game's start; hold ESC to stop watching\n"
     "  --game N        with --watch: start from the script's game N\n"
+    "  --at TIME       with --watch: open the game shown at TIME (seconds, or MM:SS, of\n"
+    "                  that game), paused; SPACE plays on\n"
     "  --best          print the table of the ten best games played, each with the\n"
     "                  --watch command that shows it, and leave\n"
     "  --help          show this and leave\n"
@@ -76,6 +81,40 @@ std::string absolute_path(const char* path)
     return getcwd(here, sizeof here) ? std::string(here) + "/" + path : path;
 }
 
+// Seconds, or minutes and seconds as MM:SS, read into the passes of a game
+// at 60 a second; false for anything else.
+bool parse_time(const std::string& text, int& passes)
+{
+    constexpr int MOST_MINUTES = 100000;
+    const size_t colon = text.find(':');
+    int minutes = 0;
+    int seconds = 0;
+    if (colon == std::string::npos) {
+        if (!parse_whole_number(text, 0, 60 * MOST_MINUTES, seconds))
+            return false;
+    } else if (text.size() - colon != 3 || !parse_whole_number(text.substr(0, colon), 0, MOST_MINUTES, minutes) ||
+               !parse_whole_number(text.substr(colon + 1), 0, 59, seconds)) {
+        return false;
+    }
+    passes = (minutes * 60 + seconds) * 60;
+    return true;
+}
+
+// The passes a recording holds for its game `number`: all that game's, as
+// it was played, for the game ends on its last.
+long long passes_of_game(const Script& script, int number)
+{
+    long long passes = 0;
+    int game = 1;
+    for (const ScriptCommand& command : script.commands) {
+        if (command.kind == SCRIPT_GAME)
+            game += 1;
+        else if (command.kind == SCRIPT_PASSES && game == number)
+            passes += command.passes;
+    }
+    return passes;
+}
+
 }  // namespace
 
 bool read_recording(const char* path, Script& script, std::string& problem)
@@ -110,6 +149,7 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
     const char* record_path = nullptr;
     const char* watch_path = nullptr;
     bool game_given = false;
+    const char* at_time = nullptr;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
         const bool has_value = a + 1 < argc;
@@ -132,12 +172,17 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
             (arg == "--fullscreen" ? options.full_screen : options.window) = true;
             continue;
         }
-        if (arg == "--record" || arg == "--watch" || arg == "--game" || arg == "--scale") {
+        if (arg == "--record" || arg == "--watch" || arg == "--game" || arg == "--scale" || arg == "--at") {
             if (!has_value)
                 return refuse(arg + " needs a value");
             const char* value = argv[++a];
             if (arg == "--record")
                 record_path = value;
+            else if (arg == "--at") {
+                if (!parse_time(value, options.at_pass))
+                    return refuse(std::string("--at needs a time in seconds or as MM:SS, not '") + value + "'");
+                at_time = value;
+            }
             else if (arg == "--watch")
                 watch_path = value;
             else if (arg == "--scale") {
@@ -155,6 +200,8 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
     }
     if (game_given && !watch_path)
         return refuse("--game goes with --watch");
+    if (at_time && !watch_path)
+        return refuse("--at goes with --watch");
     if (watch_path) {
         const int refused = read_watched_script(watch_path, options);
         if (refused != GO_ON)
@@ -163,6 +210,14 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
             return refuse(std::string(watch_path) + " holds " + std::to_string(options.watched.games) +
                           (options.watched.games == 1 ? " game" : " games") + ", not " +
                           std::to_string(options.first_shown_game));
+        const long long game_passes = passes_of_game(options.watched, options.first_shown_game);
+        if (options.at_pass > game_passes)
+            return refuse(std::string("--at ") + at_time + " is past the end of game " +
+                          std::to_string(options.first_shown_game) + " of " + watch_path + ", which lasts " +
+                          std::to_string(game_passes / 3600) + ":" + std::to_string(game_passes / 60 % 60 / 10) +
+                          std::to_string(game_passes / 60 % 10));
+        if (at_time && options.at_pass == 0)
+            options.at_pass = 1;  // the first picture of the game
         options.watching = true;
         options.watched_path = watch_path;
     }

@@ -10,6 +10,7 @@ struct ProgramOptions {
     Script watched;             // the script shown, read and checked before any window opens
     const char* watched_path = nullptr;  // its file, for messages
     int first_shown_game = 1;   // --game N: the earlier games run unseen
+    int at_pass = 0;            // --at TIME: the shown game opens paused after this pass of it; 0 from its start
     bool full_screen = false;   // --fullscreen, for this run only
     bool window = false;        // --window, for this run only
     int scale = 0;              // --scale N, for this run only; 0 when not given

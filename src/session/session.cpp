@@ -71,7 +71,7 @@ int game_main(const ProgramOptions& options)
     }
     if (options.watching) {
         load_everything();
-        return watch_script(options.watched, options.watched_path, options.first_shown_game, std::cout);
+        return watch_script(options.watched, options.watched_path, options.first_shown_game, options.at_pass, std::cout);
     }
     start_loading();
     start_keeping_session(options.record_path);

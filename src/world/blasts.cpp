@@ -61,3 +61,17 @@ void reset_blasts()
         blast = Blast{};
     blast_pacing_counter = 0;
 }
+
+void save_blasts(SavedBlasts& saved)
+{
+    for (int b = 0; b < MAX_BLASTS; ++b)
+        saved.blasts[b] = blasts[b];
+    saved.blast_pacing_counter = blast_pacing_counter;
+}
+
+void restore_blasts(const SavedBlasts& saved)
+{
+    for (int b = 0; b < MAX_BLASTS; ++b)
+        blasts[b] = saved.blasts[b];
+    blast_pacing_counter = saved.blast_pacing_counter;
+}

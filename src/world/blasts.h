@@ -27,3 +27,11 @@ void deactivate_blasts();
 
 // Every record and the pacing zeroed, as at program start.
 void reset_blasts();
+
+// Every record and the pacing kept aside and given back (a viewer's jump).
+struct SavedBlasts {
+    Blast blasts[MAX_BLASTS];      // as `blasts`
+    int32_t blast_pacing_counter;  // as the shared counter
+};
+void save_blasts(SavedBlasts& saved);
+void restore_blasts(const SavedBlasts& saved);

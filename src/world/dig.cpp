@@ -97,3 +97,15 @@ void reset_dig()
     dig_right_counter = 0;
     dig_down_counter = 0;
 }
+
+void save_dig(SavedDig& saved)
+{
+    saved = {dig_left_counter, dig_right_counter, dig_down_counter};
+}
+
+void restore_dig(const SavedDig& saved)
+{
+    dig_left_counter = saved.left;
+    dig_right_counter = saved.right;
+    dig_down_counter = saved.down;
+}

@@ -16,3 +16,10 @@ void dig_left(int32_t x, int32_t y);
 void dig_right(int32_t x, int32_t y);
 // True when a dig stroke took place, whether or not the cell changed.
 bool dig_down(int32_t x, int32_t y);
+
+// The cadence counters kept aside and given back (a viewer's jump).
+struct SavedDig {
+    int32_t left, right, down;  // the three counters
+};
+void save_dig(SavedDig& saved);
+void restore_dig(const SavedDig& saved);

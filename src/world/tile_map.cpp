@@ -1,6 +1,8 @@
 // Tile map: the world's grid of tile codes, the tests made on a code, and the initial level.
 #include "world/tile_map.h"
 
+#include <cstring>
+
 #include "world/level.h"
 
 int32_t tile_map[MAP_CELLS];
@@ -84,4 +86,14 @@ void reset_tile_map()
     load_initial_level();
     for (int32_t& code : tile_map_backup)
         code = CODE_EMPTY;
+}
+
+void save_tile_map(SavedTileMap& saved)
+{
+    std::memcpy(saved.cells, tile_map, sizeof saved.cells);
+}
+
+void restore_tile_map(const SavedTileMap& saved)
+{
+    std::memcpy(tile_map, saved.cells, sizeof tile_map);
 }

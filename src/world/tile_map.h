@@ -49,3 +49,11 @@ void load_initial_level();
 
 // The initial level in tile_map and an empty backup, as at program start.
 void reset_tile_map();
+
+// The map kept aside and given back, for a viewer that jumps about a
+// recording; the backup is a game's start and stays through the game.
+struct SavedTileMap {
+    int32_t cells[MAP_CELLS];  // as tile_map
+};
+void save_tile_map(SavedTileMap& saved);
+void restore_tile_map(const SavedTileMap& saved);

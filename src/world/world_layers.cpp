@@ -18,6 +18,16 @@ namespace {
 
 uint32_t changes = 0;  // wraps around harmlessly: only ever compared for equality
 
+// One drawing on level_layer during play.
+struct LayerDrawing {
+    BITMAP* picture;  // a tile or crater picture, loaded once
+    int32_t x, y;     // world position of its top-left corner
+    bool masked;      // laid over what was there, rather than copied plainly
+};
+LayerDrawing drawings[LAYER_LOG_SIZE];
+int drawing_count = 0;      // drawings since the last build; may pass the log's size
+SavedRandom build_random;   // the random numbers as the last build began
+
 constexpr int32_t CODE_GRASS_MIDDLE = 2;
 constexpr int32_t CODE_EARTH_INTERIOR = 5;
 constexpr int32_t FIRST_EARTH_VARIANT = 10;      // 10..13 replace some interior earth
@@ -114,6 +124,9 @@ void clear_layers()
 // the change is counted, so that the next frame paints its scenery anew.
 void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
 {
+    if (drawing_count < LAYER_LOG_SIZE)
+        drawings[drawing_count] = {picture, x, y, masked};
+    drawing_count += 1;
     own_rows(level_layer, y, picture->h);
     if (masked)
         masked_blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);
@@ -127,6 +140,8 @@ void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
 
 void build_world_layers()
 {
+    save_random(build_random);
+    drawing_count = 0;
     clear_layers();
     std::memcpy(tile_map_backup, tile_map, sizeof tile_map_backup);
     // From the bottom-right cell backwards, so the cells below and to the right
@@ -161,4 +176,22 @@ void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y)
 uint32_t world_layers_changes()
 {
     return changes;
+}
+
+void save_world_layers(SavedWorldLayers& saved)
+{
+    saved.drawings = drawing_count;
+}
+
+bool world_layers_restorable(const SavedWorldLayers& saved)
+{
+    return saved.drawings <= LAYER_LOG_SIZE;
+}
+
+void restore_world_layers(const SavedWorldLayers& saved)
+{
+    restore_random(build_random);
+    restore_world();
+    for (int d = 0; d < saved.drawings; ++d)
+        draw_on_level_layer(drawings[d].picture, drawings[d].x, drawings[d].y, drawings[d].masked);
 }

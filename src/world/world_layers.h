@@ -28,3 +28,20 @@ void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y);
 
 // Counts every change to the layers' pictures: equal counts, the same pictures.
 uint32_t world_layers_changes();
+
+// Every drawing on level_layer since the last build, in order, and the
+// random numbers' place as that build began: the layers of any moment of a
+// game drawn again from them (a viewer's jump), not kept as pictures. The
+// log holds the first LAYER_LOG_SIZE drawings of a game; a game with more
+// can be drawn again only up to there.
+constexpr int LAYER_LOG_SIZE = 1 << 17;
+struct SavedWorldLayers {
+    int drawings;  // how many of the log's drawings the layers hold
+};
+void save_world_layers(SavedWorldLayers& saved);
+// Whether the layers of `saved` can be drawn again: its drawings are all in the log.
+bool world_layers_restorable(const SavedWorldLayers& saved);
+// Builds the layers of the game's start again, then makes the logged
+// drawings up to `saved`, which the log then ends with. Leaves tile_map and
+// the random numbers wherever that took them: the caller restores both after.
+void restore_world_layers(const SavedWorldLayers& saved);

@@ -168,3 +168,15 @@ void reset_zombies()
     for (Zombie& zombie : zombies)
         zombie = Zombie{};
 }
+
+void save_zombies(SavedZombies& saved)
+{
+    for (int z = 0; z < MAX_ZOMBIES; ++z)
+        saved.zombies[z] = zombies[z];
+}
+
+void restore_zombies(const SavedZombies& saved)
+{
+    for (int z = 0; z < MAX_ZOMBIES; ++z)
+        zombies[z] = saved.zombies[z];
+}

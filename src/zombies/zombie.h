@@ -68,3 +68,11 @@ void spawn_zombies();
 
 // Every record zeroed, as at program start.
 void reset_zombies();
+
+// Every record kept aside and given back (a viewer's jump); the frames point
+// into the zombie banks, loaded once.
+struct SavedZombies {
+    Zombie zombies[MAX_ZOMBIES];  // as `zombies`
+};
+void save_zombies(SavedZombies& saved);
+void restore_zombies(const SavedZombies& saved);

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
         save(art::best_runs_screen(), "bestruns.bmp");
         save(art::options_screen(), "options.bmp");
         save(art::controls_screen(), "controls.bmp");
+        save(art::viewer_bar(), "viewer.bmp");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "duskdigger-artgen: %s\n", e.what());
         return 1;

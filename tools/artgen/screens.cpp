@@ -335,4 +335,74 @@ Canvas summary_sheet() {
     return c;
 }
 
+// The watching viewer's progress bar: the score bar's dark band with a
+// trough for the line of the game (the game lays the days and nights in it,
+// in the swatches' colours); under the band the marks the game draws on it.
+Canvas viewer_bar() {
+    constexpr int BAND = 48, TRACK_X = 64, TRACK_Y = 20, TRACK_W = 544, TRACK_H = 8;
+    Canvas c(SCREEN_W, BAND + 16);
+    c.fill_rect(0, 0, SCREEN_W, BAND, DUSK);
+    c.fill_rect(0, 0, SCREEN_W, 1, INK);
+    c.fill_rect(0, 1, SCREEN_W, 1, STEEL);
+    c.fill_rect(0, 2, SCREEN_W, 2, NAVY);
+    c.fill_rect(0, BAND - 1, SCREEN_W, 1, INK);
+    // The trough: a dark rim around the line, lit from the upper left.
+    c.fill_rect(TRACK_X - 2, TRACK_Y - 2, TRACK_W + 4, TRACK_H + 4, INK);
+    c.fill_rect(TRACK_X - 1, TRACK_Y + TRACK_H, TRACK_W + 2, 1, STEEL_DARK);
+    c.fill_rect(TRACK_X, TRACK_Y, TRACK_W, TRACK_H, NAVY);
+    // Troughs behind the time and the speed, as behind the score bar's numbers.
+    for (const auto& [x, w] : {std::pair{616, 88}, std::pair{712, 80}}) {
+        c.fill_rect(x, 10, w, 28, INK);
+        c.fill_rect(x + 1, 11, w - 2, 26, NAVY);
+        c.fill_rect(x + 1, 36, w - 2, 1, STEEL_DARK);
+    }
+    // The hero's head, cut from his first walking frame, with an outline to
+    // stand out on the day's blue and the night's.
+    Canvas head(16, 16);
+    head.draw(hero_frames()[0], -6, -4);
+    c.draw(head, 0, BAND);
+    Canvas play(16, 16), pause(16, 16);
+    stamp(play, 0, 0, {
+        "................",
+        "..kk............",
+        "..kckk..........",
+        "..kcckkk........",
+        "..kcccckkk......",
+        "..kccccccckk....",
+        "..kcccccccccyk..",
+        "..kcccccccyyyk..",
+        "..kcccccyyyykk..",
+        "..kcccyyyykk....",
+        "..kcyyyykk......",
+        "..kyyykk........",
+        "..kykk..........",
+        "..kk............",
+        "................",
+        "................",
+    });
+    stamp(pause, 0, 0, {
+        "................",
+        "..kkkkk..kkkkk..",
+        "..kccyk..kccyk..",
+        "..kccyk..kccyk..",
+        "..kccyk..kccyk..",
+        "..kccyk..kccyk..",
+        "..kccyk..kccyk..",
+        "..kccyk..kccyk..",
+        "..kccyk..kccyk..",
+        "..kccyk..kccyk..",
+        "..kccyk..kccyk..",
+        "..kccyk..kccyk..",
+        "..kyyyk..kyyyk..",
+        "..kkkkk..kkkkk..",
+        "................",
+        "................",
+    });
+    c.draw(play, 16, BAND);
+    c.draw(pause, 32, BAND);
+    c.fill_rect(48, BAND, 16, 16, SKY);
+    c.fill_rect(64, BAND, 16, 16, BLUE);
+    return c;
+}
+
 }  // namespace art

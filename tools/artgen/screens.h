@@ -20,5 +20,6 @@ Canvas last_warning_banner();
 Canvas paused_banner();           // paused.bmp, over the frame that stands still
 Canvas lettering_sheet();         // lettering.bmp, the game's own text: see the art direction in README.md
 Canvas summary_sheet();           // summary.bmp, the end-of-game summary's panel and distance bar
+Canvas viewer_bar();              // viewer.bmp, the watching viewer's progress bar and its marks
 
 }  // namespace art

@@ -1,0 +1,176 @@
+// Seeking in a watched game: after any jump the rules and the picture are those of a straight run.
+#include <gtest/gtest.h>
+
+#include <allegro.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "hero/inventory.h"
+#include "media/images.h"
+#include "play/frame_step.h"
+#include "play/pause.h"
+#include "play/play.h"
+#include "scripts/script.h"
+#include "scripts/seek.h"
+#include "support/game_fixture.h"
+#include "support/same_pixels.h"
+#include "world/blasts.h"
+#include "world/tile_map.h"
+#include "world/world_layers.h"
+#include "zombies/zombie.h"
+
+namespace {
+
+// Dusk with bombs ahead: a walk, a pause (passes 61 to 82), a dig, then a
+// night of zombies and blasts until they catch him.
+const char* const GAME =
+    "set day_clock 7400\n"
+    "tile 16 23 97\ntile 17 23 97\ntile 24 23 97\ntile 25 23 97\ntile 26 23 97\n"
+    "hold 60 RIGHT\nhold 1 P\nwait 20\nhold 1 P\nhold 60 RIGHT\nhold 40 DOWN\nhold 30 LEFT\nwait 5000\n";
+
+// Everything the rules hold, as lines of text (a failure shows their
+// difference); the timer's counters are the program's.
+std::string rules_state()
+{
+    std::ostringstream out;
+    for (int f = 0; f < game_state_field_count; ++f)
+        if (game_state_fields[f].kind != FIELD_ATOMIC)
+            out << game_state_fields[f].name << '=' << read_game_state_field(game_state_fields[f]) << '\n';
+    for (int32_t counter : game.menu_key_counters)
+        out << counter << ' ';
+    out << "\ninventory";
+    for (int32_t slot : inventory)
+        out << ' ' << slot;
+    for (int z = 0; z < game.zombie_count; ++z)
+        out << "\nzombie " << zombies[z].x << ',' << zombies[z].y << ',' << zombies[z].alive << ',' << zombies[z].action;
+    for (const Blast& blast : blasts)
+        if (blast.active)
+            out << "\nblast " << blast.x << ',' << blast.y << ',' << blast.frame;
+    uint32_t map_sum = 0;
+    for (int32_t cell : tile_map)
+        map_sum = map_sum * 31 + static_cast<uint32_t>(cell);
+    out << "\nmap " << map_sum << "\ndraws " << rand_draws() << "\npaused " << game_paused() << "\ndeath "
+        << death_frames << '\n';
+    return out.str();
+}
+
+struct Moment {
+    std::string state;
+    BITMAP* picture;   // back_buffer after the pass
+    BITMAP* level;     // the level layer
+};
+
+// The world-sized layers, compared a row at a time.
+bool same_rows(BITMAP* a, BITMAP* b)
+{
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(a->line[y], b->line[y], static_cast<size_t>(a->w) * sizeof(uint32_t)) != 0)
+            return false;
+    return true;
+}
+
+BITMAP* copy_of(BITMAP* picture)
+{
+    BITMAP* copy = create_bitmap(picture->w, picture->h);
+    blit(picture, copy, 0, 0, 0, 0, picture->w, picture->h);
+    return copy;
+}
+
+class SeekTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        std::istringstream in(GAME);
+        std::ostringstream errors;
+        ASSERT_TRUE(parse_script(in, "seek", script, errors, SCRIPT_REPLAY)) << errors.str();
+        save_random(start);
+        prepare_seeking();
+    }
+    void TearDown() override
+    {
+        for (Moment& moment : straight) {
+            destroy_bitmap(moment.picture);
+            destroy_bitmap(moment.level);
+        }
+    }
+
+    // Every pass composed, as the game shows them; the moments after the
+    // passes `kept` are kept. Returns the passes run.
+    int run_straight(const std::vector<int>& kept)
+    {
+        reset_program();
+        restore_random(start);
+        start_game();
+        ScriptPlace place;
+        std::ostringstream errors;
+        int passes = 0;
+        straight.resize(kept.size());
+        while (run_script_pass(script, "seek", hooks, place, errors) == STEP_PASS) {
+            passes += 1;
+            for (size_t k = 0; k < kept.size(); ++k)
+                if (kept[k] == passes)
+                    straight[k] = {rules_state(), copy_of(back_buffer), copy_of(level_layer)};
+        }
+        return passes;
+    }
+
+    void start_surveyed()
+    {
+        reset_program();
+        restore_random(start);
+        start_game();
+        std::ostringstream errors;
+        ASSERT_EQ(survey_game(script, "seek", hooks, place, errors), STEP_PASS) << errors.str();
+    }
+
+    Script script;
+    ScriptRunHooks hooks;
+    SavedRandom start;
+    ScriptPlace place;
+    std::vector<Moment> straight;
+};
+
+TEST_F(SeekTest, TheSurveyKnowsTheGameAndPutsItBackAtItsStart)
+{
+    const int passes = run_straight({1});
+    start_surveyed();
+    EXPECT_EQ(surveyed_passes(), passes);
+    ASSERT_EQ(night_band_count(), 1);
+    EXPECT_GT(night_band(0).first, 100);
+    EXPECT_EQ(night_band(0).last, passes);
+    std::ostringstream errors;
+    ASSERT_EQ(run_script_pass(script, "seek", hooks, place, errors), STEP_PASS);
+    EXPECT_EQ(rules_state(), straight[0].state);
+}
+
+// Forward and back, across the night's blasts, into the pause and out of it,
+// to the first pass and to the last.
+TEST_F(SeekTest, AfterEveryJumpTheStateAndPicturesAreThoseOfAStraightRun)
+{
+    // The game's length depends on where the random numbers stand as it starts.
+    const int passes = run_straight({});
+    ASSERT_GT(passes, 400);
+    const std::vector<int> targets = {passes / 2, 300, passes, 310, 301, 60, 61, 70, 82, 83, 1, passes - 1, 2, 250};
+    run_straight(targets);
+    start_surveyed();
+    int game_pass = 0;
+    std::ostringstream errors;
+    for (size_t t = 0; t < targets.size(); ++t) {
+        const int target = targets[t];
+        seek_pass(target, script, "seek", hooks, place, game_pass, errors);
+        ASSERT_EQ(game_pass, target);
+        const Moment& expected = straight[t];
+        EXPECT_EQ(rules_state(), expected.state) << "at pass " << target;
+        EXPECT_TRUE(same_pixels(back_buffer, expected.picture)) << "at pass " << target;
+        EXPECT_TRUE(same_rows(level_layer, expected.level)) << "at pass " << target;
+        EXPECT_EQ(place.game_ended, target == passes) << "at pass " << target;
+    }
+}
+
+}  // namespace

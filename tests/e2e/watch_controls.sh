@@ -1,5 +1,5 @@
 #!/bin/bash
-# The viewer's keys in a real window: a long walk watched with --at opens
+# The viewer's keys in a real window: a long game watched with --at opens
 # paused on the very picture the replay driver dumps after that pass (the
 # pixels above the progress bar), LEFT shows the picture of ten seconds
 # before, a pause holds the picture still, and a showing with every viewer key
@@ -9,24 +9,22 @@ set -u
 source "$(dirname "$0")/window_lib.sh"
 window_setup "GAME_BINARY DATA_DIR REPLAY_BINARY" "$@"
 replay_binary=$(readlink -f "$3")
+recording="$(dirname "$(readlink -f "$0")")/long_game.txt"
 
-readonly AT_SECONDS=40        # the walk ends in the first night, after 50 s
+readonly AT_SECONDS=60        # in the first night, which the game outlives
 readonly AT_PASS=$((AT_SECONDS * 60))
 readonly JUMP_PASSES=600      # LEFT: ten seconds back
 readonly ABOVE_BAR=800x552+0+0
 readonly SETTLE_SECONDS=1.5   # a jump and its picture on a loaded machine
 
-recording="$work/walk.txt"
-printf 'hold 1950 RIGHT\nwait 1500\n' > "$recording"
-
-# The replay driver's picture after PASSES passes of the walk, as a BMP.
+# The replay driver's picture after PASSES passes of the game, as a BMP: the
+# recording's lines up to that pass, then a dump.
 dump_after() {
     local passes=$1 picture=$2 script="$work/dump$1.txt"
-    if [ "$passes" -le 1950 ]; then
-        printf 'hold %d RIGHT\ndump %s\n' "$passes" "$picture" > "$script"
-    else
-        printf 'hold 1950 RIGHT\nwait %d\ndump %s\n' $((passes - 1950)) "$picture" > "$script"
-    fi
+    awk -v left="$passes" '
+        $1 == "wait" || $1 == "hold" { if (left <= 0) exit; n = $2 < left ? $2 : left; $2 = n; left -= n; print }
+    ' "$recording" > "$script"
+    echo "dump $picture" >> "$script"
     (cd "$data_dir" && "$replay_binary" --no-pictures --every 100000 "$script") > /dev/null ||
         fail "the replay driver could not dump pass $passes"
 }
@@ -38,7 +36,7 @@ expect_picture() {
     [ "$differing" = 0 ] || fail "$what: $differing pixels above the bar differ from the replay's dump ($shot, $picture)"
 }
 
-step "the end the walk reaches, replayed headless"
+step "the end the game reaches, replayed headless"
 replay_headless "$replay_binary" "$recording" "$work/replay.txt"
 end_event=$(grep '"event"' "$work/replay.txt")
 end_frame=$(sed 's/.*"frame":\([0-9]*\).*/\1/' <<< "$end_event")

@@ -5,18 +5,19 @@
 
 #include <strings.h>
 
-// The buttons as Linux numbers an Xbox 360 pad's, the layout core/pad.cpp assumes.
+// A new player's pad button for each action is where core/pad.cpp's layout
+// puts the game's control that the action makes.
 const ActionInfo actions[ACTION_COUNT] = {
-    {"walk_left", "WALK LEFT", INPUT_LEFT, PAD_LEFT, KEY_LEFT, PAD_INPUT_DPAD_LEFT},
-    {"walk_right", "WALK RIGHT", INPUT_RIGHT, PAD_RIGHT, KEY_RIGHT, PAD_INPUT_DPAD_RIGHT},
-    {"dig", "DIG DOWN", INPUT_DOWN, PAD_DOWN, KEY_DOWN, PAD_INPUT_DPAD_DOWN},
-    {"jetpack", "JETPACK", INPUT_UP, PAD_A, KEY_UP, 0},        // A
-    {"items", "ITEMS", INPUT_SPACE, PAD_B, KEY_SPACE, 1},      // B
-    {"pause", "PAUSE", INPUT_P, PAD_START, KEY_P, 7},          // Start
-    {"mute", "SOUND ON/OFF", INPUT_M, -1, KEY_M, UNBOUND},
-    {"framerate", "FRAMERATE", INPUT_F2, -1, KEY_F2, UNBOUND},
-    {"fullscreen", "FULL SCREEN", INPUT_F1, -1, KEY_F1, UNBOUND},
-    {"give_up", "GIVE UP", INPUT_ESC, PAD_BACK, UNBOUND, 6},   // Back
+    {"walk_left", "WALK LEFT", INPUT_LEFT, PAD_LEFT, KEY_LEFT},
+    {"walk_right", "WALK RIGHT", INPUT_RIGHT, PAD_RIGHT, KEY_RIGHT},
+    {"dig", "DIG DOWN", INPUT_DOWN, PAD_DOWN, KEY_DOWN},
+    {"jetpack", "JETPACK", INPUT_UP, PAD_A, KEY_UP},
+    {"items", "ITEMS", INPUT_SPACE, PAD_B, KEY_SPACE},
+    {"pause", "PAUSE", INPUT_P, PAD_START, KEY_P},
+    {"mute", "SOUND ON/OFF", INPUT_M, -1, KEY_M},
+    {"framerate", "FRAMERATE", INPUT_F2, -1, KEY_F2},
+    {"fullscreen", "FULL SCREEN", INPUT_F1, -1, KEY_F1},
+    {"give_up", "GIVE UP", INPUT_ESC, PAD_BACK, UNBOUND},
 };
 
 Bindings bindings = default_bindings();
@@ -28,14 +29,13 @@ namespace {
 // action they help keeps its own button, and no action takes them, these
 // make the game's controls they always made.
 struct PadExtra {
-    int pad_input;     // the device's control
-    int game_control;  // the game's own PadControl it makes
-    int helps;         // the Action whose default button it doubles; -1 for none
+    PadControl game_control;  // the game's own control, on its place in core/pad.cpp's layout
+    int helps;                // the Action whose default button it doubles; -1 for none
 };
 const PadExtra pad_extras[] = {
-    {PAD_INPUT_DPAD_UP, PAD_UP, ACTION_JETPACK},
-    {2, PAD_X, ACTION_ITEMS},  // X, beside B
-    {3, PAD_Y, -1},            // Y, which no action of the game uses
+    {PAD_UP, ACTION_JETPACK},
+    {PAD_X, ACTION_ITEMS},  // beside B
+    {PAD_Y, -1},            // which no action of the game uses
 };
 
 struct KeyName {
@@ -94,12 +94,18 @@ bool pad_input_bound(int pad_input, const Bindings& with)
     return false;
 }
 
+int default_pad(int action)
+{
+    const int control = actions[action].game_pad_control;
+    return control >= 0 ? pad_controls[control].device_input : UNBOUND;
+}
+
 // The extra that `pad_input` is while it acts, or null.
 const PadExtra* acting_extra(int pad_input, const Bindings& with)
 {
     for (const PadExtra& extra : pad_extras)
-        if (extra.pad_input == pad_input && !pad_input_bound(pad_input, with) &&
-            (extra.helps < 0 || with.pad[extra.helps] == actions[extra.helps].default_pad))
+        if (pad_controls[extra.game_control].device_input == pad_input && !pad_input_bound(pad_input, with) &&
+            (extra.helps < 0 || with.pad[extra.helps] == default_pad(extra.helps)))
             return &extra;
     return nullptr;
 }
@@ -111,7 +117,7 @@ Bindings default_bindings()
     Bindings fresh;
     for (int a = 0; a < ACTION_COUNT; ++a) {
         fresh.key[a] = actions[a].default_key;
-        fresh.pad[a] = actions[a].default_pad;
+        fresh.pad[a] = default_pad(a);
     }
     return fresh;
 }
@@ -204,9 +210,11 @@ HeldInput game_input_from(const KeyboardState& keys, const DevicePad& pad, const
         else
             held.keys[action.game_key] = true;
     }
-    for (const PadExtra& extra : pad_extras)
-        if (pad.held[extra.pad_input] && acting_extra(extra.pad_input, with))
+    for (const PadExtra& extra : pad_extras) {
+        const int pad_input = pad_controls[extra.game_control].device_input;
+        if (pad.held[pad_input] && acting_extra(pad_input, with))
             held.pad.held[extra.game_control] = true;
+    }
     held.pad.stick_x = pad.stick_x;
     held.pad.stick_y = pad.stick_y;
     return held;

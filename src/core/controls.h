@@ -29,9 +29,9 @@ struct ActionInfo {
     const char* name;      // in the settings file: key_NAME and pad_NAME
     const char* label;     // on the controls screen
     InputKey game_key;     // the game's own key it makes
-    int game_pad_control;  // the game's own PadControl it makes; -1: the pad makes game_key itself
+    int game_pad_control;  // the game's own PadControl it makes, on whose button a new player has it;
+                           // -1: the pad makes game_key itself, and a new player has no button for it
     int default_key;       // its scancode for a new player; UNBOUND for none
-    int default_pad;       // its PadInput for a new player; UNBOUND for none
 };
 extern const ActionInfo actions[ACTION_COUNT];
 

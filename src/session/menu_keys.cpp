@@ -5,12 +5,6 @@
 
 #include "core/controls.h"
 
-namespace {
-
-constexpr int PAD_FIRST_BUTTON = 0;  // A on an Xbox pad, the south button
-
-}  // namespace
-
 MenuAsk menu_ask_of(const KeyPress& press, bool alt_down)
 {
     switch (press.scancode) {
@@ -28,9 +22,10 @@ MenuAsk menu_ask_of(const KeyPress& press, bool alt_down)
     case PAD_INPUT_DPAD_DOWN: return MENU_DOWN;
     case PAD_INPUT_DPAD_LEFT: return MENU_LEFT;
     case PAD_INPUT_DPAD_RIGHT: return MENU_RIGHT;
-    case PAD_FIRST_BUTTON: return MENU_CHOOSE;
     default: break;
     }
+    if (press.pad_input == pad_controls[PAD_A].device_input)
+        return MENU_CHOOSE;
     if (press.pad_input >= 0 && press.pad_input == bindings.pad[ACTION_GIVE_UP])
         return MENU_BACK;
     return MENU_NONE;

@@ -15,5 +15,5 @@ enum MenuAsk {
 };
 
 // The arrows and the d-pad move, so that a player whose walking keys are
-// elsewhere still finds his way; the pad's A is its first button.
+// elsewhere still finds his way; the pad's A is where core/pad.cpp's layout puts it.
 MenuAsk menu_ask_of(const KeyPress& press, bool alt_down);

@@ -42,7 +42,7 @@ constexpr int BEST_RUN_X = 24;       // the best run's line, under the band, lef
 constexpr int BEST_RUN_Y = 580;
 
 constexpr int32_t SWITCH_PAUSE_TICKS = 6;  // after F1, F3 or M, so one press switches once
-constexpr int OPTIONS_BUTTON = 3;          // Y on an Xbox pad, which no action uses
+constexpr PadControl OPTIONS_BUTTON = PAD_Y;  // which no action of the game uses
 
 void draw_title_picture()
 {
@@ -107,7 +107,7 @@ void run_title_screen()
             restore_band_rows();
         read_input();
         const bool r_down = scancode_down(KEY_R);
-        const bool o_down = scancode_down(KEY_O) || device_pad.held[OPTIONS_BUTTON];
+        const bool o_down = scancode_down(KEY_O) || device_pad.held[pad_controls[OPTIONS_BUTTON].device_input];
         const bool r_pressed = r_down && !r_was_down;
         if (r_pressed || (o_down && !o_was_down)) {
             if (r_pressed) {

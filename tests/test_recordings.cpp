@@ -253,7 +253,8 @@ TEST_F(RecordedSessionTest, LosingTheFocusWhileWatchingPausesTheViewerNotTheGame
         ++ticks;
         if (ticks == 20)
             note_focus_loss();
-        key[KEY_P] = ticks == 200;  // the viewer comes back and presses P
+        if (ticks == 200)
+            simulate_keypress(KEY_P << 8);  // the viewer comes back and presses P
     };
     const std::vector<std::string> printed = watch(recording);
     virtual_tick_hook = nullptr;

@@ -19,7 +19,8 @@ namespace {
 // A walk into the night, given up with ESC: long enough for every jump.
 const char* const RECORDING = "hold 1500 RIGHT\nwait 900\nhold 300 LEFT\nhold 8 ESC\n";
 
-// The keys pressed, each held three ticks from its tick; none after the last.
+// The keys tapped, each at its tick and let go before any read could see it
+// held: the viewer takes every press, however short.
 struct Press {
     int tick;
     int scancode;
@@ -32,10 +33,8 @@ void press_on_tick()
 {
     ++ticks;
     for (int p = 0; p < press_count; ++p)
-        key[presses[p].scancode] = 0;
-    for (int p = 0; p < press_count; ++p)
-        if (ticks >= presses[p].tick && ticks < presses[p].tick + 3)
-            key[presses[p].scancode] = 1;
+        if (ticks == presses[p].tick)
+            simulate_keypress(presses[p].scancode << 8);
 }
 
 class ViewerTest : public GameTest {
@@ -43,8 +42,6 @@ protected:
     void TearDown() override
     {
         virtual_tick_hook = nullptr;
-        for (int p = 0; p < press_count; ++p)
-            key[presses[p].scancode] = 0;
         presses = nullptr;
         press_count = 0;
     }

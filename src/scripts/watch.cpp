@@ -44,8 +44,6 @@ constexpr int VIEWER_SCANCODES[VIEWER_KEY_COUNT] = {KEY_SPACE, KEY_COMMA, KEY_ST
 int first_shown = 1;
 int32_t esc_hold_frames = 0;
 bool viewer_paused = false;
-bool viewer_key_was_down[VIEWER_KEY_COUNT] = {};
-bool display_keys_were_down[INPUT_KEY_COUNT] = {};  // the player's F1 and M, looked at while paused
 int speed = NORMAL_SPEED;
 int ticks_to_pass = 0;           // below 1x: ticks left before the next pass
 bool game_in_progress = false;   // the script's game has passes and no end yet
@@ -195,64 +193,79 @@ ScriptStep start_shown_game(int at_pass)
     return jump_to(at_pass);
 }
 
-bool key_pressed_now(int which)
+// The viewer key `scancode` is, or VIEWER_KEY_COUNT for none.
+int viewer_key_of(int scancode)
 {
-    const bool down = scancode_down(VIEWER_SCANCODES[which]);
-    const bool pressed = down && !viewer_key_was_down[which];
-    viewer_key_was_down[which] = down;
-    return pressed;
+    int which = 0;
+    while (which < VIEWER_KEY_COUNT && VIEWER_SCANCODES[which] != scancode)
+        ++which;
+    return which;
 }
 
 // While paused no pass reads the player's keys of sound and full screen: the viewer does.
-void display_keys_while_paused()
+void display_key_while_paused(int scancode)
 {
-    const HeldInput keys = game_input_from(keyboard, DevicePad{}, bindings);
-    for (InputKey k : {INPUT_M, INPUT_F1}) {
-        const bool pressed = keys.keys[k] && !display_keys_were_down[k];
-        display_keys_were_down[k] = keys.keys[k];
-        if (!pressed || !viewer_paused)
-            continue;
-        if (k == INPUT_M)
-            toggle_mute();
-        else
-            toggle_display_mode();
-        redraw_paused_frame();
-        show_picture();
+    if (!viewer_paused || scancode <= 0)
+        return;
+    if (scancode == bindings.key[ACTION_MUTE])
+        toggle_mute();
+    else if (scancode == bindings.key[ACTION_FULL_SCREEN])
+        toggle_display_mode();
+    else
+        return;
+    redraw_paused_frame();
+    show_picture();
+}
+
+// The pass a moving key goes to from pass `from`: a step, a jump, the start.
+int pass_moved_to(int which, int from)
+{
+    switch (which) {
+    case VIEW_STEP_BACK: return from - 1;
+    case VIEW_STEP_ON: return from + 1;
+    case VIEW_JUMP_BACK: return from - JUMP_PASSES;
+    case VIEW_JUMP_ON: return from + JUMP_PASSES;
+    default: return 1;
     }
 }
 
-// The viewer's keys, read from the keyboard itself: the passes see only the
-// script's keys. Returns the last step of a jump, STEP_PASS when none was made.
+// The viewer's keys, taken from every press since the last tick, in the
+// order they came (a tap too short for a tick to see held is one too): the
+// passes see only the script's keys. Returns the last step of a jump,
+// STEP_PASS when none was made.
 ScriptStep viewer_keys()
 {
-    bool pressed[VIEWER_KEY_COUNT];
-    bool any = false;
-    for (int k = 0; k < VIEWER_KEY_COUNT; ++k)
-        any = (pressed[k] = key_pressed_now(k)) || any;
-    if (any)
-        reveal_progress_bar();
     if (take_focus_loss())
         set_viewer_pause(true);
-    if (pressed[VIEW_PLAY] || pressed[VIEW_PAUSE])
-        set_viewer_pause(!viewer_paused);
-    if (pressed[VIEW_FASTER] || pressed[VIEW_SLOWER])
-        set_speed(speed + (pressed[VIEW_FASTER] ? 1 : -1));
-    int target = 0;
-    if (pressed[VIEW_STEP_BACK] && viewer_paused)
-        target = game_pass - 1;
-    if (pressed[VIEW_STEP_ON] && viewer_paused)
-        target = game_pass + 1;
-    if (pressed[VIEW_JUMP_BACK])
-        target = game_pass - JUMP_PASSES;
-    if (pressed[VIEW_JUMP_ON])
-        target = game_pass + JUMP_PASSES;
-    if (pressed[VIEW_START])
-        target = 1;
-    if (any && target == 0)
-        show_picture();
-    if (target == 0)
+    bool any = false;
+    bool jumping = false;
+    int target = game_pass;
+    for (int p = 0; p < key_presses.count; ++p) {
+        const int scancode = key_presses.in_order[p].scancode;
+        display_key_while_paused(scancode);
+        const int which = viewer_key_of(scancode);
+        if (which == VIEWER_KEY_COUNT)
+            continue;
+        if (!any)
+            reveal_progress_bar();
+        any = true;
+        if (which == VIEW_PLAY || which == VIEW_PAUSE) {
+            set_viewer_pause(!viewer_paused);
+        } else if (which == VIEW_FASTER || which == VIEW_SLOWER) {
+            set_speed(speed + (which == VIEW_FASTER ? 1 : -1));
+        } else if (viewer_paused || (which != VIEW_STEP_BACK && which != VIEW_STEP_ON)) {
+            const int to = pass_moved_to(which, target);
+            target = to < 1 ? 1 : to > surveyed_passes() ? surveyed_passes() : to;
+            jumping = true;
+        }
+    }
+    forget_key_presses();
+    if (!jumping) {
+        if (any)
+            show_picture();
         return STEP_PASS;
-    return jump_to(target < 1 ? 1 : target > surveyed_passes() ? surveyed_passes() : target);
+    }
+    return jump_to(target);
 }
 
 // One tick of the showing: the passes of this tick at the speed chosen.
@@ -292,7 +305,6 @@ ScriptStep show_game()
             esc_hold_frames = 0;
         else if (held_long_enough(esc_hold_frames))
             return STEP_STOPPED;
-        display_keys_while_paused();
         ScriptStep step = viewer_keys();
         if (viewer_paused)
             show_bar_over_picture(false);
@@ -311,10 +323,6 @@ void reset_watch()
     first_shown = 1;
     esc_hold_frames = 0;
     viewer_paused = false;
-    for (bool& down : viewer_key_was_down)
-        down = false;
-    for (bool& down : display_keys_were_down)
-        down = false;
     speed = NORMAL_SPEED;
     ticks_to_pass = 0;
     game_in_progress = false;
@@ -334,6 +342,7 @@ void reset_watch()
 int watch_script(const Script& script, const char* name, int first_shown_game, int at_pass, std::ostream& end_lines)
 {
     reset_watch();
+    forget_key_presses();
     prepare_seeking();
     first_shown = first_shown_game;
     report = &end_lines;

@@ -2,7 +2,8 @@
 # The viewer's keys in a real window: a long game watched with --at opens
 # paused on the very picture the replay driver dumps after that pass (the
 # pixels above the progress bar), LEFT shows the picture of ten seconds
-# before, a pause holds the picture still, and a showing with every viewer key
+# before, two taps of . shorter than a frame step on two passes, a pause
+# holds the picture still, and a showing with every viewer key
 # pressed (played on at 16x) still prints the end line the replay reaches.
 # Usage: watch_controls.sh GAME_BINARY DATA_DIR REPLAY_BINARY
 set -u
@@ -45,6 +46,7 @@ expected="# end frame $end_frame cause death world_x $(field "$end_state" world_
 expected+=" day_number $(field "$end_state" day_number) kills $(field "$end_state" kills)"
 dump_after $AT_PASS "$work/at.bmp"
 dump_after $((AT_PASS - JUMP_PASSES)) "$work/back.bmp"
+dump_after $((AT_PASS - JUMP_PASSES + 2)) "$work/stepped.bmp"
 
 step "--at $AT_SECONDS opens paused on the replay's picture of pass $AT_PASS"
 start_display
@@ -65,6 +67,14 @@ hold_key Left 0.2
 sleep "$SETTLE_SECONDS"
 screenshot back
 expect_picture "LEFT from --at $AT_SECONDS" "$work/back.bmp"
+
+step "two taps of . too quick for any frame to see held step on two passes"
+# Each held 10 ms and let go 10 ms: with no time between them the library
+# would take the second press for the first one's auto-repeat.
+xdotool key --delay 20 period period
+sleep "$SETTLE_SECONDS"
+screenshot stepped
+expect_picture "two taps of . after LEFT" "$work/stepped.bmp"
 
 step "every viewer key, then on at 16x to the end"
 for key in period period comma Home Right Left space Down Down Up Up p p Right Left; do

@@ -3,16 +3,10 @@
 
 #include "core/game_state.h"
 #include "core/input.h"
-#include "kept/settings.h"
 #include "media/images.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/input_devices.h"
-#include "platform/keyboard.h"
-#include "platform/quit.h"
-#include "play/mute_mark.h"
 #include "render/drawing.h"
 #include "session/controls_menu.h"
+#include "session/menu_loop.h"
 
 namespace {
 
@@ -31,7 +25,9 @@ constexpr int ROW_RING_SOURCE_Y = 632;
 constexpr int ROW_RING_WIDTH = 728;
 constexpr int NOTE_Y = 490;
 
-void draw_controls(const ControlsMenu& menu)
+ControlsMenu menu;  // the screen's cursor, waiting cell and note, fresh each time it opens
+
+void draw_controls()
 {
     draw_copy(controls_image, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     char cell[32];
@@ -56,24 +52,15 @@ void draw_controls(const ControlsMenu& menu)
         draw_words_centred(back_buffer, SCREEN_WIDTH / 2, NOTE_Y, menu.note, BODY_LETTERING);
 }
 
+bool take_press(const KeyPress& press)
+{
+    return take_controls_press(menu, bindings, press, keyboard.alt_down);
+}
+
 }  // namespace
 
 void run_controls_screen()
 {
-    forget_key_presses();
-    ControlsMenu menu;
-    bool leaving = false;
-    while (!leaving && !quit_requested()) {
-        const int32_t frame_tick = game.tick_count;
-        read_input();
-        for (int p = 0; p < key_presses.count && !leaving; ++p)
-            leaving = take_controls_press(menu, bindings, key_presses.in_order[p], keyboard.alt_down);
-        forget_key_presses();
-        draw_controls(menu);
-        present_picture(back_buffer);
-        show_mute_mark(MUTE_MARK_TOP_ON_SCREENS);
-        keep_settings();
-        wait_for_tick_after(frame_tick);
-    }
-    forget_key_presses();
+    menu = ControlsMenu{};
+    run_menu_screen({take_press, draw_controls, false});
 }

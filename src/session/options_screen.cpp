@@ -8,15 +8,12 @@
 #include "kept/settings.h"
 #include "media/images.h"
 #include "media/sounds.h"
-#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input_devices.h"
-#include "platform/keyboard.h"
-#include "platform/quit.h"
-#include "play/mute_mark.h"
 #include "render/drawing.h"
 #include "session/controls_screen.h"
 #include "session/menu_keys.h"
+#include "session/menu_loop.h"
 #include "session/start_up.h"
 
 namespace {
@@ -99,6 +96,8 @@ const OptionRow rows[] = {
 constexpr int ROW_COUNT = sizeof rows / sizeof rows[0];
 constexpr int CONTROLS_ROW = ROW_COUNT - 1;
 
+int chosen = 0;  // the row the ring is around
+
 void draw_volume(int y, int volume)
 {
     draw_copy(options_image, back_buffer, 0, BAR_EMPTY_Y, VALUE_X, y, BAR_WIDTH, BAR_HEIGHT);
@@ -108,7 +107,7 @@ void draw_volume(int y, int volume)
     draw_words(back_buffer, VALUE_X + BAR_WIDTH + BAR_NUMBER_GAP, y, number, BODY_LETTERING);
 }
 
-void draw_options(int chosen)
+void draw_options()
 {
     draw_copy(options_image, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     for (int r = 0; r < ROW_COUNT; ++r) {
@@ -129,7 +128,7 @@ void draw_options(int chosen)
 }
 
 // Acts on one press; true when the player goes back to the title.
-bool take_press(const KeyPress& press, int& chosen)
+bool take_press(const KeyPress& press)
 {
     const MenuAsk asked = menu_ask_of(press, keyboard.alt_down);
     switch (asked) {
@@ -161,26 +160,7 @@ bool take_press(const KeyPress& press, int& chosen)
 void run_options_screen()
 {
     finish_loading();
-    forget_key_presses();
     hold_over_escape();
-    int chosen = 0;
-    bool leaving = false;
-    while (!leaving && !quit_requested()) {
-        const int32_t frame_tick = game.tick_count;
-        read_input();
-        // The game's own switches act here as on the title.
-        if (key_pressed(INPUT_M))
-            toggle_mute();
-        if (key_pressed(INPUT_F1))
-            toggle_display_mode();
-        for (int p = 0; p < key_presses.count && !leaving; ++p)
-            leaving = take_press(key_presses.in_order[p], chosen);
-        forget_key_presses();
-        draw_options(chosen);
-        present_picture(back_buffer);
-        show_mute_mark(MUTE_MARK_TOP_ON_SCREENS);
-        keep_settings();
-        wait_for_tick_after(frame_tick);
-    }
-    forget_key_presses();
+    chosen = 0;
+    run_menu_screen({take_press, draw_options, true});
 }

@@ -118,4 +118,15 @@ TEST_F(ViewerTest, OpenedAtATimeItWaitsPausedUntilSpace)
     EXPECT_LT(ticks, plain_ticks) << "the first 1800 passes should not have been shown";
 }
 
+// LEFT less than ten seconds from the start goes back to the start: from
+// the tenth second too, where the jump lands on the game's very beginning.
+TEST_F(ViewerTest, TenSecondsBackFromTheTenthSecondIsTheStart)
+{
+    const std::string plain = watch(nullptr, 0);
+    const int plain_ticks = ticks;
+    static const Press back_and_play[] = {{10, KEY_LEFT}, {20, KEY_SPACE}};
+    EXPECT_EQ(watch(back_and_play, 2, 600), plain);
+    EXPECT_GT(ticks, plain_ticks) << "the whole game should have been shown after the jump back";
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 # Builds Dusk Digger in Release and starts it from a folder holding its data.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/packages.sh build-essential cmake pkg-config liballegro4-dev liblogg4-dev libasound2-dev libxext-dev libxrender-dev libxrandr-dev
+tools/packages.sh build-essential cmake pkg-config liballegro4-dev liblogg4-dev libvorbis-dev libasound2-dev libxext-dev libxrender-dev libxrandr-dev
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DDUSKDIGGER_TESTS=OFF -DDUSKDIGGER_BENCH=OFF \
       -DDUSKDIGGER_ARTGEN=OFF >/dev/null
 cmake --build build-release -j"$(nproc)" --target duskdigger

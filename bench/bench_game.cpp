@@ -42,7 +42,7 @@ Blast night_blasts[MAX_BLASTS];
 
 void quiet_morning()
 {
-    start_headless_game_once(true);
+    start_headless_game_once(HEADLESS_DECODED_SOUNDS);
     reset_program();
     start_game();
     game.day_clock = 100;
@@ -289,14 +289,14 @@ void BM_BuildWorldLayers(benchmark::State& state)
 // Each run keeps what it loaded (the game never unloads): a few iterations only.
 void BM_LoadImages(benchmark::State& state)
 {
-    start_headless_game_once(false);
+    start_headless_game_once(HEADLESS_WITHOUT_SOUNDS);
     for (auto _ : state)
         load_images();
 }
 
 void BM_LoadSounds(benchmark::State& state)
 {
-    start_headless_game_once(false);
+    start_headless_game_once(HEADLESS_WITHOUT_SOUNDS);
     for (auto _ : state)
         load_sounds();
 }

@@ -30,7 +30,7 @@ constexpr int FASTEST_SPEED = 16;
 // the one its own run of the replay driver plays.
 void as_at_program_start()
 {
-    start_headless_game_once(false);
+    start_headless_game_once(HEADLESS_WITHOUT_SOUNDS);
     reset_program();
     restart_random();
     build_world_layers();

@@ -2,9 +2,13 @@
 #include <allegro.h>
 #include <logg.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/game_state.h"
 #include "media/sounds.h"
@@ -140,6 +144,54 @@ TEST_F(GameTest, EverySoundIsDecodedIntoItsOwnCatalogueEntry)
         const size_t bytes = static_cast<size_t>(alone->len) * (alone->bits / 8) * (alone->stereo ? 2 : 1);
         EXPECT_EQ(std::memcmp(sound->sample->data, alone->data, bytes), 0) << sound->file;
         destroy_sample(alone);
+    }
+}
+
+// The replay driver's sounds: each as long, as fast and in as many channels
+// as its decoded self, so every voice ends on the same frame, and silent.
+// Where a file is missing or is no Ogg file, the sound stays null.
+TEST_F(GameTest, EverySilentSoundIsAsLongAsItsDecodedSelf)
+{
+    load_sounds_once();
+    SAMPLE* decoded[SOUND_COUNT];
+    for (int s = 0; s < SOUND_COUNT; ++s)
+        decoded[s] = sound_catalogue[s]->sample;
+    load_silent_sounds();
+    for (int s = 0; s < SOUND_COUNT; ++s) {
+        const SAMPLE* silent = sound_catalogue[s]->sample;
+        const char* file = sound_catalogue[s]->file;
+        ASSERT_NE(decoded[s], nullptr) << file;
+        ASSERT_NE(silent, nullptr) << file;
+        EXPECT_EQ(silent->len, decoded[s]->len) << file;
+        EXPECT_EQ(silent->loop_end, decoded[s]->loop_end) << file;
+        EXPECT_EQ(silent->freq, decoded[s]->freq) << file;
+        EXPECT_EQ(silent->bits, decoded[s]->bits) << file;
+        EXPECT_EQ(silent->stereo, decoded[s]->stereo) << file;
+        EXPECT_EQ(silent->priority, decoded[s]->priority) << file;
+        const short* samples = static_cast<const short*>(silent->data);
+        const size_t count = static_cast<size_t>(silent->len) * (silent->stereo ? 2 : 1);
+        EXPECT_TRUE(std::all_of(samples, samples + count, [](short v) { return v == 0; })) << file;
+    }
+
+    char folder[] = "/tmp/duskdigger-sounds.XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string not_ogg = std::string(folder) + "/" + day_music.file;
+    FILE* file = std::fopen(not_ogg.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("OggS, or so it says\n", file);
+    std::fclose(file);
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(folder), 0);
+    for (Sound* sound : sound_catalogue)
+        destroy_sample(sound->sample);
+    load_silent_sounds();
+    EXPECT_EQ(chdir(here), 0);
+    std::remove(not_ogg.c_str());
+    rmdir(folder);
+    for (int s = 0; s < SOUND_COUNT; ++s) {
+        EXPECT_EQ(sound_catalogue[s]->sample, nullptr) << sound_catalogue[s]->file;
+        sound_catalogue[s]->sample = decoded[s];
     }
 }
 

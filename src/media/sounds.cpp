@@ -3,8 +3,11 @@
 
 #include <allegro.h>
 #include <logg.h>
+#include <vorbis/vorbisfile.h>
 
 #include <atomic>
+#include <climits>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/voices.h"
@@ -84,11 +87,43 @@ bool is_title_sound(const Sound* sound)
 
 // Music holds its voice against every effect: the mixer has few voices, and
 // a busy moment's newest sounds would otherwise take the music's.
+void take_sample(Sound& sound, SAMPLE* sample)
+{
+    sound.sample = sample;
+    if (sample && sound.kind == SOUND_MUSIC)
+        sample->priority = TOP_PRIORITY;
+}
+
 void load_one(Sound& sound)
 {
-    sound.sample = logg_load(sound.file);
-    if (sound.sample && sound.kind == SOUND_MUSIC)
-        sound.sample->priority = TOP_PRIORITY;
+    take_sample(sound, logg_load(sound.file));
+}
+
+// Silence as long as `file` plays, 16-bit as the decoder gives it; null when
+// its headers cannot be read. Its memory comes from calloc: the large ones
+// are never touched, so they cost no time.
+SAMPLE* silent_sample_of(const char* file)
+{
+    OggVorbis_File ogg;
+    if (ov_fopen(file, &ogg) != 0)
+        return nullptr;
+    const vorbis_info* info = ov_info(&ogg, -1);
+    const ogg_int64_t frames = ov_pcm_total(&ogg, -1);
+    const int channels = info ? info->channels : 0;
+    SAMPLE* sample = nullptr;
+    if (channels > 0 && frames > 0 && frames <= INT_MAX / 4)
+        sample = create_sample(16, channels > 1, static_cast<int>(info->rate), static_cast<int>(frames));
+    ov_clear(&ogg);
+    if (!sample)
+        return nullptr;
+    void* silence = std::calloc(static_cast<size_t>(sample->len) * (sample->stereo ? 2 : 1), sizeof(short));
+    if (!silence) {
+        destroy_sample(sample);
+        return nullptr;
+    }
+    std::free(sample->data);
+    sample->data = silence;
+    return sample;
 }
 
 // Decoding is most of the start-up, so two threads share it, each taking the
@@ -113,6 +148,12 @@ void load_sounds()
 {
     load_title_sounds();
     load_play_sounds();
+}
+
+void load_silent_sounds()
+{
+    for (Sound* sound : sound_catalogue)
+        take_sample(*sound, silent_sample_of(sound->file));
 }
 
 void load_title_sounds()

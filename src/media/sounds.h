@@ -59,6 +59,13 @@ void load_sounds();
 void load_title_sounds();
 void load_play_sounds();
 
+// Every sound of the catalogue as silence of its file's length, rate and
+// channels, read from the file's headers without decoding: for a run that
+// is never heard but must time its voices as the game does (the replay
+// driver). A file whose headers cannot be read leaves its sound null, as
+// load_sounds does.
+void load_silent_sounds();
+
 // Stops the four pieces of music, always in the same order.
 void stop_all_music();
 

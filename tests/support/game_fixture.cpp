@@ -10,12 +10,12 @@
 
 void start_headless_once()
 {
-    start_headless_game_once(false);
+    start_headless_game_once(HEADLESS_WITHOUT_SOUNDS);
 }
 
 void load_sounds_once()
 {
-    start_headless_game_once(true);
+    start_headless_game_once(HEADLESS_DECODED_SOUNDS);
 }
 
 int plays_of(const char* file, int pan)

@@ -52,7 +52,7 @@ void set_line(const GameStateField& field, int32_t raw, bool with_fraction)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    start_headless_game_once(false);
+    start_headless_game_once(HEADLESS_WITHOUT_SOUNDS);
     reset_program();
     start_game();
     size_t frames = 0;

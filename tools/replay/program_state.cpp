@@ -7,7 +7,7 @@
 #include "world/tile_map.h"
 #include "world/world_layers.h"
 
-void start_headless_game_once(bool with_sounds)
+void start_headless_game_once(HeadlessSounds sounds)
 {
     static bool started = false;
     static bool sounds_loaded = false;
@@ -18,8 +18,11 @@ void start_headless_game_once(bool with_sounds)
         build_world_layers();
         started = true;
     }
-    if (with_sounds && !sounds_loaded) {
-        load_sounds();
+    if (sounds != HEADLESS_WITHOUT_SOUNDS && !sounds_loaded) {
+        if (sounds == HEADLESS_SILENT_SOUNDS)
+            load_silent_sounds();
+        else
+            load_sounds();
         sounds_loaded = true;
     }
 }

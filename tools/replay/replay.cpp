@@ -26,11 +26,11 @@
 
 namespace {
 
-void start_up(bool pictures)
+void start_up(const ReplayOptions& options)
 {
-    start_headless_game_once(true);
+    start_headless_game_once(options.silent_sounds ? HEADLESS_SILENT_SOUNDS : HEADLESS_DECODED_SOUNDS);
     play_sound(intro_speech, PAN_CENTRE);
-    compose_pictures(pictures);
+    compose_pictures(options.pictures);
     start_game();
 }
 
@@ -120,7 +120,7 @@ int run_replay_script(std::istream& in, const char* name, const ReplayOptions& o
     Script script;
     if (!parse_script(in, name, script, errors, SCRIPT_REPLAY))
         return 2;
-    start_up(options.pictures);
+    start_up(options);
     run_options = &options;
     ScriptRunHooks hooks;
     hooks.before_pass = driver_before_pass;
@@ -135,6 +135,7 @@ int replay_main(int argc, char** argv)
 {
     ReplayOptions options;
     options.out = &std::cout;
+    options.silent_sounds = true;  // the driver is never heard, and decoding is half its start-up
     const char* script_name = nullptr;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];

@@ -10,6 +10,8 @@ struct ReplayOptions {
     bool restart_after_game_over = false;  // start a new game and go on instead of stopping
     void (*after_frame)(int frame) = nullptr;  // called after every frame, printed or not
     bool pictures = true;                  // false: the rules alone, composing only what a dump saves
+    bool silent_sounds = false;            // the sounds timed from their files' lengths, never decoded
+                                           // (when this process has loaded none yet): nothing is heard
 };
 
 // Parses the whole script first (a bad line: a message on `errors` naming the

@@ -44,14 +44,9 @@ void draw_mark(int mark_x, int x, int y)
     masked_blit(viewer_bar_image, viewer_bar_canvas, mark_x, MARKS_Y, x, y, MARK_SIZE, MARK_SIZE);
 }
 
-// "1/4X" to "16X".
-void speed_text(int speed_steps, char* text)
-{
-    const char* const names[] = {"1/4X", "1/2X", "1X", "2X", "4X", "8X", "16X"};
-    const char* name = names[speed_steps + 2];
-    while ((*text++ = *name++) != '\0') {
-    }
-}
+// The speeds' names, from two halvings below 1x to four doublings above.
+constexpr int SLOWEST_STEPS = -2;
+const char* const speed_names[] = {"1/4X", "1/2X", "1X", "2X", "4X", "8X", "16X"};
 
 }  // namespace
 
@@ -88,8 +83,6 @@ void present_progress_bar(int game_pass, int speed_steps, bool paused)
     char time[8] = {static_cast<char>('0' + seconds / 600 % 10), static_cast<char>('0' + seconds / 60 % 10), ':',
                     static_cast<char>('0' + seconds % 60 / 10), static_cast<char>('0' + seconds % 10), '\0'};
     draw_lettering(viewer_bar_canvas, TIME_X, TEXT_Y, time, BODY_LETTERING);
-    char speed[8];
-    speed_text(speed_steps, speed);
-    draw_lettering(viewer_bar_canvas, SPEED_X, TEXT_Y, speed, BODY_LETTERING);
+    draw_lettering(viewer_bar_canvas, SPEED_X, TEXT_Y, speed_names[speed_steps - SLOWEST_STEPS], BODY_LETTERING);
     present_sprite(viewer_bar_canvas, 0, PROGRESS_BAR_TOP, SCREEN_WIDTH, PROGRESS_BAR_HEIGHT);
 }

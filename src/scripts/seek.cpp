@@ -59,7 +59,7 @@ void keep_snapshot(const ScriptPlace& place, int game_pass)
         return;
     if (snapshot_count == MOST_SNAPSHOTS)
         thin_snapshots();
-    if (game_pass % spacing == 0)
+    if (game_pass % spacing == 0)  // the doubled spacing may pass this one by
         take_snapshot(snapshots[snapshot_count++], place, game_pass);
 }
 

@@ -14,6 +14,16 @@ void reset_game_state()
     new (&game) GameState();
 }
 
+void flip_story()
+{
+    game.story_enabled = game.story_enabled == FLAG_CLEAR ? FLAG_SET : FLAG_CLEAR;
+}
+
+void flip_framerate()
+{
+    game.show_framerate = game.show_framerate == 0 ? 1 : 0;
+}
+
 #define INT_FIELD(name, lowest, highest) {#name, FIELD_INT, &game.name, lowest, highest}
 #define FLOAT_FIELD(name, lowest, highest) {#name, FIELD_FLOAT, &game.name, lowest, highest}
 #define ATOMIC_FIELD(name, lowest, highest) {#name, FIELD_ATOMIC, &game.name, lowest, highest}

@@ -83,6 +83,10 @@ extern GameState game;
 // started; for tools and tests that run many games in one process.
 void reset_game_state();
 
+// The player's two view switches, flipped by their keys and on the options screen.
+void flip_story();
+void flip_framerate();
+
 // The fields by name, for the replay driver's output and its `set` command.
 enum FieldKind { FIELD_INT, FIELD_FLOAT, FIELD_ATOMIC };
 struct GameStateField {

@@ -100,7 +100,7 @@ void hero_input()
     handle_walk_keys();
     handle_jump_key();
     if (key_down(INPUT_F2))
-        game.show_framerate = game.show_framerate == 0 ? 1 : 0;
+        flip_framerate();
 }
 
 void update_music()

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <iostream>
+#include <string>
 
 #include "core/controls.h"
 #include "core/game_state.h"
@@ -164,6 +165,13 @@ void set_viewer_pause(bool paused)
     show_picture();
 }
 
+// M:SS of a game `passes` long.
+std::string game_time_text(long long passes)
+{
+    const long long seconds = passes / 60;
+    return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60 / 10) + std::to_string(seconds % 10);
+}
+
 // A survey of the game just started, and the showing put at `at_pass` (or at
 // its start): paused there, the bar shown, as a video opened at a time.
 ScriptStep start_shown_game(int at_pass)
@@ -178,9 +186,10 @@ ScriptStep start_shown_game(int at_pass)
     if (step == STEP_FAILED)
         return step;
     if (at_pass > surveyed_passes()) {
-        const int seconds = surveyed_passes() / 60;
-        std::cerr << "duskdigger: --at is past the end of game " << place.game_number << " of " << shown_name
-                  << ", which lasts " << seconds / 60 << ':' << seconds % 60 / 10 << seconds % 10 << '\n';
+        std::cerr << "duskdigger: "
+                  << past_end_refusal("--at " + game_time_text(at_pass), place.game_number, shown_name,
+                                      surveyed_passes())
+                  << '\n';
         at_refused = true;
         return STEP_FAILED;
     }
@@ -317,6 +326,12 @@ ScriptStep show_game()
 }
 
 }  // namespace
+
+std::string past_end_refusal(const std::string& asked, int game_number, const std::string& path, long long game_passes)
+{
+    return asked + " is past the end of game " + std::to_string(game_number) + " of " + path + ", which lasts " +
+           game_time_text(game_passes);
+}
 
 void reset_watch()
 {

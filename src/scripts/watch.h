@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "scripts/script.h"
 
@@ -19,6 +20,11 @@
 // viewer ends it, 2 with a line on standard error when `at_pass` is past the
 // end of its game.
 int watch_script(const Script& script, const char* name, int first_shown_game, int at_pass, std::ostream& end_lines);
+
+// Why a time `asked` (as given: "--at 1:01") cannot be shown: past the end
+// of game `game_number` of `path`, which lasts `game_passes`. "--at 1:01 is
+// past the end of game 1 of minute.txt, which lasts 1:00"
+std::string past_end_refusal(const std::string& asked, int game_number, const std::string& path, long long game_passes);
 
 // The viewer at the first game, not paused, no key held: as at program start.
 void reset_watch();

@@ -14,6 +14,7 @@
 #include "platform/layout.h"
 #include "platform/player_files.h"
 #include "scripts/recording.h"
+#include "scripts/watch.h"
 #include "session/program_file.h"
 
 namespace {
@@ -212,10 +213,8 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
                           std::to_string(options.first_shown_game));
         const long long game_passes = passes_of_game(options.watched, options.first_shown_game);
         if (options.at_pass > game_passes)
-            return refuse(std::string("--at ") + at_time + " is past the end of game " +
-                          std::to_string(options.first_shown_game) + " of " + watch_path + ", which lasts " +
-                          std::to_string(game_passes / 3600) + ":" + std::to_string(game_passes / 60 % 60 / 10) +
-                          std::to_string(game_passes / 60 % 10));
+            return refuse(past_end_refusal(std::string("--at ") + at_time, options.first_shown_game, watch_path,
+                                           game_passes));
         if (at_time && options.at_pass == 0)
             options.at_pass = 1;  // the first picture of the game
         options.watching = true;

@@ -77,8 +77,8 @@ void change_effects(int step)
     play_sound(click_sound, PAN_CENTRE);
 }
 void change_sound(int) { toggle_mute(); }
-void change_framerate(int) { game.show_framerate = !game.show_framerate; }
-void change_story(int) { game.story_enabled = game.story_enabled == FLAG_CLEAR ? FLAG_SET : FLAG_CLEAR; }
+void change_framerate(int) { flip_framerate(); }
+void change_story(int) { flip_story(); }
 void change_keep_runs(int) { keep_runs_from_next_start(!runs_kept_from_next_start()); }
 
 const OptionRow rows[] = {

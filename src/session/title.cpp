@@ -132,7 +132,7 @@ void run_title_screen()
                 if (key_down(INPUT_F1))
                     toggle_display_mode();
                 else if (scancode_down(KEY_F3))
-                    game.story_enabled = game.story_enabled == FLAG_CLEAR ? FLAG_SET : FLAG_CLEAR;
+                    flip_story();
                 else
                     toggle_mute();
                 key_hold_frames = 0;

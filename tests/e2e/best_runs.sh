@@ -40,7 +40,7 @@ wait_for_summary() {
     local deadline=$((SECONDS + seconds))
     convert "$data_dir/summary.bmp" -crop "$BAR_IN_SHEET" +repage "$work/bar.ppm"
     while [ $SECONDS -le $deadline ]; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the program ended while waiting for the summary of $what"
+        own_child "$game_pid" || fail "the program ended while waiting for the summary of $what"
         screenshot "summary-of-${what// /-}"
         convert "$shot" -crop "$BAR_ON_SCREEN" +repage "$work/bar-shown.ppm"
         count=$(differing_pixels "$work/bar-shown.ppm" "$work/bar.ppm" 300x20+0+0)

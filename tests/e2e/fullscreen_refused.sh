@@ -30,7 +30,7 @@ press_f1_and_expect_window() {
     calls_before=$(wc -l < "$modes_log")
     hold_key F1 0.15
     wait_for_modes_settled "$where"
-    kill -0 "$game_pid" 2>/dev/null || fail "F1 $where: the program ended: $(game_errors)"
+    own_child "$game_pid" || fail "F1 $where: the program ended: $(game_errors)"
     refused=$(tail -n +"$((calls_before + 1))" "$modes_log" | grep -c '^windowed 1024x768 refused$')
     [ "$refused" -gt 0 ] || fail "F1 $where did not ask for the full screen: $(tail -n 3 "$modes_log")"
     last=$(tail -n 1 "$modes_log")

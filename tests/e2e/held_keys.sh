@@ -30,7 +30,7 @@ title_shown() {
 wait_for_summary() {
     local deadline=$((SECONDS + SCREEN_SECONDS))
     until screenshot summary && summary_shown "$shot"; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the program ended while waiting for the summary after $1"
+        own_child "$game_pid" || fail "the program ended while waiting for the summary after $1"
         [ $SECONDS -le $deadline ] || fail "no summary after $1"
         sleep 0.1
     done
@@ -40,7 +40,7 @@ wait_for_summary() {
 # held; it is neither the summary nor the title. The summary is looked for
 # before RIGHT goes down, for a key pressed on it would leave it.
 expect_game_running() {
-    kill -0 "$game_pid" 2>/dev/null || fail "$1: the program ended"
+    own_child "$game_pid" || fail "$1: the program ended"
     screenshot "$1"
     summary_shown "$shot" && fail "$1: the game ended with the summary"
     two_shots "$1" Right
@@ -80,13 +80,13 @@ step "ESC held three seconds gives up the game and nothing more: the summary sta
 xdotool keydown Escape
 sleep 3
 xdotool keyup Escape
-kill -0 "$game_pid" 2>/dev/null || fail "ESC held three seconds ended the program"
+own_child "$game_pid" || fail "ESC held three seconds ended the program"
 screenshot esc-held-three-seconds
 summary_shown "$shot" || fail "ESC held three seconds did not leave the summary showing"
 hold_key space 0.1
 wait_for_title
 sleep 1
-kill -0 "$game_pid" 2>/dev/null || fail "the program ended on the title after ESC held three seconds"
+own_child "$game_pid" || fail "the program ended on the title after ESC held three seconds"
 screenshot title-after-esc-held
 title_shown "$shot" || fail "the title did not stay after ESC held three seconds"
 

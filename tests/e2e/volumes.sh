@@ -54,7 +54,7 @@ listen_to_title() {
     local deadline=$((SECONDS + CAPTURE_SECONDS)) onset=""
     while :; do
         [ $SECONDS -le $deadline ] || fail "music $music: no $MEASURED_TO s of music captured within $CAPTURE_SECONDS s"
-        kill -0 "$game_pid" 2>/dev/null || fail "music $music: the program ended on the title: $(game_errors)"
+        own_child "$game_pid" || fail "music $music: the program ended on the title: $(game_errors)"
         if [ "$pairs" = music ]; then
             [ -n "$onset" ] || onset=$(first_sound "$work/capture.wav")
             [ -n "$onset" ] && [ "$(captured_pairs "$work/capture.wav")" -gt $((onset + MEASURED_TO * RATE)) ] && break

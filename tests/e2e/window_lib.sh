@@ -80,18 +80,29 @@ start_display() {
     local deadline=$((SECONDS + START_SECONDS))
     # The server writes its display number once it accepts clients.
     until grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; do
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server did not start (see $work/xvfb$trial.log)"
+        own_child "$xvfb_pid" || fail "the X server did not start (see $work/xvfb$trial.log)"
         [ $SECONDS -le $deadline ] || fail "the X server did not start within $START_SECONDS s"
         sleep 0.05
     done
     export DISPLAY=":$(cat "$number_file")"
 }
 
+# Whether PID is still running as this script's own child. The shell takes
+# an ended child's status at once, which frees its pid, and on a busy machine
+# pids come round again within seconds: a signal sent later to that pid could
+# reach another program, such as another test's X server.
+own_child() {
+    local stat state parent
+    { read -r stat < "/proc/$1/stat"; } 2>/dev/null || return 1
+    read -r state parent _ <<< "${stat##*) }"
+    [ "$parent" = "$BASHPID" ] && [ "$state" != Z ]
+}
+
 # Ends the X server with the given signal (TERM by default) and waits for it.
 stop_display() {
     local signal=${1:-TERM}
     [ -n "$xvfb_pid" ] || return 0
-    kill -"$signal" "$xvfb_pid" 2>/dev/null
+    ! own_child "$xvfb_pid" || kill -"$signal" "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=""
 }
@@ -110,7 +121,7 @@ start_game() {
     local deadline=$((SECONDS + START_SECONDS))
     game_window=""
     while [ -z "$game_window" ]; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the program ended before its window appeared: $(cat "$game_err")"
+        own_child "$game_pid" || fail "the program ended before its window appeared: $(cat "$game_err")"
         [ $SECONDS -le $deadline ] || fail "no window named \"Dusk Digger\" appeared within $START_SECONDS s"
         sleep 0.1
         game_window=$(xdotool search --name '^Dusk Digger$' 2>/dev/null | head -n 1)
@@ -155,7 +166,7 @@ wait_for_window_centred() {
 # Ends the program if it still runs.
 stop_game() {
     [ -n "$game_pid" ] || return 0
-    kill -KILL "$game_pid" 2>/dev/null
+    ! own_child "$game_pid" || kill -KILL "$game_pid" 2>/dev/null
     wait "$game_pid" 2>/dev/null
     game_pid=""
 }
@@ -172,7 +183,7 @@ wait_for_end() {
     local since=$1 seconds=$2
     local limit=$((since + seconds * 1000000)) took
     {
-        while kill -0 "$game_pid"; do
+        while own_child "$game_pid"; do
             [ "$(moment)" -le "$limit" ] || return 1
             sleep 0.02
         done
@@ -259,7 +270,7 @@ wait_for_screen() {
     local picture=$1 geometry=$2 seconds=$3 what=$4
     local deadline=$((SECONDS + seconds)) count=""
     while [ $SECONDS -le $deadline ]; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the program ended while waiting for $what"
+        own_child "$game_pid" || fail "the program ended while waiting for $what"
         screenshot "${what// /-}"
         count=$(differing_pixels "$shot" "$picture" "$geometry" 3)
         [ "$count" -le "$SIMILAR_PIXELS" ] 2>/dev/null && return 0
@@ -294,7 +305,7 @@ enter_play() {
     local deadline=$((SECONDS + SCREEN_SECONDS)) count=0
     while [ "$count" -le "$SIMILAR_PIXELS" ] 2>/dev/null || all_black "$shot"; do
         [ $SECONDS -le $deadline ] || fail "no game started after the story screen"
-        kill -0 "$game_pid" 2>/dev/null || fail "the program ended instead of starting a game"
+        own_child "$game_pid" || fail "the program ended instead of starting a game"
         sleep 0.3
         screenshot after-the-story
         count=$(differing_pixels "$shot" "$data_dir/introtext.bmp" "$WINDOW_CROP" 3)

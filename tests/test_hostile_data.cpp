@@ -150,7 +150,7 @@ std::string loaded_program()
     for (int32_t code : tile_map)
         out << code << ",";
     for (const Sound* sound : sound_catalogue)
-        out << sound->file << "=" << (sound->sample ? static_cast<long>(sound->sample->len) : -1L) << "\n";
+        out << sound->file << "=" << (sound->sample ? static_cast<long>(sound->sample.load()->len) : -1L) << "\n";
     return out.str();
 }
 

@@ -137,12 +137,12 @@ TEST_F(GameTest, EverySoundIsDecodedIntoItsOwnCatalogueEntry)
         ASSERT_EQ(sound->sample == nullptr, alone == nullptr) << sound->file;
         if (!alone)
             continue;
-        EXPECT_EQ(sound->sample->len, alone->len) << sound->file;
-        EXPECT_EQ(sound->sample->freq, alone->freq) << sound->file;
-        EXPECT_EQ(sound->sample->bits, alone->bits) << sound->file;
-        EXPECT_EQ(sound->sample->stereo, alone->stereo) << sound->file;
+        EXPECT_EQ(sound->sample.load()->len, alone->len) << sound->file;
+        EXPECT_EQ(sound->sample.load()->freq, alone->freq) << sound->file;
+        EXPECT_EQ(sound->sample.load()->bits, alone->bits) << sound->file;
+        EXPECT_EQ(sound->sample.load()->stereo, alone->stereo) << sound->file;
         const size_t bytes = static_cast<size_t>(alone->len) * (alone->bits / 8) * (alone->stereo ? 2 : 1);
-        EXPECT_EQ(std::memcmp(sound->sample->data, alone->data, bytes), 0) << sound->file;
+        EXPECT_EQ(std::memcmp(sound->sample.load()->data, alone->data, bytes), 0) << sound->file;
         destroy_sample(alone);
     }
 }
@@ -244,7 +244,7 @@ TEST_F(GameTest, TheLoudestVoicesThatCanSoundAtOnceStayBelowFullScale)
     for (int s = 0; s < SOUND_COUNT; ++s) {
         const Sound& sound = *sound_catalogue[s];
         ASSERT_NE(sound.sample, nullptr) << sound.file;
-        ASSERT_EQ(sound.sample->bits, 16) << sound.file;
+        ASSERT_EQ(sound.sample.load()->bits, 16) << sound.file;
         loudest[s] = {sound.file, 0.0};
         for (int pan : {PAN_LEFT, PAN_CENTRE, PAN_RIGHT}) {
             clear_sound_log();

@@ -76,8 +76,8 @@ void record(const Sound& sound, bool stop, int pan)
 void stop_sound(const Sound& sound)
 {
     record(sound, true, PAN_CENTRE);
-    if (sound.sample)
-        stop_voices_of(sound.sample);
+    if (SAMPLE* sample = sound.sample.load())
+        stop_voices_of(sample);
 }
 
 bool is_title_sound(const Sound* sound)
@@ -89,9 +89,9 @@ bool is_title_sound(const Sound* sound)
 // a busy moment's newest sounds would otherwise take the music's.
 void take_sample(Sound& sound, SAMPLE* sample)
 {
-    sound.sample = sample;
     if (sample && sound.kind == SOUND_MUSIC)
         sample->priority = TOP_PRIORITY;
+    sound.sample.store(sample);  // whole before the title's thread can see it
 }
 
 void load_one(Sound& sound)
@@ -178,9 +178,10 @@ int play_sound(const Sound& sound, int pan)
 {
     const int heard_pan = sound.kind == SOUND_PLACED ? pan : PAN_CENTRE;
     record(sound, false, heard_pan);
-    if (!sound.sample)
+    SAMPLE* sample = sound.sample.load();
+    if (!sample)
         return -1;
-    return start_voice(sound.sample, MOST_VOLUME, heard_pan, OWN_RATE,
+    return start_voice(sample, MOST_VOLUME, heard_pan, OWN_RATE,
                        sound.kind == SOUND_MUSIC ? VOICE_MUSIC : VOICE_EFFECT);
 }
 

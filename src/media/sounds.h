@@ -4,6 +4,8 @@
 // and nothing of the rules. Includes only the core and the platform.
 #pragma once
 
+#include <atomic>
+
 struct SAMPLE;
 
 // What a sound is to the mixer: where it may be heard and whether another
@@ -19,7 +21,7 @@ enum SoundKind {
 // file was missing or could not be decoded; such a sound is never played).
 struct Sound {
     const char* file;  // file name in the working directory
-    SAMPLE* sample;    // decoded at start-up
+    std::atomic<SAMPLE*> sample;  // decoded at start-up, on other threads while the title shows
     SoundKind kind;    // where it is heard and how it holds its voice
 };
 

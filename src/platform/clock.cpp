@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "platform/headless.h"
+#include "platform/presenter.h"
 #include "platform/quit.h"
 #include "platform/voices.h"
 
@@ -96,13 +97,17 @@ void wait_for_tick_after(int32_t frame_tick)
             advance_virtual_tick();
         return;
     }
+    // A frame ends where its loop waits: what it drew goes to the window now.
+    push_frame_to_window();
     sleep_until_tick_after(frame_tick);
 }
 
 void wait_ticks(int32_t ticks)
 {
-    if (!running_headless())
-        sleep_until_tick_after(game.tick_count + ticks - 1);
+    if (running_headless())
+        return;
+    push_frame_to_window();
+    sleep_until_tick_after(game.tick_count + ticks - 1);
 }
 
 void reset_clock()

@@ -43,6 +43,14 @@ bool attach_refused = false;
 // The game's way: the picture scaled here, then drawn to the library's screen.
 BITMAP* scaled = nullptr;
 
+// The rows of the shown picture drawn on since the window last had them. A
+// frame's drawing goes to the window in one push, so that a picture and what
+// is drawn over it (the sound-off mark, a banner, the progress bar) arrive
+// together: the window never shows the one without the other.
+int drawn_top = SCREEN_HEIGHT;
+int drawn_bottom = 0;
+bool server_reading = false;  // a push the server may still be reading the shared image for
+
 int note_refused_attach(Display*, XErrorEvent*)
 {
     attach_refused = true;
@@ -222,26 +230,19 @@ void present_scaled_here()
 // The server must be done reading the shared image before it is drawn on.
 void begin_drawing()
 {
-    if (way != SERVER_SCALES)
+    if (way != SERVER_SCALES || !server_reading)
         return;
     XLOCK();
     XSync(_xwin.display, False);
     XUNLOCK();
+    server_reading = false;
 }
 
-// Shows rows `top` to `top + height` of the shown picture.
-void push_rows(int top, int height)
+// Rows `top` to `top + height` of the shown picture were drawn on.
+void note_drawn_rows(int top, int height)
 {
-    if (way == GAME_SCALES) {
-        present_scaled_here();
-        return;
-    }
-    Display* display = _xwin.display;
-    XLOCK();
-    XShmPutImage(display, picture_pixmap, pixmap_gc, shared_image, 0, top, 0, top, SCREEN_WIDTH, height, False);
-    composite_rows(display, top, top + height);
-    XFlush(display);
-    XUNLOCK();
+    drawn_top = std::min(drawn_top, top);
+    drawn_bottom = std::max(drawn_bottom, top + height);
 }
 
 }  // namespace
@@ -275,7 +276,7 @@ void present_to_window(BITMAP* picture, int top, int height)
         return;
     begin_drawing();
     blit(picture, shown_picture, 0, top, 0, top, SCREEN_WIDTH, height);
-    push_rows(top, height);
+    note_drawn_rows(top, height);
 }
 
 void present_rects_to_window(BITMAP* picture, const PictureRect* rects, int count, PictureRect also)
@@ -294,7 +295,7 @@ void present_rects_to_window(BITMAP* picture, const PictureRect* rects, int coun
         bottom = std::max(bottom, rect.y + rect.height);
     }
     if (top < bottom)
-        push_rows(top, bottom - top);
+        note_drawn_rows(top, bottom - top);
 }
 
 void present_sprite_to_window(BITMAP* sprite, int x, int y, int width, int height)
@@ -303,5 +304,26 @@ void present_sprite_to_window(BITMAP* sprite, int x, int y, int width, int heigh
         return;
     begin_drawing();
     masked_blit(sprite, shown_picture, 0, 0, x, y, width, height);
-    push_rows(y, height);
+    note_drawn_rows(y, height);
+}
+
+void push_frame_to_window()
+{
+    if (drawn_top >= drawn_bottom)
+        return;
+    const int top = drawn_top;
+    const int height = drawn_bottom - drawn_top;
+    drawn_top = SCREEN_HEIGHT;
+    drawn_bottom = 0;
+    if (way == GAME_SCALES) {
+        present_scaled_here();
+        return;
+    }
+    Display* display = _xwin.display;
+    XLOCK();
+    XShmPutImage(display, picture_pixmap, pixmap_gc, shared_image, 0, top, 0, top, SCREEN_WIDTH, height, False);
+    composite_rows(display, top, top + height);
+    XFlush(display);
+    XUNLOCK();
+    server_reading = true;
 }

@@ -21,3 +21,7 @@ void present_rects_to_window(BITMAP* picture, const PictureRect* rects, int coun
 // Draws the top-left width x height of `sprite` over the shown picture at x, y,
 // its mask colour leaving the picture as it is.
 void present_sprite_to_window(BITMAP* sprite, int x, int y, int width, int height);
+
+// Sends what was drawn since the last push to the window, in one piece: once
+// a frame, as the frame's loop waits for the next tick.
+void push_frame_to_window();

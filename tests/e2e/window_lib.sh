@@ -70,12 +70,14 @@ EOF
 # SCREEN_GEOMETRY's, and any further ARGUMENTS for the server); DISPLAY points at it.
 # Left alone, the server resets whenever its last client leaves, and a program
 # started again just after another ended (or after xdotool's last call) can
-# connect during the reset and lose its connection at once: -noreset.
+# connect during the reset and lose its connection at once: -noreset. The
+# server's log, kept with a failed test's files, notes each client's coming
+# and going: whether the server outlived a program that lost its display.
 start_display() {
     trial=$((trial + 1))
     local number_file="$work/display$trial" geometry=${1:-$SCREEN_GEOMETRY}
     shift $(($# > 0 ? 1 : 0))
-    Xvfb -displayfd 1 -screen 0 "$geometry" -nolisten tcp -noreset "$@" > "$number_file" 2> "$work/xvfb$trial.log" &
+    Xvfb -displayfd 1 -screen 0 "$geometry" -nolisten tcp -noreset -audit 1 "$@" > "$number_file" 2> "$work/xvfb$trial.log" &
     xvfb_pid=$!
     local deadline=$((SECONDS + START_SECONDS))
     # The server writes its display number once it accepts clients.

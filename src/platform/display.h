@@ -50,6 +50,8 @@ bool display_shown();
 // While hidden the game runs unseen: nothing is presented.
 void hide_display(bool hidden);
 
+// In a window, everything a frame presents reaches it together, as the
+// frame's loop waits for the next tick (platform/presenter.h).
 // Shows the whole 800x600 picture, when shown.
 void present_picture(BITMAP* picture);
 // Shows `height` whole rows of `picture` from `top` down, when shown.

@@ -11,15 +11,15 @@ struct BITMAP;
 // picture is shown again in the new layout.
 void lay_out_window(const Layout& layout);
 
-// Shows `height` rows of `picture` from `top` down, scaled as laid out.
+// Takes `height` rows of `picture` from `top` down for the window's next push.
 void present_to_window(BITMAP* picture, int top, int height);
 
-// Shows the `count` rectangles of `picture` and the rectangle `also` (empty
-// when its width is 0), over the picture shown.
+// Takes the `count` rectangles of `picture` and the rectangle `also` (empty
+// when its width is 0), over the picture shown, for the window's next push.
 void present_rects_to_window(BITMAP* picture, const PictureRect* rects, int count, PictureRect also);
 
 // Draws the top-left width x height of `sprite` over the shown picture at x, y,
-// its mask colour leaving the picture as it is.
+// its mask colour leaving the picture as it is, for the window's next push.
 void present_sprite_to_window(BITMAP* sprite, int x, int y, int width, int height);
 
 // Sends what was drawn since the last push to the window, in one piece: once

@@ -28,6 +28,7 @@
 
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/printable.h"
 #include "hero/hero_position.h"
 #include "platform/player_files.h"
 #include "play/play.h"
@@ -42,12 +43,20 @@ constexpr int MOST_FILES = 2;
 
 struct RecordingFile {
     int handle = -1;         // -1 for none
-    std::string path;        // named when it stops
+    std::string path;        // to find it by
+    std::string shown;       // its path as the terminal is shown it when it stops, made before play
     off_t whole = 0;         // the bytes written out, all of them whole lines
     bool cut_short = false;  // it stopped before the session's end
 };
 
 RecordingFile files[MOST_FILES];
+int asked_folder = -1;  // the working folder when recording_possible was asked; -1 for none
+
+// What a relative path of a recording means.
+int base_folder()
+{
+    return asked_folder >= 0 ? asked_folder : AT_FDCWD;
+}
 char buffer[BUFFER_SIZE];
 int buffered = 0;
 
@@ -67,16 +76,16 @@ void stop_file(RecordingFile& file, int error)
         const int cut = ftruncate(file.handle, file.whole);  // should it fail, a half line is better than no file
         (void)cut;
     } else {
-        unlink(file.path.c_str());
+        unlinkat(base_folder(), file.path.c_str(), 0);
     }
     close(file.handle);
     file.handle = -1;
     file.cut_short = true;
     if (any_line)
         std::fprintf(stderr, "duskdigger: the recording %s stops here (%s): it ends at its last whole line\n",
-                     file.path.c_str(), error_words(error));
+                     file.shown.c_str(), error_words(error));
     else
-        std::fprintf(stderr, "duskdigger: the recording %s is not made (%s)\n", file.path.c_str(),
+        std::fprintf(stderr, "duskdigger: the recording %s is not made (%s)\n", file.shown.c_str(),
                      error_words(error));
 }
 
@@ -143,7 +152,26 @@ void make_durable()
 
 std::string refusal(const char* path, const char* reason)
 {
-    return std::string("cannot record into ") + path + ": " + reason;
+    return "cannot record into " + printable(path) + ": " + reason;
+}
+
+// What is already at `path`, which lstat found there.
+const char* what_is_there(const char* path, const struct stat& found)
+{
+    struct stat target = found;
+    if (S_ISLNK(found.st_mode) && fstatat(base_folder(), path, &target, 0) != 0)
+        return "it is a symbolic link to nothing";
+    return S_ISDIR(target.st_mode) ? "it is a folder" : "the file exists already";
+}
+
+// A new file's name lasts only once its folder is on the disk too.
+void sync_folder_of(const char* path)
+{
+    const int folder = openat(base_folder(), folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    fsync(folder);
+    close(folder);
 }
 
 // A game the program leaves in the middle ends as "quit".
@@ -184,12 +212,19 @@ bool script_holds_key(int which)
 
 bool recording_possible(const char* path, std::string& problem)
 {
-    struct stat status;
-    if (stat(path, &status) == 0) {
-        problem = refusal(path, S_ISDIR(status.st_mode) ? "it is a folder" : "the file exists already");
+    if (asked_folder >= 0)
+        close(asked_folder);
+    asked_folder = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (path[0] == '\0') {
+        problem = "cannot record into a file without a name";
         return false;
     }
-    if (errno != ENOENT || access(folder_of(path).c_str(), W_OK | X_OK) != 0) {
+    struct stat status;
+    if (fstatat(base_folder(), path, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        problem = refusal(path, what_is_there(path, status));
+        return false;
+    }
+    if (errno != ENOENT || faccessat(base_folder(), folder_of(path).c_str(), W_OK | X_OK, 0) != 0) {
         problem = refusal(path, std::strerror(errno));
         return false;
     }
@@ -205,7 +240,7 @@ bool start_recording(const char* path, std::string& problem)
         problem = refusal(path, "too many recordings at once");
         return false;
     }
-    const int handle = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int handle = openat(base_folder(), path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (handle < 0) {
         problem = refusal(path, errno == EEXIST ? "the file exists already" : error_words(errno));
         return false;
@@ -214,7 +249,8 @@ bool start_recording(const char* path, std::string& problem)
     *free_file = RecordingFile();
     free_file->handle = handle;
     free_file->path = path;
-    sync_folder(folder_of(path));  // a new file's name lasts only once its folder is on the disk too
+    free_file->shown = printable(path);
+    sync_folder_of(path);
     if (!first)
         return true;
     buffered = 0;
@@ -274,15 +310,18 @@ void record_game_end()
 
 void finish_recording()
 {
-    if (!recording())
-        return;
-    record_game_end();
-    make_durable();
-    for (RecordingFile& file : files) {
-        if (file.handle >= 0)
-            close(file.handle);
-        file.handle = -1;
+    if (recording()) {
+        record_game_end();
+        make_durable();
+        for (RecordingFile& file : files) {
+            if (file.handle >= 0)
+                close(file.handle);
+            file.handle = -1;
+        }
     }
+    if (asked_folder >= 0)
+        close(asked_folder);
+    asked_folder = -1;
 }
 
 void write_game_end_line(char* line, int size, long long frame, const char* cause)

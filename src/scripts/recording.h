@@ -7,15 +7,21 @@
 // script drives the game, not the display.
 bool script_holds_key(int which);
 
-// Whether a recording could be made at `path`: no file there yet, and a
-// folder we may write in. False, with what is wrong in `problem`. Nothing
-// is created: the command line asks before any window opens.
+// Whether a recording could be made at `path`: a name, nothing there yet (not
+// even a symbolic link), and a folder we may write in. False, with what is
+// wrong in `problem`. Nothing is created: the command line asks before any
+// window opens. The working folder is held open from here on, until
+// finish_recording, because the program moves into its data folder before it
+// creates the recording: a relative path keeps meaning the folder the player
+// named it in, however long that folder's own path is.
 bool recording_possible(const char* path, std::string& problem);
 
 // Creates the file for the recording, once the window is open; an existing
-// file is never touched. False, with what went wrong in `problem`. A second
-// file, started before the first game too, gets the same lines. The file is
-// locked (flock) until it is finished, which tells other copies it is live.
+// file is never touched. A relative `path` means the working folder held by
+// recording_possible, or else the current one. False, with what went wrong in
+// `problem`. A second file, started before the first game too, gets the same
+// lines. The file is locked (flock) until it is finished, which tells other
+// copies it is live.
 bool start_recording(const char* path, std::string& problem);
 bool recording();
 
@@ -37,7 +43,8 @@ void start_recorded_game();
 // the cause "quit" for a game that was still running.
 void record_game_end();
 // The program ends: the game in progress ends as "quit", everything is
-// written out, made durable and the file closed. Safe to call more than once.
+// written out, made durable and the file closed, and the working folder held
+// by recording_possible let go. Safe to call more than once.
 void finish_recording();
 
 // The line that closes a game in a recording, with its newline:

@@ -1,6 +1,8 @@
 // The command line: how to show the game, a recording to make or one to watch, the best runs, help and version.
 #include "session/command_line.h"
 
+#include <getopt.h>
+#include <limits.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/printable.h"
 #include "kept/best_runs.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
@@ -23,13 +26,14 @@ constexpr int REFUSED = 2;
 constexpr int GO_ON = -1;
 
 constexpr char USAGE[] =
-    "usage: duskdigger [--fullscreen | --window] [--scale N] [--record FILE]\n"
-    "                  [--watch FILE [--game N] [--at TIME]] [--best] [--help] [--version]\n"
+    "usage: duskdigger [--fullscreen | --window] [--scale N] [--record FILE | --watch FILE\n"
+    "                  [--game N] [--at TIME]]\n"
+    "       duskdigger --best | -h | --help | -V | --version\n"
     "  --fullscreen    cover the monitor, for this run (F1 or F11 switch in the game)\n"
     "  --window        show a window, for this run\n"
     "  --scale N       the window N times 800x600 (held to what fits the monitor), for this run\n"
     "  --record FILE   play, and write every game of the session into FILE as a replay\n"
-    "                  script (FILE must not exist yet)\n"
+    "                  script (FILE must not exist yet; not with --watch)\n"
     "  --watch FILE    show a recording in the window, from its first game, printing each\n"
     "                  game's end line. SPACE (or P) pauses and plays, while paused , and .\n"
     "                  step a frame back and on, UP and DOWN double and halve the speed\n"
@@ -40,8 +44,11 @@ constexpr char USAGE[] =
     "                  that game), paused; SPACE plays on\n"
     "  --best          print the table of the ten best games played, each with the\n"
     "                  --watch command that shows it, and leave\n"
-    "  --help          show this and leave\n"
-    "  --version       show the version and leave\n"
+    "  -h, --help      show this and leave\n"
+    "  -V, --version   show the version and leave\n"
+    "A value follows its option as the next word or after =, as in --scale=2; numbers\n"
+    "are digits only. Each option is given once; -- ends the options, and nothing may\n"
+    "follow it. A refused command line exits with 2 before any window opens.\n"
     "On the title: any key plays, R shows the best runs, O (pad: Y) the options and\n"
     "the controls, where every key can be bound again; F3 story on or off; ESC quits.\n"
     "The pictures and sounds are taken from the first folder holding intro.bmp of:\n"
@@ -73,13 +80,36 @@ int read_watched_script(const char* path, ProgramOptions& options)
     return GO_ON;
 }
 
-// The program moves into its data folder before it creates the recording.
+// The recording's name as the table of best runs keeps it, to be found from
+// anywhere: absolute while that fits a path, else as given (the recording
+// module holds the working folder that a relative name means).
 std::string absolute_path(const char* path)
 {
     if (path[0] == '/')
         return path;
-    char here[4096];
-    return getcwd(here, sizeof here) ? std::string(here) + "/" + path : path;
+    char here[PATH_MAX];
+    if (!getcwd(here, sizeof here))
+        return path;
+    const std::string absolute = std::string(here) + "/" + path;
+    return absolute.size() < PATH_MAX ? absolute : path;
+}
+
+// A number as a player writes one: digits only, no sign, space or other
+// text, from `lowest` to `highest`.
+bool parse_digits(const std::string& text, int lowest, int highest, int& value)
+{
+    long long number = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return false;
+        number = number * 10 + (digit - '0');
+        if (number > highest)
+            return false;
+    }
+    if (text.empty() || number < lowest)
+        return false;
+    value = static_cast<int>(number);
+    return true;
 }
 
 // Seconds, or minutes and seconds as MM:SS, read into the passes of a game
@@ -91,10 +121,10 @@ bool parse_time(const std::string& text, int& passes)
     int minutes = 0;
     int seconds = 0;
     if (colon == std::string::npos) {
-        if (!parse_whole_number(text, 0, 60 * MOST_MINUTES, seconds))
+        if (!parse_digits(text, 0, 60 * MOST_MINUTES, seconds))
             return false;
-    } else if (text.size() - colon != 3 || !parse_whole_number(text.substr(0, colon), 0, MOST_MINUTES, minutes) ||
-               !parse_whole_number(text.substr(colon + 1), 0, 59, seconds)) {
+    } else if (text.size() - colon != 3 || !parse_digits(text.substr(0, colon), 0, MOST_MINUTES, minutes) ||
+               !parse_digits(text.substr(colon + 1), 0, 59, seconds)) {
         return false;
     }
     passes = (minutes * 60 + seconds) * 60;
@@ -114,6 +144,71 @@ long long passes_of_game(const Script& script, int number)
             passes += command.passes;
     }
     return passes;
+}
+
+// The options, in the order of the usage line. A long option's code above
+// any byte, so that getopt's optopt tells them from an unknown short option.
+enum OptionCode {
+    OPTION_FULLSCREEN = 256,
+    OPTION_WINDOW,
+    OPTION_SCALE,
+    OPTION_RECORD,
+    OPTION_WATCH,
+    OPTION_GAME,
+    OPTION_AT,
+    OPTION_BEST,
+    OPTION_HELP = 'h',
+    OPTION_VERSION = 'V',
+};
+const option OPTIONS[] = {
+    {"fullscreen", no_argument, nullptr, OPTION_FULLSCREEN},
+    {"window", no_argument, nullptr, OPTION_WINDOW},
+    {"scale", required_argument, nullptr, OPTION_SCALE},
+    {"record", required_argument, nullptr, OPTION_RECORD},
+    {"watch", required_argument, nullptr, OPTION_WATCH},
+    {"game", required_argument, nullptr, OPTION_GAME},
+    {"at", required_argument, nullptr, OPTION_AT},
+    {"best", no_argument, nullptr, OPTION_BEST},
+    {"help", no_argument, nullptr, OPTION_HELP},
+    {"version", no_argument, nullptr, OPTION_VERSION},
+    {nullptr, 0, nullptr, 0},
+};
+constexpr int OPTION_COUNT = sizeof OPTIONS / sizeof OPTIONS[0] - 1;
+// No permuting: the first word that is not an option ends them, and is refused.
+constexpr char SHORT_OPTIONS[] = "+:hV";
+
+int option_index(int code)
+{
+    for (int index = 0; index < OPTION_COUNT; ++index)
+        if (OPTIONS[index].val == code)
+            return index;
+    return -1;
+}
+
+std::string option_name(int code)
+{
+    const int index = option_index(code);
+    return index < 0 ? std::string("-") + static_cast<char>(code) : std::string("--") + OPTIONS[index].name;
+}
+
+// What getopt's '?' was about: a long option it does not know or cannot tell
+// from another by its first letters, one given a value it takes none of, or
+// an unknown letter after a single dash.
+std::string unknown_option_refusal(const char* word, int code)
+{
+    if (code != 0 && option_index(code) >= 0)
+        return option_name(code) + " takes no value";
+    if (code != 0)
+        return "unknown option '" + printable(std::string("-") + static_cast<char>(code)) + "' (see --help)";
+    const std::string given = word;
+    const std::string name = given.substr(2, given.find('=') - 2);
+    std::string candidates;
+    for (int index = 0; index < OPTION_COUNT; ++index)
+        if (std::strncmp(OPTIONS[index].name, name.c_str(), name.size()) == 0)
+            candidates += std::string(candidates.empty() ? "" : " or ") + "--" + OPTIONS[index].name;
+    if (!name.empty() && candidates.find(" or ") != std::string::npos)
+        return "'" + printable(given) + "' could be " + candidates + " (see --help)";
+    return "unknown option '" + printable(given) + "' (see --help)";
 }
 
 }  // namespace
@@ -147,62 +242,68 @@ bool read_recording(const char* path, Script& script, std::string& problem)
 
 int read_command_line(int argc, char** argv, ProgramOptions& options)
 {
-    const char* record_path = nullptr;
-    const char* watch_path = nullptr;
-    bool game_given = false;
-    const char* at_time = nullptr;
-    for (int a = 1; a < argc; ++a) {
-        const std::string arg = argv[a];
-        const bool has_value = a + 1 < argc;
-        if (arg == "--help") {
-            std::cout << USAGE;
-            return 0;
-        }
-        if (arg == "--best") {
-            load_best_runs();
-            print_best_runs(std::cout, command_for_program());
-            return 0;
-        }
-        if (arg == "--version") {
-            std::cout << "Dusk Digger " << DUSKDIGGER_VERSION << '\n';
-            return 0;
-        }
-        if (arg == "--fullscreen" || arg == "--window") {
-            if (options.full_screen || options.window)
-                return refuse("--fullscreen and --window choose one, once");
-            (arg == "--fullscreen" ? options.full_screen : options.window) = true;
-            continue;
-        }
-        if (arg == "--record" || arg == "--watch" || arg == "--game" || arg == "--scale" || arg == "--at") {
-            if (!has_value)
-                return refuse(arg + " needs a value");
-            const char* value = argv[++a];
-            if (arg == "--record")
-                record_path = value;
-            else if (arg == "--at") {
-                if (!parse_time(value, options.at_pass))
-                    return refuse(std::string("--at needs a time in seconds or as MM:SS, not '") + value + "'");
-                at_time = value;
-            }
-            else if (arg == "--watch")
-                watch_path = value;
-            else if (arg == "--scale") {
-                if (!parse_whole_number(value, 1, LARGEST_WINDOW_SCALE, options.scale))
-                    return refuse(std::string("--scale needs a whole scale from 1 to ") + std::to_string(LARGEST_WINDOW_SCALE) +
-                                  ", not '" + value + "'");
-            }
-            else if (!parse_whole_number(value, 1, 1000000, options.first_shown_game))
-                return refuse(std::string("--game needs a game number from 1, not '") + value + "'");
-            else
-                game_given = true;
-            continue;
-        }
-        return refuse("unknown option '" + arg + "' (see --help)");
+    // Every word is read before anything is done, so that a refusal comes before any answer.
+    const char* values[OPTION_COUNT] = {};
+    bool given[OPTION_COUNT] = {};
+    int options_given = 0;
+    const auto value_of = [&](int code) { return values[option_index(code)]; };
+    const auto is_given = [&](int code) { return given[option_index(code)]; };
+    optind = 0;  // getopt starts afresh: the command line may be read more than once in a process
+    opterr = 0;  // its messages are ours
+    for (int code; (code = getopt_long(argc, argv, SHORT_OPTIONS, OPTIONS, nullptr)) != -1;) {
+        if (code == '?')
+            return refuse(unknown_option_refusal(argv[optind - 1], optopt));
+        const int index = option_index(code == ':' ? optopt : code);
+        if (code == ':' || (optarg && optarg[0] == '\0'))
+            return refuse(option_name(OPTIONS[index].val) + " needs a value");
+        if ((code == OPTION_FULLSCREEN || code == OPTION_WINDOW) && (is_given(OPTION_FULLSCREEN) || is_given(OPTION_WINDOW)))
+            return refuse("--fullscreen and --window choose one, once");
+        if (given[index])
+            return refuse(option_name(code) + " is given twice");
+        given[index] = true;
+        values[index] = optarg;
+        ++options_given;
     }
+    if (optind < argc)
+        return refuse("unexpected argument '" + printable(argv[optind]) + "' (see --help)");
+
+    if (const char* value = value_of(OPTION_SCALE); value && !parse_digits(value, 1, LARGEST_WINDOW_SCALE, options.scale))
+        return refuse("--scale needs a whole scale from 1 to " + std::to_string(LARGEST_WINDOW_SCALE) + ", not '" +
+                      printable(value) + "'");
+    if (const char* value = value_of(OPTION_GAME); value && !parse_digits(value, 1, 1000000, options.first_shown_game))
+        return refuse("--game needs a game number from 1, not '" + printable(value) + "'");
+    if (const char* value = value_of(OPTION_AT); value && !parse_time(value, options.at_pass))
+        return refuse("--at needs a time in seconds or as MM:SS, not '" + printable(value) + "'");
+    for (const int leaving : {OPTION_BEST, OPTION_HELP, OPTION_VERSION})
+        if (is_given(leaving) && options_given > 1)
+            return refuse(option_name(leaving) + " goes alone");
+    const char* record_path = value_of(OPTION_RECORD);
+    const char* watch_path = value_of(OPTION_WATCH);
+    const bool game_given = is_given(OPTION_GAME);
+    const char* at_time = value_of(OPTION_AT);
     if (game_given && !watch_path)
         return refuse("--game goes with --watch");
     if (at_time && !watch_path)
         return refuse("--at goes with --watch");
+    // A recording holds the games played: a showing's unseen games and its passes are none of them.
+    if (record_path && watch_path)
+        return refuse("--record and --watch do not go together");
+
+    if (is_given(OPTION_HELP)) {
+        std::cout << USAGE;
+        return 0;
+    }
+    if (is_given(OPTION_BEST)) {
+        load_best_runs();
+        print_best_runs(std::cout, command_for_program());
+        return 0;
+    }
+    if (is_given(OPTION_VERSION)) {
+        std::cout << "Dusk Digger " << DUSKDIGGER_VERSION << '\n';
+        return 0;
+    }
+    options.full_screen = is_given(OPTION_FULLSCREEN);
+    options.window = is_given(OPTION_WINDOW);
     if (watch_path) {
         const int refused = read_watched_script(watch_path, options);
         if (refused != GO_ON)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -169,7 +170,8 @@ TEST_F(RecordingTest, ARecordingIsNeverMadeOverAFileThatExists)
 }
 
 // Every refusal comes before any window, with one line and exit code 2, and
-// writes nothing: the --record target given beside each stays absent.
+// writes nothing: the --record target given beside each that may have one
+// (every one without --watch) stays absent.
 struct Refusal {
     const char* arguments;  // after the program's name; FOLDER is the scratch folder
     const char* message;    // a part of the line on standard error
@@ -197,6 +199,10 @@ const Refusal REFUSALS[] = {
     {"--scale", "--scale needs a value"},
     {"--fullscreen --window", "--fullscreen and --window choose one, once"},
     {"--window --window", "--fullscreen and --window choose one, once"},
+    {"--version extra", "unexpected argument 'extra'"},
+    {"--best --bogus", "unknown option '--bogus'"},
+    {"--scale +2", "--scale needs a whole scale from 1 to 16, not '+2'"},
+    {"--watch FOLDER/two_games.txt --record FOLDER/new_recording.txt", "--record and --watch do not go together"},
 };
 
 std::string with_folder(std::string text, const std::string& folder)
@@ -233,7 +239,8 @@ TEST(CommandLine, RefusalsComeFirstWithOneLineAndCodeTwoAndWriteNothing)
     std::ofstream(folder + "/setter.txt") << "set music_voice 2000000000\nwait 1\n";
     for (const Refusal& refusal : REFUSALS) {
         const std::string target = folder + "/new_recording.txt";
-        const ProgramRun run = run_program("--record '" + target + "' " + with_folder(refusal.arguments, folder), folder);
+        const std::string beside = std::strstr(refusal.arguments, "--watch") ? "" : "--record '" + target + "' ";
+        const ProgramRun run = run_program(beside + with_folder(refusal.arguments, folder), folder);
         EXPECT_EQ(run.exit_code, 2) << refusal.arguments;
         EXPECT_NE(run.errors.find(with_folder(refusal.message, folder)), std::string::npos)
             << refusal.arguments << ": " << run.errors;
@@ -250,13 +257,13 @@ TEST(CommandLine, AFailedStartLeavesNoRecordingAndTheLastGameCanBeWatched)
 {
     const std::string folder = make_temp_dir();
     std::ofstream(folder + "/two_games.txt") << "wait 1\ngame\nwait 1\n";
-    std::ofstream(folder + "/minute.txt") << "wait 1800\nhold 1800 RIGHT\n# end\ngame\nwait 60\n";
     const std::string target = folder + "/new_recording.txt";
-    const ProgramRun run =
-        run_program("--record '" + target + "' --watch '" + folder + "/two_games.txt' --game 2", folder);
-    EXPECT_NE(run.exit_code, 2) << run.errors;
-    EXPECT_EQ(run.errors.find("holds"), std::string::npos) << run.errors;
+    const ProgramRun recorded = run_program("--record '" + target + "'", folder);
+    EXPECT_NE(recorded.exit_code, 2) << recorded.errors;
     EXPECT_FALSE(file_exists(target)) << "a program that never opened its window made a recording";
+    const ProgramRun watched = run_program("--watch '" + folder + "/two_games.txt' --game 2", folder);
+    EXPECT_NE(watched.exit_code, 2) << watched.errors;
+    EXPECT_EQ(watched.errors.find("holds"), std::string::npos) << watched.errors;
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 
@@ -301,6 +308,8 @@ const BadPath BAD_PATHS[] = {
     {"--record", "a fifo", "FOLDER/fifo", "the file exists already", false},
     {"--record", "a file of garbage", "FOLDER/garbage.bin", "the file exists already", false},
     {"--record", "a file of zero bytes", "FOLDER/empty.txt", "the file exists already", false},
+    {"--record", "a symbolic link to nothing", "FOLDER/dangling", "it is a symbolic link to nothing", false},
+    {"--record", "an empty name", "", "--record needs a value", false},
 };
 
 TEST(CommandLine, EveryBadPathIsOneLineAndCodeTwoNeverAnAbort)
@@ -314,6 +323,7 @@ TEST(CommandLine, EveryBadPathIsOneLineAndCodeTwoNeverAnAbort)
     chmod((folder + "/locked.txt").c_str(), 0);
     mkdir((folder + "/locked").c_str(), 0500);
     ASSERT_EQ(mkfifo((folder + "/fifo").c_str(), 0600), 0);
+    ASSERT_EQ(symlink((folder + "/nowhere").c_str(), (folder + "/dangling").c_str()), 0);
     const bool privileged = access((folder + "/locked.txt").c_str(), R_OK) == 0;
     for (const BadPath& bad : BAD_PATHS) {
         const std::string row = std::string(bad.option) + " " + bad.kind;

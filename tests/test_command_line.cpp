@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -52,6 +53,9 @@ class CommandLineWords : public testing::Test {
 protected:
     void SetUp() override
     {
+        // --best reads the player's table: never the real one.
+        setenv("HOME", scratch.path().c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
         std::ofstream(scratch.path() + "/two_games.txt") << "wait 1\ngame\nwait 60\n";
         std::ofstream(scratch.path() + "/kept.txt") << "a good run\n";
         ASSERT_EQ(symlink((scratch.path() + "/nowhere").c_str(), (scratch.path() + "/dangling").c_str()), 0);

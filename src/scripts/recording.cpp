@@ -44,19 +44,12 @@ constexpr int MOST_FILES = 2;
 struct RecordingFile {
     int handle = -1;         // -1 for none
     std::string path;        // to find it by
-    std::string shown;       // its path as the terminal is shown it when it stops, made before play
+    std::string shown;       // its path made printable before play, for the line saying it stops
     off_t whole = 0;         // the bytes written out, all of them whole lines
     bool cut_short = false;  // it stopped before the session's end
 };
 
 RecordingFile files[MOST_FILES];
-int asked_folder = -1;  // the working folder when recording_possible was asked; -1 for none
-
-// What a relative path of a recording means.
-int base_folder()
-{
-    return asked_folder >= 0 ? asked_folder : AT_FDCWD;
-}
 char buffer[BUFFER_SIZE];
 int buffered = 0;
 
@@ -66,6 +59,13 @@ int run_length = 0;
 int passes_since_write = 0;
 bool game_in_progress = false;   // a game has passes recorded and no end line yet
 int games_started = 0;
+int asked_folder = -1;           // the working folder when recording_possible was asked; -1 for none
+
+// What a relative path of a recording means.
+int base_folder()
+{
+    return asked_folder >= 0 ? asked_folder : AT_FDCWD;
+}
 
 // A file that cannot take what it is given ends at its last whole line, or
 // goes when it has none, and the player is told once.

@@ -187,8 +187,7 @@ int option_index(int code)
 
 std::string option_name(int code)
 {
-    const int index = option_index(code);
-    return index < 0 ? std::string("-") + static_cast<char>(code) : std::string("--") + OPTIONS[index].name;
+    return std::string("--") + OPTIONS[option_index(code)].name;
 }
 
 // What getopt's '?' was about: a long option it does not know or cannot tell
@@ -253,34 +252,37 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
     for (int code; (code = getopt_long(argc, argv, SHORT_OPTIONS, OPTIONS, nullptr)) != -1;) {
         if (code == '?')
             return refuse(unknown_option_refusal(argv[optind - 1], optopt));
-        const int index = option_index(code == ':' ? optopt : code);
+        const int which = code == ':' ? optopt : code;  // ':' for a value missing from option optopt
         if (code == ':' || (optarg && optarg[0] == '\0'))
-            return refuse(option_name(OPTIONS[index].val) + " needs a value");
-        if ((code == OPTION_FULLSCREEN || code == OPTION_WINDOW) && (is_given(OPTION_FULLSCREEN) || is_given(OPTION_WINDOW)))
+            return refuse(option_name(which) + " needs a value");
+        const bool display_chosen = is_given(OPTION_FULLSCREEN) || is_given(OPTION_WINDOW);
+        if ((which == OPTION_FULLSCREEN || which == OPTION_WINDOW) && display_chosen)
             return refuse("--fullscreen and --window choose one, once");
-        if (given[index])
-            return refuse(option_name(code) + " is given twice");
-        given[index] = true;
-        values[index] = optarg;
+        if (is_given(which))
+            return refuse(option_name(which) + " is given twice");
+        given[option_index(which)] = true;
+        values[option_index(which)] = optarg;
         ++options_given;
     }
     if (optind < argc)
         return refuse("unexpected argument '" + printable(argv[optind]) + "' (see --help)");
 
-    if (const char* value = value_of(OPTION_SCALE); value && !parse_digits(value, 1, LARGEST_WINDOW_SCALE, options.scale))
+    const char* scale = value_of(OPTION_SCALE);
+    if (scale && !parse_digits(scale, 1, LARGEST_WINDOW_SCALE, options.scale))
         return refuse("--scale needs a whole scale from 1 to " + std::to_string(LARGEST_WINDOW_SCALE) + ", not '" +
-                      printable(value) + "'");
-    if (const char* value = value_of(OPTION_GAME); value && !parse_digits(value, 1, 1000000, options.first_shown_game))
-        return refuse("--game needs a game number from 1, not '" + printable(value) + "'");
-    if (const char* value = value_of(OPTION_AT); value && !parse_time(value, options.at_pass))
-        return refuse("--at needs a time in seconds or as MM:SS, not '" + printable(value) + "'");
+                      printable(scale) + "'");
+    const char* game_number = value_of(OPTION_GAME);
+    if (game_number && !parse_digits(game_number, 1, 1000000, options.first_shown_game))
+        return refuse("--game needs a game number from 1, not '" + printable(game_number) + "'");
+    const char* at_time = value_of(OPTION_AT);
+    if (at_time && !parse_time(at_time, options.at_pass))
+        return refuse("--at needs a time in seconds or as MM:SS, not '" + printable(at_time) + "'");
     for (const int leaving : {OPTION_BEST, OPTION_HELP, OPTION_VERSION})
         if (is_given(leaving) && options_given > 1)
             return refuse(option_name(leaving) + " goes alone");
     const char* record_path = value_of(OPTION_RECORD);
     const char* watch_path = value_of(OPTION_WATCH);
-    const bool game_given = is_given(OPTION_GAME);
-    const char* at_time = value_of(OPTION_AT);
+    const bool game_given = game_number != nullptr;
     if (game_given && !watch_path)
         return refuse("--game goes with --watch");
     if (at_time && !watch_path)

@@ -171,6 +171,13 @@ TEST(Recording, ANameWithNothingInItIsRefused)
     finish_recording();
 }
 
+// The tests' working folder, gone back to however a test that leaves it ends.
+struct DataFolderAgain {
+    char path[PATH_MAX] = "";
+    DataFolderAgain() { EXPECT_TRUE(getcwd(path, sizeof path)); }
+    ~DataFolderAgain() { EXPECT_EQ(chdir(path), 0); }
+};
+
 // A working folder whose path is longer than a path may be: the recording is
 // named relative to it on the command line, made once the program has moved
 // into its data folder, and lands where it was named all the same.
@@ -178,8 +185,7 @@ TEST(Recording, ARelativeNameMeansTheWorkingFolderHoweverLongItsPath)
 {
     constexpr size_t DEEP_PATH = 4535;
     const ScratchHome scratch("deep");
-    char data_folder[PATH_MAX];
-    ASSERT_TRUE(getcwd(data_folder, sizeof data_folder));
+    const DataFolderAgain data_folder;
     ASSERT_EQ(chdir(scratch.path().c_str()), 0);
     std::vector<std::string> steps;
     size_t length = scratch.path().size();
@@ -194,7 +200,7 @@ TEST(Recording, ARelativeNameMeansTheWorkingFolderHoweverLongItsPath)
     ProgramOptions options;
     const CommandLineRun recorded = read_words({"--record", "deeprec.txt"}, "", options);
     ASSERT_EQ(recorded.code, -1) << recorded.errors;
-    ASSERT_EQ(chdir(data_folder), 0);
+    ASSERT_EQ(chdir(data_folder.path), 0);
     std::string problem;
     EXPECT_TRUE(start_recording(options.record_path.c_str(), problem)) << problem;
     finish_recording();

@@ -18,8 +18,8 @@ int run_program(int argc, char** argv)
     const int refused = read_command_line(argc, argv, options);
     if (refused >= 0)
         return refused;
-    // The files named on the command line are open or made absolute by now,
-    // so that they are found where the player named them.
+    // The script to watch is read and the recording's working folder held by
+    // now, so that the files named are found where the player named them.
     if (!enter_data_folder())
         return 1;
     set_last_words(finish_recording);

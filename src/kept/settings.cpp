@@ -161,6 +161,24 @@ std::string read_control(int setting, const std::string& word, Settings& setting
     return "";
 }
 
+// The setting the file calls `name`, or -1; without making a name for each
+// (a file of 4 MiB may have a million lines to look through).
+int setting_named(const std::string& name)
+{
+    for (int s = 0; s < SETTING_FIRST_KEY; ++s)
+        if (name == rules[s].name)
+            return s;
+    const bool key = name.compare(0, 4, "key_") == 0;
+    if (!key && name.compare(0, 4, "pad_") != 0)
+        return -1;
+    for (int a = 0; a < ACTION_COUNT; ++a)
+        if (name.compare(4, std::string::npos, actions[a].name) == 0) {
+            const int setting = (key ? SETTING_FIRST_KEY : SETTING_FIRST_PAD) + a;
+            return written(setting) ? setting : -1;
+        }
+    return -1;
+}
+
 // The setting a file's line names, and where its value stands in it.
 struct SettingLine {
     bool blank;          // nothing but a comment or spaces
@@ -196,9 +214,7 @@ SettingLine setting_line(const std::string& line)
         --end;
     parts.value_at = first < end ? first : equals + 1;  // a missing value is written just after the "="
     parts.value_length = end - first;
-    for (int s = 0; s < SETTING_COUNT; ++s)
-        if (written(s) && parts.name == setting_name(s))
-            parts.setting = s;
+    parts.setting = setting_named(parts.name);
     return parts;
 }
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@
 #include "scripts/recording.h"
 #include "session/best_runs_screen.h"
 #include "session/game_summary.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
 #include "support/hero_fixture.h"
 #include "support/scratch_home.h"
@@ -318,6 +320,132 @@ TEST_F(BestRunsTest, ARunWhoseRecordingIsGoneSaysSoAndTheOthersShowTheirCommand)
     std::ostringstream empty;
     print_best_runs(empty, "duskdigger");
     EXPECT_NE(empty.str().find("No best runs yet"), std::string::npos);
+}
+
+// A path holding bytes a terminal would act on is printed escaped: in the
+// command as the shell's $'...' word, which the shell turns back into the path.
+TEST_F(BestRunsTest, PathsATerminalWouldActOnArePrintedEscapedAndStillRun)
+{
+    const std::string kept = scratch + "/kept \x1b[2J\xff's.txt";
+    write_file(kept, "wait 1\n");
+    std::vector<TableRun> runs = {run_of(RUN_CROSSED, 3, 1, 0), run_of(RUN_CAUGHT, 2, 0, 400)};
+    runs[0].recording = kept;
+    runs[0].game = 1;
+    runs[1].recording = scratch + "/gone\x1b]0;title\x07.txt";
+    runs[1].game = 1;
+    std::string problem;
+    ASSERT_TRUE(make_player_folder(folder, problem));
+    write_file(table, table_text(runs));
+    load_best_runs();
+    std::ostringstream printed;
+    print_best_runs(printed, "/opt/dusk\tdigger");
+    const std::string word = "$'" + scratch + "/kept \\e[2J\\xFF\\'s.txt'";
+    const std::string lines = printed.str();
+    EXPECT_NE(lines.find("$'/opt/dusk\\tdigger' --watch " + word + " --game 1\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("recording missing: " + scratch + "/gone\\e]0;title\\x07.txt game 1\n"), std::string::npos)
+        << lines;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](char c) { return c != '\n' && (c & 0xE0) == 0; }), 0)
+        << "a control character reached the terminal";
+    const std::string back = scratch + "/back.txt";
+    ASSERT_EQ(std::system(("bash -c \"printf %s " + word + " >'" + back + "'\"").c_str()), 0);
+    EXPECT_TRUE(read_file(back) == kept) << read_file(back);
+}
+
+// What the table's folder holds, and when each of it last changed.
+struct FolderState {
+    bool exists;
+    std::vector<std::string> names;
+    std::string table_bytes;
+    long long folder_changed, table_changed;  // nanoseconds
+    bool operator==(const FolderState& other) const
+    {
+        return exists == other.exists && names == other.names && table_bytes == other.table_bytes &&
+               folder_changed == other.folder_changed && table_changed == other.table_changed;
+    }
+};
+
+long long changed_at(const std::string& path)
+{
+    struct stat status = {};
+    if (stat(path.c_str(), &status) != 0)
+        return -1;
+    return status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec;
+}
+
+FolderState state_of(const std::string& folder, const std::string& table)
+{
+    return {access(folder.c_str(), F_OK) == 0, names_in(folder, ""), read_file(table), changed_at(folder),
+            changed_at(table)};
+}
+
+// --best only looks: whatever the data folder holds, it makes, locks, clears
+// and moves nothing, and a table on a folder it may not write is shown. A
+// damaged table is said and left where it is for the game's next start.
+TEST_F(BestRunsTest, BestLooksAtTheTableAndChangesNothing)
+{
+    enum Holds { NO_FOLDER, A_TABLE, A_DAMAGED_TABLE };
+    struct Case {
+        const char* what;
+        Holds holds;
+        bool read_only;  // the folder and the table, and --best run as a player without root's rights
+        const char* printed;
+        const char* said;
+    } cases[] = {
+        {"no data folder", NO_FOLDER, false, "No best runs yet", ""},
+        {"a table", A_TABLE, false, "crossed the valley", ""},
+        {"a table on a read-only folder", A_TABLE, true, "crossed the valley", ""},
+        {"a damaged table", A_DAMAGED_TABLE, false, "No best runs yet", "cannot be read: it is left as it is"},
+        {"a damaged table on a read-only folder", A_DAMAGED_TABLE, true, "No best runs yet",
+         "cannot be read: it is left as it is"},
+    };
+    const std::vector<TableRun> runs = {run_of(RUN_CROSSED, 3, 1, 0), run_of(RUN_CAUGHT, 2, 0, 400)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::system(("chmod -R u+w '" + scratch + "' 2>/dev/null; rm -rf '" + scratch + "/data'").c_str());
+        std::string problem;
+        if (c.holds != NO_FOLDER) {
+            ASSERT_TRUE(make_player_folder(folder, problem)) << problem;
+            write_file(table, table_text(runs) + (c.holds == A_DAMAGED_TABLE ? "garbage\n" : ""));
+            // A write cut short long ago: the game's start clears it, a look leaves it.
+            write_file(table + ".new-a1B2c3", "half");
+            const timeval long_ago[2] = {{1000000000, 0}, {1000000000, 0}};
+            utimes((table + ".new-a1B2c3").c_str(), long_ago);
+        }
+        if (c.read_only)
+            std::system(("chmod a+x '" + scratch + "' && chmod -R a+rX,a-w '" + scratch + "/data'").c_str());
+        const FolderState before = state_of(folder, table);
+
+        const std::string out = scratch + "/out.txt", err = scratch + "/err.txt";
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
+                _exit(126);
+            // As root the folder could be written after all: a player's own account.
+            if (c.read_only && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(126);
+            unsetenv("DISPLAY");
+            execl(GAME_BINARY, GAME_BINARY, "--best", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string printed = read_file(out), said = read_file(err);
+        EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+        if (c.holds == A_TABLE) {
+            EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2) << printed;
+        }
+        if (c.said[0]) {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+        EXPECT_TRUE(state_of(folder, table) == before) << "the folder holds now:\n" << folder_listing(folder);
+        EXPECT_EQ(access((scratch + "/data").c_str(), F_OK) == 0, c.holds != NO_FOLDER) << "a folder was made";
+    }
+    std::system(("chmod -R u+w '" + scratch + "'").c_str());
 }
 
 // Each copy enters its runs as fast as it can, each run its own distance:

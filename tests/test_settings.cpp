@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,58 @@ TEST(SettingsText, ControlLinesBindOneKeyOrButtonToOneAction)
         for (int s = SETTING_FIRST_KEY; s < SETTING_COUNT; ++s)
             EXPECT_EQ(settings.values[s], expected.values[s]) << "setting " << s;
     }
+}
+
+bool same_settings(const Settings& a, const Settings& b)
+{
+    return std::equal(a.values, a.values + SETTING_COUNT, b.values);
+}
+
+// A rewrite changes a line's value where it stands and nothing else of it;
+// whatever it gives reads back as the settings written.
+TEST(SettingsText, ARewriteChangesValuesInPlaceAndKeepsEveryOtherLine)
+{
+    struct Case {
+        const char* text;
+        int setting;  // -1: the settings the text itself gives
+        int value;
+        const char* starts;  // what the rewrite begins with; the settings it does not name follow
+    } cases[] = {
+        {"sound=on#mine\n", SETTING_SOUND, 1, "sound=off#mine\n"},
+        {"  sound =\ton \r\n", SETTING_SOUND, 1, "  sound =\toff \r\n"},
+        {"sound =   # none yet\n", SETTING_SOUND, 1, "sound = off   # none yet\n"},
+        {"sound = loud  # a bad value\n", -1, 0, "sound = on  # a bad value\n"},
+        {"key_jetpack = lshift\n", -1, 0, "key_jetpack = lshift\n"},
+        {"key_jetpack = lshift\n", SETTING_FIRST_KEY + ACTION_JETPACK, KEY_A, "key_jetpack = A\n"},
+        {"window_scale = 007\n", -1, 0, "window_scale = 007\n"},
+        {"music_volume = 30", SETTING_MUSIC_VOLUME, 31, "music_volume = 31\n"},
+        {"# mine\n\nvolume = 11\njust some words\nkey_give_up = Q\n\n", -1, 0,
+         "# mine\n\nvolume = 11\njust some words\nkey_give_up = Q\n\n"},
+        {"sound = off\nsound = on\n", SETTING_SOUND, 1, "sound = off\nsound = off\n"},
+        {"key_dig = D\nkey_walk_right = D\n", -1, 0, "key_dig = D\nkey_walk_right = RIGHT\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Settings settings = default_settings();
+        std::string problems;
+        read_settings_text(c.text, settings, problems);
+        if (c.setting >= 0)
+            settings.values[c.setting] = c.value;
+        const std::string rewritten = settings_written_over(c.text, settings);
+        EXPECT_EQ(rewritten.compare(0, std::strlen(c.starts), c.starts), 0) << rewritten;
+        Settings again = default_settings();
+        problems.clear();
+        read_settings_text(rewritten, again, problems);
+        EXPECT_TRUE(same_settings(again, settings)) << rewritten;
+        EXPECT_EQ(settings_written_over(rewritten, settings), rewritten) << "a second rewrite changes nothing";
+    }
+
+    // A new file is the game's own text, and one the game wrote changes only in its values.
+    Settings changed = default_settings();
+    changed.values[SETTING_SOUND] = 1;
+    changed.values[SETTING_FIRST_PAD + ACTION_PAUSE] = 3;
+    EXPECT_EQ(settings_written_over("", changed), settings_text(changed));
+    EXPECT_EQ(settings_written_over(settings_text(default_settings()), changed), settings_text(changed));
 }
 
 // The game's choices, the file in a scratch configuration folder, and the
@@ -489,6 +543,141 @@ TEST_F(SettingsFileTest, WritesCutShortAreClearedAtTheNextStart)
     EXPECT_EQ(folder_listing(folder), "settings.new-inPrgs\n");
     EXPECT_EQ(folder_listing(scratch + "/data/duskdigger"), "best-runs.lock\n");
     reset_best_runs();
+}
+
+// A long comment (a megabyte of it) is the player's: the settings after it
+// are read, and a change keeps it.
+TEST_F(SettingsFileTest, SettingsAfterAMegabyteOfCommentAreReadAndTheCommentStays)
+{
+    const std::string comment = "# " + std::string(1 << 20, 'x') + "\n";
+    write_file(comment + "sound = off\nmusic_volume = 30\n");
+    load();
+    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(sound_muted());
+    EXPECT_EQ(music_volume(), 30);
+    toggle_mute();
+    keep();
+    const std::string text = file();
+    const std::string expected = comment + "sound = on\nmusic_volume = 30\n";
+    EXPECT_EQ(text.compare(0, expected.size(), expected), 0) << text.substr(comment.size());
+    EXPECT_EQ(folder_listing(folder).find("damaged"), std::string::npos) << folder_listing(folder);
+}
+
+// The player's comments, blank lines and lines of their own stay where they
+// stood through a change; nothing is lost, so nothing is kept aside.
+TEST_F(SettingsFileTest, AChangeKeepsThePlayersOwnLinesWhereTheyStood)
+{
+    const std::string mine =
+        "# my settings, by hand\n"
+        "\n"
+        "full_screen = no\n"
+        "window_scale=2   # fits my laptop\n"
+        "full_screen_fit = fitted\n"
+        "sound = on\n"
+        "volume = 11          # from an older game\n"
+        "framerate = hidden\n"
+        "story = on\n"
+        "keep_runs = yes\n"
+        "\n"
+        "my own notes here\n"
+        "music_volume = 80\n"
+        "effects_volume = 100\n"
+        "key_jetpack = lshift\n";
+    write_file(mine);
+    load();
+    EXPECT_NE(errors.find("line 7: no setting is called \"volume\""), std::string::npos) << errors;
+    EXPECT_NE(errors.find("line 12: no \"name = value\""), std::string::npos) << errors;
+    EXPECT_EQ(bindings.key[ACTION_JETPACK], KEY_LSHIFT);
+    errors.clear();
+    set_sound_volumes(50, 100);
+    game.show_framerate = 1;
+    keep();
+    std::string expected = mine;
+    expected.replace(expected.find("framerate = hidden"), 18, "framerate = shown");
+    expected.replace(expected.find("music_volume = 80"), 17, "music_volume = 50");
+    const std::string text = file();
+    ASSERT_EQ(text.compare(0, expected.size(), expected), 0) << text;
+    std::istringstream added(text.substr(expected.size()));
+    for (std::string line; std::getline(added, line);)
+        EXPECT_TRUE(line.compare(0, 4, "key_") == 0 || line.compare(0, 4, "pad_") == 0) << line;
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(folder_listing(folder), "settings\nsettings.lock\n");
+}
+
+// A file over the size read is not read, said at start in one line, and kept
+// aside whole (linked, or copied where links are refused) before the first
+// change replaces it.
+TEST_F(SettingsFileTest, AFileTooLargeIsSaidAtStartAndKeptAsideWholeBeforeARewrite)
+{
+    const std::string huge = "sound = off\n# " + std::string(4 << 20, 'x') + "\n";
+    for (const bool links_refused : {false, true}) {
+        SCOPED_TRACE(links_refused ? "copied aside" : "linked aside");
+        std::system(("rm -rf '" + folder + "'").c_str());
+        write_file(huge);
+        refuse_hard_links(links_refused ? EPERM : 0);
+        load();
+        EXPECT_EQ(errors, "duskdigger: the settings file " + path +
+                              " is larger than 4 MiB: it is not read, the settings are the first run's, and it is "
+                              "kept aside before the game writes over it\n");
+        EXPECT_FALSE(sound_muted());
+        errors.clear();
+        game.show_framerate = 1;
+        keep();
+        const std::string listing = folder_listing(folder);
+        const size_t aside = listing.find("settings.damaged-");
+        ASSERT_NE(aside, std::string::npos) << listing;
+        EXPECT_TRUE(file_text(folder + "/" + listing.substr(aside, listing.find('\n', aside) - aside)) == huge);
+        EXPECT_NE(errors.find("kept as " + path + ".damaged-"), std::string::npos) << errors;
+        Settings expected = default_settings();
+        expected.values[SETTING_FRAMERATE] = 1;
+        EXPECT_EQ(file(), settings_text(expected));
+        restart();
+    }
+}
+
+// Another copy of the game holds the lock: a save waits for it, writing
+// nothing meanwhile, and then writes.
+TEST_F(SettingsFileTest, ASaveWaitsForTheLockAnotherCopyHolds)
+{
+    load();
+    std::string problem;
+    ASSERT_TRUE(make_player_folder(folder, problem)) << problem;
+    const int held = take_lock(folder + "/settings.lock", problem);
+    ASSERT_GE(held, 0) << problem;
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        toggle_mute();
+        keep_settings();
+        _exit(0);
+    }
+    // Until the saver waits in the lock (the kernel lists it) or has ended.
+    const std::string waiting = " " + std::to_string(saver) + " ";
+    bool ended = false, blocked = false;
+    int status = 0;
+    for (int look = 0; look < 2000 && !ended && !blocked; ++look) {
+        ended = waitpid(saver, &status, WNOHANG) == saver;
+        std::ifstream locks("/proc/locks");
+        for (std::string line; !blocked && std::getline(locks, line);)
+            blocked = line.find("-> FLOCK") != std::string::npos && line.find(waiting) != std::string::npos;
+        usleep(5000);
+    }
+    EXPECT_FALSE(ended) << "the save did not wait for the lock";
+    EXPECT_TRUE(blocked || ended) << "the saver neither waited nor ended";
+    EXPECT_EQ(access(path.c_str(), F_OK), -1) << "written under another copy's lock: " << file();
+    release_lock(held);
+    if (!ended)
+        waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(file().find("sound = off"), std::string::npos) << file();
+}
+
+// What the file holds goes to the terminal escaped.
+TEST_F(SettingsFileTest, TheFilesWordsAreShownEscaped)
+{
+    write_file("sound = \x1b[2Jloud\xff\n");
+    load();
+    EXPECT_EQ(errors, "duskdigger: " + path + ": line 1: \"\\e[2Jloud\\xFF\" is no value for sound; ignored\n");
 }
 
 TEST_F(SettingsFileTest, ManyBadLinesGiveAFewLinesOfComplaint)

@@ -16,6 +16,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/printable.h"
 #include "platform/player_files.h"
 
 std::vector<Run> best_runs;
@@ -76,15 +77,19 @@ bool file_exists(const std::string& path)
     return access(path.c_str(), F_OK) == 0;
 }
 
-// A shell word: the path as it is when nothing in it needs quoting.
+// A shell word: the path as it is when nothing in it needs quoting, in
+// quotes otherwise; one a terminal would act on (a control character, bytes
+// that are no UTF-8) in the shell's $'...' form, whose escapes are printable's.
 std::string shell_word(const std::string& text)
 {
     if (!text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+") ==
                              std::string::npos)
         return text;
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    const std::string shown = printable(text);
+    const bool escaped = shown != text;
+    std::string quoted = escaped ? "$'" : "'";
+    for (char c : shown)
+        quoted += c != '\'' ? std::string(1, c) : escaped ? std::string("\\'") : std::string("'\\''");
     return quoted + "'";
 }
 
@@ -92,6 +97,29 @@ void look_for_recordings(std::vector<Run>& runs)
 {
     for (Run& run : runs)
         run.recording_missing = !run.recording.empty() && !file_exists(run.recording);
+}
+
+// What the table's file holds, read and changed in no way.
+enum TableFile { FILE_GOOD, FILE_MISSING, FILE_OUT_OF_REACH, FILE_DAMAGED };
+
+// Reads the file at `path` into `runs` (empty unless it is good). A writer
+// only ever replaces the table whole by renaming a new file over it, so
+// what is read is one whole table, the old or the new.
+TableFile read_table_file(const std::string& path, std::vector<Run>& runs)
+{
+    runs.clear();
+    std::string bytes;
+    std::string problem;
+    const ReadOutcome read = read_regular_file(path, LARGEST_TABLE, bytes, problem);
+    std::string target;
+    if (read == READ_MISSING)
+        return file_behind(path, target, problem) ? FILE_MISSING : FILE_OUT_OF_REACH;
+    if (read == READ_WHOLE && read_table_text(bytes, runs)) {
+        look_for_recordings(runs);
+        return FILE_GOOD;
+    }
+    runs.clear();
+    return FILE_DAMAGED;
 }
 
 }  // namespace
@@ -177,7 +205,7 @@ void report_data_folder_problem(const std::string& problem)
     if (folder_problem_reported)
         return;
     folder_problem_reported = true;
-    std::cerr << "duskdigger: best runs and recordings are not kept: " << problem << '\n';
+    std::cerr << "duskdigger: best runs and recordings are not kept: " << printable(problem) << '\n';
 }
 
 int lock_best_runs(std::string& problem)
@@ -199,30 +227,24 @@ void unlock_best_runs(int lock)
 
 TableRead read_best_runs_locked(std::vector<Run>& runs)
 {
-    runs.clear();
     const std::string path = best_runs_path();
-    std::string bytes;
-    std::string problem;
-    const ReadOutcome read = read_regular_file(path, LARGEST_TABLE, bytes, problem);
-    std::string target;
-    if (read == READ_MISSING)
-        return file_behind(path, target, problem) ? TABLE_MISSING : TABLE_OUT_OF_REACH;
-    if (read == READ_WHOLE && read_table_text(bytes, runs)) {
-        look_for_recordings(runs);
-        return TABLE_READ;
+    switch (read_table_file(path, runs)) {
+    case FILE_GOOD: return TABLE_READ;
+    case FILE_MISSING: return TABLE_MISSING;
+    case FILE_OUT_OF_REACH: return TABLE_OUT_OF_REACH;
+    case FILE_DAMAGED: break;
     }
-    runs.clear();
     if (table_left_damaged)
         return TABLE_LEFT_DAMAGED;
     const std::string aside = set_aside(path);
     if (aside.empty()) {
         table_left_damaged = true;
-        std::cerr << "duskdigger: the best-runs table " << path << " cannot be read, nor kept aside ("
+        std::cerr << "duskdigger: the best-runs table " << printable(path) << " cannot be read, nor kept aside ("
                   << error_words(errno) << "): it is left as it is and not written in this run\n";
         return TABLE_LEFT_DAMAGED;
     }
-    std::cerr << "duskdigger: the best-runs table " << path << " cannot be read: it is kept as " << aside
-              << " and a new table started\n";
+    std::cerr << "duskdigger: the best-runs table " << printable(path) << " cannot be read: it is kept as "
+              << printable(aside) << " and a new table started\n";
     return TABLE_SET_ASIDE;
 }
 
@@ -239,6 +261,14 @@ void load_best_runs()
     clear_unfinished_writes(best_runs_path());
     read_best_runs_locked(best_runs);
     unlock_best_runs(lock);
+}
+
+void look_at_best_runs()
+{
+    const std::string path = best_runs_path();
+    if (!path.empty() && read_table_file(path, best_runs) == FILE_DAMAGED)
+        std::cerr << "duskdigger: the best-runs table " << printable(path)
+                  << " cannot be read: it is left as it is, and kept aside when the game next starts\n";
 }
 
 std::vector<std::string> recordings_named_aside()
@@ -329,7 +359,7 @@ void print_best_runs(std::ostream& out, const std::string& program)
         if (run.recording.empty())
             out << "not recorded\n";
         else if (run.recording_missing)
-            out << "recording missing: " << run.recording << " game " << run.game << '\n';
+            out << "recording missing: " << printable(run.recording) << " game " << run.game << '\n';
         else
             out << shell_word(program) << " --watch " << shell_word(run.recording) << " --game " << run.game << '\n';
     }

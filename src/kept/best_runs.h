@@ -79,6 +79,13 @@ TableRead read_best_runs_locked(std::vector<Run>& runs);
 // after clearing what writes of it cut short left behind.
 void load_best_runs();
 
+// Reads the table from its file into best_runs and changes nothing, for a
+// look at it (--best): no folder made, no lock taken (a table is only ever
+// replaced whole), nothing cleared or set aside, and nothing opened for
+// writing, so a table on a read-only folder is read. One that cannot be read
+// is said in one line on standard error and left as it is: an empty table.
+void look_at_best_runs();
+
 // The file names of the recordings that the tables set aside in the data
 // folder name, read leniently: whatever a line still says is taken.
 std::vector<std::string> recordings_named_aside();
@@ -101,7 +108,8 @@ int enter_run(const Run& run);
 
 // The table, one run a line with its place, date, ending, day, zombies,
 // distance and the command line that shows it, run as `program` (quoted for
-// a shell, as the recording's path is); a line saying so when empty.
+// a shell, as the recording's path is, and escaped where a terminal would act
+// on its bytes); a line saying so when empty.
 void print_best_runs(std::ostream& out, const std::string& program);
 
 // The one line on standard error, once per session, when the data folder

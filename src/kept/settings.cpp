@@ -4,17 +4,22 @@
 // folder. It is read once at start and written only when the player changes
 // a choice, as a whole new file renamed over the old one. Each change is
 // written under a lock every running copy takes, over the file as it is then,
-// so that two copies changing different choices keep both. A file with lines
-// the game could not read (or that cannot be read at all) is set aside before
-// it is replaced, so nothing a player wrote by hand is lost; one that cannot
-// be set aside is not replaced.
+// so that two copies changing different choices keep both. The new file is
+// the old one with the game's values written into its setting lines, so the
+// player's comments, blank lines and lines of their own stay where they were.
+// A file the rewrite would not keep whole (a bad value, a key bound twice, a
+// file too large or that cannot be read at all) is set aside before it is
+// replaced, so nothing a player wrote by hand is lost; one that cannot be set
+// aside is not replaced.
 #include "kept/settings.h"
 
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 #include "core/game_state.h"
+#include "core/printable.h"
 #include "kept/kept_sessions.h"
 #include "media/sounds.h"
 #include "platform/display.h"
@@ -25,7 +30,8 @@ namespace {
 
 constexpr char FILE_NAME[] = "settings";
 constexpr char LOCK_NAME[] = "settings.lock";
-constexpr size_t LONGEST_FILE = 65536;   // far beyond any settings file: the rest is not read
+constexpr size_t LONGEST_FILE = 4 << 20;  // 4 MiB, far beyond any settings file: a larger one is not read
+constexpr char LONGEST_FILE_WORDS[] = "4 MiB";
 constexpr int PROBLEMS_NAMED = 8;        // lines named on standard error; the rest are counted
 
 struct SettingRule {
@@ -155,29 +161,81 @@ std::string read_control(int setting, const std::string& word, Settings& setting
     return "";
 }
 
+// The setting the file calls `name`, or -1; without making a name for each
+// (a file of 4 MiB may have a million lines to look through).
+int setting_named(const std::string& name)
+{
+    for (int s = 0; s < SETTING_FIRST_KEY; ++s)
+        if (name == rules[s].name)
+            return s;
+    const bool key = name.compare(0, 4, "key_") == 0;
+    if (!key && name.compare(0, 4, "pad_") != 0)
+        return -1;
+    for (int a = 0; a < ACTION_COUNT; ++a)
+        if (name.compare(4, std::string::npos, actions[a].name) == 0) {
+            const int setting = (key ? SETTING_FIRST_KEY : SETTING_FIRST_PAD) + a;
+            return written(setting) ? setting : -1;
+        }
+    return -1;
+}
+
+// The setting a file's line names, and where its value stands in it.
+struct SettingLine {
+    bool blank;          // nothing but a comment or spaces
+    bool has_equals;     // a "name = value" line, before any comment
+    int setting;         // the setting it names, or -1
+    std::string name;    // the name before the "="
+    size_t value_at;     // the value's first byte, the spaces around it and the comment left out
+    size_t value_length;
+};
+
+// Whether `c` is a space the file's words may have around them.
+bool space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// Splits one line of the file, without its newline.
+SettingLine setting_line(const std::string& line)
+{
+    SettingLine parts = {false, false, -1, "", 0, 0};
+    const size_t content_end = std::min(line.find('#'), line.size());
+    const size_t equals = line.find('=');
+    if (equals >= content_end) {
+        parts.blank = trimmed(line.substr(0, content_end)).empty();
+        return parts;
+    }
+    parts.has_equals = true;
+    parts.name = trimmed(line.substr(0, equals));
+    size_t first = equals + 1, end = content_end;
+    while (first < end && space(line[first]))
+        ++first;
+    while (end > first && space(line[end - 1]))
+        --end;
+    parts.value_at = first < end ? first : equals + 1;  // a missing value is written just after the "="
+    parts.value_length = end - first;
+    parts.setting = setting_named(parts.name);
+    return parts;
+}
+
 // What is wrong with one line, or empty when it was read.
 std::string read_line(const std::string& line, Settings& settings, bool (&from_text)[SETTING_COUNT])
 {
-    const std::string text = trimmed(line.substr(0, line.find('#')));
-    if (text.empty())
+    const SettingLine parts = setting_line(line);
+    if (parts.blank)
         return "";
-    const size_t equals = text.find('=');
-    if (equals == std::string::npos)
+    if (!parts.has_equals)
         return "no \"name = value\"";
-    const std::string name = trimmed(text.substr(0, equals));
-    const std::string word = trimmed(text.substr(equals + 1));
-    for (int s = 0; s < SETTING_COUNT; ++s) {
-        if (!written(s) || name != setting_name(s))
-            continue;
-        if (s >= SETTING_FIRST_KEY)
-            return read_control(s, word, settings, from_text);
-        int value;
-        if (!value_of(rules[s], word, value))
-            return "\"" + word + "\" is no value for " + name;
-        settings.values[s] = value;
-        return "";
-    }
-    return "no setting is called \"" + name + "\"";
+    if (parts.setting < 0)
+        return "no setting is called \"" + parts.name + "\"";
+    const std::string word = line.substr(parts.value_at, parts.value_length);
+    if (parts.setting >= SETTING_FIRST_KEY)
+        return read_control(parts.setting, word, settings, from_text);
+    int value;
+    if (!value_of(rules[parts.setting], word, value))
+        return "\"" + word + "\" is no value for " + parts.name;
+    settings.values[parts.setting] = value;
+    return "";
 }
 
 // A control the text left alone loses its key or button to the action the text gave it to.
@@ -218,27 +276,67 @@ void choose_display_from(const Settings& settings)
     choose_display(display);
 }
 
+// The value as the file writes it.
+std::string value_word(int setting, int value)
+{
+    if (setting >= SETTING_FIRST_KEY)
+        return value_name(setting, value);
+    const SettingRule& rule = rules[setting];
+    return rule.words[0] ? rule.words[value] : std::to_string(value);
+}
+
+// Whether `word`, as a line has it, is `value` for `setting`: the player's own
+// spelling of it ("lshift", "007") is left as it is.
+bool reads_as(int setting, const std::string& word, int value)
+{
+    if (setting >= SETTING_FIRST_KEY)
+        return (control_of(setting).pad ? pad_input_named(word.c_str()) : key_named(word.c_str())) == value;
+    int read;
+    return value_of(rules[setting], word, read) && read == value;
+}
+
+// The lines of the settings that `named` leaves out, as a new file has them:
+// each setting of one value with its comment, and the controls after theirs
+// when the file names none of them.
+std::string lines_for_missing(const Settings& settings, const bool (&named)[SETTING_COUNT])
+{
+    std::string text;
+    for (int s = 0; s < SETTING_FIRST_KEY; ++s)
+        if (!named[s])
+            text += std::string(rules[s].name) + " = " + value_word(s, settings.values[s]) + "  # " + rules[s].comment +
+                    "\n";
+    if (std::none_of(named + SETTING_FIRST_KEY, named + SETTING_COUNT, [](bool n) { return n; }))
+        text += CONTROLS_COMMENT;
+    for (int s = SETTING_FIRST_KEY; s < SETTING_COUNT; ++s)
+        if (written(s) && !named[s])
+            text += setting_name(s) + " = " + value_word(s, settings.values[s]) + "\n";
+    return text;
+}
+
 void say_not_kept(const std::string& problem)
 {
     if (failure_said)
         return;
-    std::fprintf(stderr, "duskdigger: the settings are not kept: %s\n", problem.c_str());
+    std::fprintf(stderr, "duskdigger: the settings are not kept: %s\n", printable(problem).c_str());
     failure_said = true;
 }
 
-// Reads the file as it is now into `settings`; false when it is damaged
-// (lines that cannot be read) or cannot be read at all.
-bool read_file_now(const std::string& path, Settings& settings)
+// Reads the file as it is now: its text into `text`, its settings over
+// `settings`. False when a rewrite would not keep it whole: a line whose
+// value the rewrite must change (a bad value, a key bound twice, a line a
+// later one overrides), or a file too large or that cannot be read at all,
+// whose text is then left empty.
+bool read_file_now(const std::string& path, std::string& text, Settings& settings)
 {
-    std::string text;
     std::string problem;
-    std::string problems;
-    switch (read_regular_file(path, LONGEST_FILE, text, problem)) {
-    case READ_MISSING: return true;
-    case READ_FAILED: return false;
-    case READ_WHOLE: return read_settings_text(text, settings, problems) == 0;
+    const ReadOutcome read = read_regular_file(path, LONGEST_FILE, text, problem);
+    if (read != READ_WHOLE || text.size() > LONGEST_FILE) {
+        text.clear();
+        return read == READ_MISSING;
     }
-    return false;
+    std::string problems;
+    read_settings_text(text, settings, problems);
+    return settings_written_over(text, settings).compare(0, text.size(), text) == 0;
 }
 
 // Writes the choices marked `changed` over the file as it is now, the rest
@@ -260,24 +358,25 @@ void save_changes(const Settings& now, const bool (&changed)[SETTING_COUNT])
         return;
     }
     Settings on_file = default_settings();
-    if (!read_file_now(path, on_file)) {
+    std::string text;
+    if (!read_file_now(path, text, on_file)) {
         const std::string aside = set_aside(path);
         if (aside.empty()) {
             left_alone = true;
             std::fprintf(stderr,
                          "duskdigger: the settings file %s cannot be read, nor kept aside (%s): it is left as it is, "
                          "and changes last for this run only\n",
-                         path.c_str(), error_words(errno));
+                         printable(path).c_str(), error_words(errno));
             release_lock(lock);
             return;
         }
         std::fprintf(stderr, "duskdigger: the settings file could not be read whole; it is kept as %s\n",
-                     aside.c_str());
+                     printable(aside).c_str());
     }
     for (int s = 0; s < SETTING_COUNT; ++s)
         if (changed[s])
             on_file.values[s] = now.values[s];
-    if (!write_file_safely(path, settings_text(on_file), problem))
+    if (!write_file_safely(path, settings_written_over(text, on_file), problem))
         say_not_kept(problem);
     release_lock(lock);
 }
@@ -318,20 +417,39 @@ int read_settings_text(const std::string& text, Settings& settings, std::string&
 
 std::string settings_text(const Settings& settings)
 {
-    std::string text =
-        "# Dusk Digger's settings, written by the game whenever one changes in play.\n"
-        "# One \"name = value\" a line; what follows a # is a comment.\n";
-    for (int s = 0; s < SETTING_FIRST_KEY; ++s) {
-        const SettingRule& rule = rules[s];
-        const int value = settings.values[s];
-        text += std::string(rule.name) + " = " + (rule.words[0] ? rule.words[value] : std::to_string(value)) +
-                "  # " + rule.comment + "\n";
+    const bool none_named[SETTING_COUNT] = {};
+    return "# Dusk Digger's settings, written by the game whenever one changes in play.\n"
+           "# One \"name = value\" a line; what follows a # is a comment.\n" +
+           lines_for_missing(settings, none_named);
+}
+
+std::string settings_written_over(const std::string& text, const Settings& settings)
+{
+    if (text.empty())
+        return settings_text(settings);
+    std::string rewritten;
+    rewritten.reserve(text.size());
+    bool named[SETTING_COUNT] = {};
+    for (size_t start = 0; start < text.size();) {
+        const size_t newline = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, newline - start);
+        const SettingLine parts = setting_line(line);
+        if (parts.setting >= 0) {
+            named[parts.setting] = true;
+            const int value = settings.values[parts.setting];
+            if (!reads_as(parts.setting, line.substr(parts.value_at, parts.value_length), value))
+                line.replace(parts.value_at, parts.value_length,
+                             (parts.value_length ? "" : " ") + value_word(parts.setting, value));
+        }
+        rewritten += line;
+        if (newline < text.size())
+            rewritten += '\n';
+        start = newline + 1;
     }
-    text += CONTROLS_COMMENT;
-    for (int s = SETTING_FIRST_KEY; s < SETTING_COUNT; ++s)
-        if (written(s))
-            text += setting_name(s) + " = " + value_name(s, settings.values[s]) + "\n";
-    return text;
+    const std::string missing = lines_for_missing(settings, named);
+    if (!missing.empty() && rewritten.back() != '\n')
+        rewritten += '\n';
+    return rewritten + missing;
 }
 
 std::string settings_path()
@@ -350,19 +468,27 @@ void load_settings()
         clear_unfinished_writes(path);
     std::string text;
     std::string problem;
-    if (!path.empty() && read_regular_file(path, LONGEST_FILE, text, problem) == READ_FAILED) {
+    const ReadOutcome read = path.empty() ? READ_MISSING : read_regular_file(path, LONGEST_FILE, text, problem);
+    const std::string shown_path = printable(path);
+    if (read == READ_FAILED) {
         text.clear();
-        std::fprintf(stderr, "duskdigger: cannot read %s: %s; the settings are the first run's\n", path.c_str(),
-                     problem.c_str());
+        std::fprintf(stderr, "duskdigger: cannot read %s: %s; the settings are the first run's\n", shown_path.c_str(),
+                     printable(problem).c_str());
+    } else if (text.size() > LONGEST_FILE) {
+        text.clear();
+        std::fprintf(stderr,
+                     "duskdigger: the settings file %s is larger than %s: it is not read, the settings are the first "
+                     "run's, and it is kept aside before the game writes over it\n",
+                     shown_path.c_str(), LONGEST_FILE_WORDS);
     }
     std::string problems;
     const int left_out = read_settings_text(text, loaded, problems);
     std::istringstream named(problems);
     std::string line;
     for (int n = 0; n < PROBLEMS_NAMED && std::getline(named, line); ++n)
-        std::fprintf(stderr, "duskdigger: %s: %s; ignored\n", path.c_str(), line.c_str());
+        std::fprintf(stderr, "duskdigger: %s: %s; ignored\n", shown_path.c_str(), printable(line).c_str());
     if (left_out > PROBLEMS_NAMED)
-        std::fprintf(stderr, "duskdigger: %s: %d more lines ignored\n", path.c_str(), left_out - PROBLEMS_NAMED);
+        std::fprintf(stderr, "duskdigger: %s: %d more lines ignored\n", shown_path.c_str(), left_out - PROBLEMS_NAMED);
     choose_display_from(loaded);
 }
 

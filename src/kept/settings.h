@@ -39,12 +39,22 @@ int read_settings_text(const std::string& text, Settings& settings, std::string&
 // The file's text for `settings`: one "name = value" line each, commented.
 std::string settings_text(const Settings& settings);
 
+// `text`, a settings file as it stands, with `settings` written into it: each
+// line that names a setting is given its value in place, only where it does
+// not read as that value already (the player's spacing, spelling and comment
+// stay); every other line, comments, blank lines and lines the game does not
+// know, is kept as it is; the settings the text does not name are added at
+// its end as settings_text writes them. An empty text gives settings_text.
+// Read again, the result gives `settings` back.
+std::string settings_written_over(const std::string& text, const Settings& settings);
+
 // The settings file's path in the player's configuration folder, or empty.
 std::string settings_path();
 
 // Reads the settings file, when there is one, and gives the display its
 // choices for the window about to open. Lines it cannot read are named on
-// standard error and otherwise ignored.
+// standard error and otherwise ignored; a file larger than 4 MiB is not read
+// (said in one line), and kept aside before it is first written over.
 void load_settings();
 
 // Once the devices are there: the sound and its volumes, the framerate, the
@@ -53,7 +63,8 @@ void use_settings();
 
 // Takes the choices as they stand now; those that changed since the last
 // look are written to the settings file (safely, under a lock every running
-// copy takes, over the file as it is then, so another copy's changes stay).
+// copy takes, over the file as it is then, so another copy's changes stay,
+// and in place, so the player's own lines stay).
 // Called between passes, never during one; nothing is kept before use_settings.
 void keep_settings();
 

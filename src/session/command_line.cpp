@@ -296,7 +296,7 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
         return 0;
     }
     if (is_given(OPTION_BEST)) {
-        load_best_runs();
+        look_at_best_runs();
         print_best_runs(std::cout, command_for_program());
         return 0;
     }

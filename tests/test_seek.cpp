@@ -88,6 +88,9 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
+        // The sounds hold voices as long as the game's do: a jump must give
+        // back the voices of its pass with the voice numbers the rules keep.
+        load_sounds_once();
         std::istringstream in(GAME);
         std::ostringstream errors;
         ASSERT_TRUE(parse_script(in, "seek", script, errors, SCRIPT_REPLAY)) << errors.str();

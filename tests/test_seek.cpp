@@ -94,7 +94,6 @@ protected:
         std::istringstream in(GAME);
         std::ostringstream errors;
         ASSERT_TRUE(parse_script(in, "seek", script, errors, SCRIPT_REPLAY)) << errors.str();
-        save_random(start);
         prepare_seeking();
     }
     void TearDown() override
@@ -105,14 +104,15 @@ protected:
         }
     }
 
-    // The program as at start-up, its world built (a new game puts back the
-    // world the last build kept), and the random numbers where the first
-    // run found them: every run plays the same game.
+    // The program as at its start, whatever ran before in this process: the
+    // random numbers from the start of their sequence, the world built from
+    // them (a new game puts back the world the last build kept). Every run
+    // plays the same game.
     void start_fresh()
     {
         reset_program();
+        restart_random();
         build_world_layers();
-        restore_random(start);
         start_game();
     }
 
@@ -165,7 +165,6 @@ protected:
 
     Script script;
     ScriptRunHooks hooks;
-    SavedRandom start;
     ScriptPlace place;
     std::vector<Moment> straight;
     std::vector<int> blasting;  // the straight run's passes after which a blast was in flight
@@ -189,7 +188,6 @@ TEST_F(SeekTest, TheSurveyKnowsTheGameAndPutsItBackAtItsStart)
 // to the first pass and to the last.
 TEST_F(SeekTest, AfterEveryJumpTheStateAndPicturesAreThoseOfAStraightRun)
 {
-    // The game's length depends on where the random numbers stand as it starts.
     const int passes = run_straight({});
     ASSERT_GT(passes, 400);
     const std::vector<int> targets = {passes / 2, 300, passes, 310, 301, 60, 61, 70, 82, 83, 1, passes - 1, 2, 250};

@@ -104,14 +104,12 @@ protected:
         }
     }
 
-    // The program as at its start, whatever ran before in this process: the
-    // random numbers from the start of their sequence, the world built from
-    // them (a new game puts back the world the last build kept). Every run
-    // plays the same game.
+    // The program as at its start, whatever ran before in this process, its
+    // world built (a new game puts back the world the last build kept):
+    // every run plays the same game.
     void start_fresh()
     {
         reset_program();
-        restart_random();
         build_world_layers();
         start_game();
     }

@@ -1,7 +1,9 @@
 // Tests of the replay driver: its script language, its output and its errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "support/replay_runner.h"
@@ -103,6 +105,46 @@ TEST(Replay, ABadLineNamesItsNumberRunsNoFrameAndExitsWithTwo)
         EXPECT_TRUE(run.lines.empty()) << c.script;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.script << " -> " << run.errors;
     }
+}
+
+// A dump that cannot be written is told with its line, the run goes on to
+// its end, and the exit code says that something asked for is missing.
+TEST(Replay, AnUnwrittenDumpIsReportedAndEndsTheRunWithFour)
+{
+    const ReplayRun run = run_replay("wait 2\ndump /nonexistent-folder/frame.bmp\nwait 1\n");
+    EXPECT_EQ(run.exit_code, 4);
+    EXPECT_EQ(run.lines.size(), 3u);
+    EXPECT_NE(run.errors.find(":2: cannot write /nonexistent-folder/frame.bmp\n"), std::string::npos) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+// A folder reads as nothing, a device as endless bytes and a fifo waits for
+// a writer: none is a script, and each is refused by what it is, with one
+// line and the code of a bad script, before any frame runs.
+TEST(Replay, AScriptThatIsNoRegularFileIsRefusedWithOneLineAndTwo)
+{
+    const std::string folder = make_temp_dir();
+    const std::string fifo = folder + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* what;
+    } cases[] = {
+        {folder, "a folder"},
+        {fifo, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const std::string command = "cd '" DATA_DIR "' && timeout 20 '" REPLAY_BINARY "' '" + c.path + "' >'" +
+                                    folder + "/out.txt' 2>'" + folder + "/err.txt'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.path;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.path;
+        EXPECT_EQ(read_file(folder + "/out.txt"), "") << c.path;
+        EXPECT_EQ(read_file(folder + "/err.txt"),
+                  "duskdigger-replay: " + c.path + " is not a script: it is " + c.what + "\n");
+    }
+    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 TEST(Replay, BadArgumentsShowUsage)

@@ -220,6 +220,23 @@ TEST_F(ScreenTest, TitleF3FlipsTheIndicatorAtOnceAndStartsTheCountAgain)
     EXPECT_EQ(game.story_enabled, FLAG_SET);
 }
 
+// M mutes on its press, however short: a tap no frame saw held mutes and
+// keeps the title, where any other key would start the story.
+TEST_F(ScreenTest, TitleMTappedMutesAndStaysOnTheTitle)
+{
+    on_frame = [](int frame) {
+        if (frame == 1)
+            tap(KEY_M);
+        if (frame == 20) {
+            EXPECT_TRUE(sound_muted());
+            tap(KEY_A);
+        }
+    };
+    run_title_screen();
+    EXPECT_EQ(frames_shown, 20 + 7);
+    EXPECT_TRUE(sound_muted());
+}
+
 TEST_F(ScreenTest, TitleBandMovesTwoPixelsAFrameWrapsAndCarriesOnAtTheNextVisit)
 {
     // 1000 wide: source x runs 0, 2, ..., 198 and 200 is never drawn.

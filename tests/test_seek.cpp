@@ -3,7 +3,9 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@
 namespace {
 
 // Dusk with bombs ahead: a walk, a pause (passes 61 to 82), a dig, then a
-// night of zombies and blasts until they catch him.
+// night of zombies and blasts, a day, and a second night until they catch him.
 const char* const GAME =
     "set day_clock 7400\n"
     "tile 16 23 97\ntile 17 23 97\ntile 24 23 97\ntile 25 23 97\ntile 26 23 97\n"
@@ -86,10 +88,12 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
+        // The sounds hold voices as long as the game's do: a jump must give
+        // back the voices of its pass with the voice numbers the rules keep.
+        load_sounds_once();
         std::istringstream in(GAME);
         std::ostringstream errors;
         ASSERT_TRUE(parse_script(in, "seek", script, errors, SCRIPT_REPLAY)) << errors.str();
-        save_random(start);
         prepare_seeking();
     }
     void TearDown() override
@@ -100,19 +104,30 @@ protected:
         }
     }
 
+    // The program as at its start, whatever ran before in this process, its
+    // world built (a new game puts back the world the last build kept):
+    // every run plays the same game.
+    void start_fresh()
+    {
+        reset_program();
+        build_world_layers();
+        start_game();
+    }
+
     // Every pass composed, as the game shows them; the moments after the
     // passes `kept` are kept. Returns the passes run.
     int run_straight(const std::vector<int>& kept)
     {
-        reset_program();
-        restore_random(start);
-        start_game();
+        start_fresh();
         ScriptPlace place;
         std::ostringstream errors;
         int passes = 0;
         straight.resize(kept.size());
+        blasting.clear();
         while (run_script_pass(script, "seek", hooks, place, errors) == STEP_PASS) {
             passes += 1;
+            if (std::any_of(std::begin(blasts), std::end(blasts), [](const Blast& blast) { return blast.active; }))
+                blasting.push_back(passes);
             for (size_t k = 0; k < kept.size(); ++k)
                 if (kept[k] == passes)
                     straight[k] = {rules_state(), copy_of(back_buffer), copy_of(level_layer)};
@@ -122,18 +137,35 @@ protected:
 
     void start_surveyed()
     {
-        reset_program();
-        restore_random(start);
-        start_game();
+        start_fresh();
         std::ostringstream errors;
         ASSERT_EQ(survey_game(script, "seek", hooks, place, errors), STEP_PASS) << errors.str();
     }
 
+    // Jumps to each of the `targets` the straight run kept, in turn, each
+    // from where the one before left the game.
+    void expect_jumps_as_straight(const std::vector<int>& targets, int passes)
+    {
+        start_surveyed();
+        int game_pass = 0;
+        std::ostringstream errors;
+        for (size_t t = 0; t < targets.size(); ++t) {
+            const int target = targets[t];
+            seek_pass(target, script, "seek", hooks, place, game_pass, errors);
+            ASSERT_EQ(game_pass, target);
+            const Moment& expected = straight[t];
+            EXPECT_EQ(rules_state(), expected.state) << "at pass " << target;
+            EXPECT_TRUE(same_pixels(back_buffer, expected.picture)) << "at pass " << target;
+            EXPECT_TRUE(same_rows(level_layer, expected.level)) << "at pass " << target;
+            EXPECT_EQ(place.game_ended, target == passes) << "at pass " << target;
+        }
+    }
+
     Script script;
     ScriptRunHooks hooks;
-    SavedRandom start;
     ScriptPlace place;
     std::vector<Moment> straight;
+    std::vector<int> blasting;  // the straight run's passes after which a blast was in flight
 };
 
 TEST_F(SeekTest, TheSurveyKnowsTheGameAndPutsItBackAtItsStart)
@@ -141,9 +173,10 @@ TEST_F(SeekTest, TheSurveyKnowsTheGameAndPutsItBackAtItsStart)
     const int passes = run_straight({1});
     start_surveyed();
     EXPECT_EQ(surveyed_passes(), passes);
-    ASSERT_EQ(night_band_count(), 1);
+    ASSERT_EQ(night_band_count(), 2);
     EXPECT_GT(night_band(0).first, 100);
-    EXPECT_EQ(night_band(0).last, passes);
+    EXPECT_LT(night_band(0).last + 1, night_band(1).first) << "a day between";
+    EXPECT_EQ(night_band(1).last, passes);
     std::ostringstream errors;
     ASSERT_EQ(run_script_pass(script, "seek", hooks, place, errors), STEP_PASS);
     EXPECT_EQ(rules_state(), straight[0].state);
@@ -153,24 +186,28 @@ TEST_F(SeekTest, TheSurveyKnowsTheGameAndPutsItBackAtItsStart)
 // to the first pass and to the last.
 TEST_F(SeekTest, AfterEveryJumpTheStateAndPicturesAreThoseOfAStraightRun)
 {
-    // The game's length depends on where the random numbers stand as it starts.
     const int passes = run_straight({});
     ASSERT_GT(passes, 400);
     const std::vector<int> targets = {passes / 2, 300, passes, 310, 301, 60, 61, 70, 82, 83, 1, passes - 1, 2, 250};
     run_straight(targets);
-    start_surveyed();
-    int game_pass = 0;
-    std::ostringstream errors;
-    for (size_t t = 0; t < targets.size(); ++t) {
-        const int target = targets[t];
-        seek_pass(target, script, "seek", hooks, place, game_pass, errors);
-        ASSERT_EQ(game_pass, target);
-        const Moment& expected = straight[t];
-        EXPECT_EQ(rules_state(), expected.state) << "at pass " << target;
-        EXPECT_TRUE(same_pixels(back_buffer, expected.picture)) << "at pass " << target;
-        EXPECT_TRUE(same_rows(level_layer, expected.level)) << "at pass " << target;
-        EXPECT_EQ(place.game_ended, target == passes) << "at pass " << target;
-    }
+    expect_jumps_as_straight(targets, passes);
+}
+
+// Back from late in a blast to early in it, forward within it and back to its
+// first pass: each time the blasts are those of that pass, not those the
+// game stood at when the jump was made.
+TEST_F(SeekTest, AJumpBackWithinABlastShowsItAsItWasThen)
+{
+    const int passes = run_straight({});
+    ASSERT_GE(blasting.size(), 4u) << "the night meets the bombs";
+    const int first = blasting.front();
+    int last = first;
+    while (std::find(blasting.begin(), blasting.end(), last + 1) != blasting.end())
+        last += 1;
+    ASSERT_GE(last - first, 3) << "a blast runs for passes";
+    const std::vector<int> targets = {last, first + 1, last - 1, first};
+    run_straight(targets);
+    expect_jumps_as_straight(targets, passes);
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ void reset_random()
 {
     scripted_count = 0;
     scripted_next = 0;
+    start_sequence();
 }
 
 void restart_random()

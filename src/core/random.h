@@ -14,7 +14,8 @@ void script_rand(const int* values, int count);
 // Number of draws made since the program started; tests use it to count draws.
 long long rand_draws();
 
-// Forgets scripted draws; the sequence and the count of draws go on.
+// Forgets scripted draws and puts the sequence and the count of draws back
+// at their start, as at program start.
 void reset_random();
 // The sequence from its start, as a program's start finds it: for tools
 // that run many scripts in one process, each as its own program would.

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/headless.h"
 
@@ -18,12 +19,6 @@ constexpr int NO_LOOP = 0;
 // start, as the replays expect.
 constexpr int FRESH_FRACTION = 40;
 
-// Simulated voices for headless runs.
-struct VirtualVoice {
-    const SAMPLE* sample;  // null when the voice is free
-    int ticks_left;        // 60 Hz ticks until the sample has played out
-};
-constexpr int VIRTUAL_VOICE_COUNT = 64;
 VirtualVoice virtual_voices[VIRTUAL_VOICE_COUNT];
 bool virtual_voices_held = false;
 
@@ -204,4 +199,16 @@ void reset_voices()
     held_voice_count = 0;
     for (int& percent : kind_percent)
         percent = FULL_PERCENT;
+}
+
+void save_voices(SavedVoices& saved)
+{
+    std::copy(std::begin(virtual_voices), std::end(virtual_voices), saved.voices);
+    saved.held = virtual_voices_held;
+}
+
+void restore_voices(const SavedVoices& saved)
+{
+    std::copy(std::begin(saved.voices), std::end(saved.voices), virtual_voices);
+    virtual_voices_held = saved.held;
 }

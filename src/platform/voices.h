@@ -67,3 +67,21 @@ void advance_virtual_voices();
 
 // Every simulated voice free, nothing held and each kind at full loudness, as at program start.
 void reset_voices();
+
+// Simulated voices for headless runs.
+struct VirtualVoice {
+    const SAMPLE* sample;  // null when the voice is free
+    int ticks_left;        // 60 Hz ticks until the sample has played out
+};
+constexpr int VIRTUAL_VOICE_COUNT = 64;
+
+// The simulated voices kept aside and given back with a moment of the game
+// (a viewer's jump), so that the voices the rules hold (the music's, the
+// jump's) are those of that moment, as busy and as near their end. The
+// library's voices cannot go back: the viewer stops what they play after a jump.
+struct SavedVoices {
+    VirtualVoice voices[VIRTUAL_VOICE_COUNT];
+    bool held;  // a pause stands them still
+};
+void save_voices(SavedVoices& saved);
+void restore_voices(const SavedVoices& saved);

@@ -231,8 +231,10 @@ ScriptStep run_script_pass(const Script& script, const char* name, const ScriptR
         case SCRIPT_TILE: set_tile(command.a, command.b, command.c); break;
         case SCRIPT_SLOT: inventory[command.a] = command.b; break;
         case SCRIPT_DUMP:
-            if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0)
+            if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0) {
                 errors << name << ':' << command.line << ": cannot write " << command.file << '\n';
+                place.dump_failed = true;
+            }
             break;
         case SCRIPT_GAME:
             if (!place.game_ended) {
@@ -290,5 +292,7 @@ int run_script(const Script& script, const char* name, const ScriptRunHooks& hoo
     while (step == STEP_PASS || step == STEP_GAME_STARTED)
         step = run_script_pass(script, name, hooks, place, errors);
     compose_pictures(true);
-    return step == STEP_FAILED ? SCRIPT_GAME_STILL_RUNNING : 0;
+    if (step == STEP_FAILED)
+        return SCRIPT_GAME_STILL_RUNNING;
+    return place.dump_failed ? SCRIPT_DUMP_FAILED : 0;
 }

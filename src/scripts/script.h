@@ -54,6 +54,8 @@ bool parse_script(std::istream& in, const char* name, Script& script, std::ostre
 
 // Exit code of a script whose `game` comes while a game is still running.
 constexpr int SCRIPT_GAME_STILL_RUNNING = 3;
+// Exit code of a script run to its end with a `dump` that could not be written.
+constexpr int SCRIPT_DUMP_FAILED = 4;
 
 // How a runner shows the passes. Every hook may be null.
 struct ScriptRunHooks {
@@ -80,6 +82,7 @@ struct ScriptPlace {
     int frame = 0;          // passes run so far, across every game
     int game_number = 1;    // the game running, from 1
     bool game_ended = false;  // that game has ended; passes wait for the next `game`
+    bool dump_failed = false;  // a `dump` could not be written (its message given); the run went on
 };
 
 // What one step of a run did.
@@ -99,5 +102,6 @@ ScriptStep run_script_pass(const Script& script, const char* name, const ScriptR
 // Runs the script from a game already started: each pass takes its keys and
 // pad from the script, and neither the keyboard nor the pad steers. A game that ends stops the run
 // unless a `game` command comes later in the script; what lies between is
-// skipped. Returns 0, or SCRIPT_GAME_STILL_RUNNING with a message on `errors`.
+// skipped. Returns 0, or SCRIPT_GAME_STILL_RUNNING with a message on `errors`,
+// or SCRIPT_DUMP_FAILED after a run with a `dump` that could not be written.
 int run_script(const Script& script, const char* name, const ScriptRunHooks& hooks, std::ostream& errors);

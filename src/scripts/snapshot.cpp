@@ -19,6 +19,7 @@ void take_snapshot(Snapshot& snapshot, const ScriptPlace& place, int game_pass)
     save_play(snapshot.play);
     snapshot.paused = game_paused();
     save_input(snapshot.input);
+    save_voices(snapshot.voices);
 }
 
 bool snapshot_restorable(const Snapshot& snapshot)
@@ -43,4 +44,5 @@ void restore_snapshot(const Snapshot& snapshot, ScriptPlace& place)
     restore_play(snapshot.play);
     restore_pause(snapshot.paused);
     restore_input(snapshot.input);
+    restore_voices(snapshot.voices);
 }

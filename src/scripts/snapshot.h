@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "hero/hero_animation.h"
 #include "hero/inventory.h"
+#include "platform/voices.h"
 #include "play/play.h"
 #include "scripts/script.h"
 #include "world/blasts.h"
@@ -32,6 +33,7 @@ struct Snapshot {
     SavedPlay play;                   // the death count and the end's cause
     bool paused;                      // the game's own pause
     SavedInput input;                 // the last pass's keys
+    SavedVoices voices;               // the simulated voices, which the rules' voice numbers name
 };
 
 void take_snapshot(Snapshot& snapshot, const ScriptPlace& place, int game_pass);

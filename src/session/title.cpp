@@ -72,6 +72,19 @@ void pause_after_switch()
     forget_key_presses();
 }
 
+// M acts on its press: a tap too short for any read to see it held mutes
+// all the same, where F1 and F3 act while held.
+bool mute_press_waiting()
+{
+    for (int p = 0; p < key_presses.count; ++p) {
+        const KeyPress& press = key_presses.in_order[p];
+        if (press.scancode != 0 ? press.scancode == bindings.key[ACTION_MUTE]
+                                : press.pad_input >= 0 && press.pad_input == bindings.pad[ACTION_MUTE])
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void draw_title_scroll()
@@ -128,7 +141,7 @@ void run_title_screen()
             forget_key_presses();
         }
         if (key_press_waiting()) {
-            if (key_down(INPUT_F1) || scancode_down(KEY_F3) || key_down(INPUT_M)) {
+            if (key_down(INPUT_F1) || scancode_down(KEY_F3) || mute_press_waiting()) {
                 if (key_down(INPUT_F1))
                     toggle_display_mode();
                 else if (scancode_down(KEY_F3))

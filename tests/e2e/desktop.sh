@@ -2,7 +2,8 @@
 # The program as a desktop and a terminal see it: a normal start prints
 # nothing; the window carries the class its menu entry names and its icon at
 # several sizes; M shows the sound-off mark on the title and in a game, and M
-# again takes it away; without any sound device one line says so; and whatever way
+# again takes it away, on the title even tapped too briefly for a frame to see
+# it held (and the title stays); without any sound device one line says so; and whatever way
 # the window cannot be had (no DISPLAY, a wrong one, no display mode), exit
 # code 1 with one line.
 # Usage: desktop.sh GAME_BINARY DATA_DIR FAIL_FULLSCREEN_LIBRARY DESKTOP_FILE
@@ -38,25 +39,36 @@ pixels_off_mark() {
     convert "$shot" -crop "${mark_w}x${mark_h}+$mark_x+$top" +repage "$work/mark.ppm"
     compare -metric AE "$work/mark.ppm" "$data_dir/soundoff.bmp" null: 2>&1 | cut -d' ' -f1
 }
-# Holds M and checks the mark at TOP is shown (or, with "gone", not).
+# Holds M (or, with "tapped", puts it down and up at once) and checks the
+# mark at TOP is shown (or, with "gone", not).
 press_m_and_expect_mark() {
-    local top=$1 where=$2 expected=$3 off
-    hold_key m 0.15
+    local top=$1 where=$2 expected=$3 how=${4:-held} off
+    if [ "$how" = tapped ]; then
+        xdotool keydown --delay 0 m keyup --delay 0 m
+    else
+        hold_key m 0.15
+    fi
     sleep 0.5
     screenshot "m-$where-$expected"
     off=$(pixels_off_mark "$top")
     if [ "$expected" = shown ]; then
         # Only its four rounded-off corners show what lies behind.
-        [ "$off" -le 4 ] 2>/dev/null || fail "M $where: the sound-off mark is not shown ($off pixels differ)"
+        [ "$off" -le 4 ] 2>/dev/null || fail "M $how $where: the sound-off mark is not shown ($off pixels differ)"
     else
-        [ "$off" -gt $((mark_w * mark_h / 2)) ] 2>/dev/null || fail "M again $where: the mark is still there ($off pixels differ)"
+        [ "$off" -gt $((mark_w * mark_h / 2)) ] 2>/dev/null || fail "M $how again $where: the mark is still there ($off pixels differ)"
     fi
-    step "M $where: the sound-off mark $expected"
+    step "M $how $where: the sound-off mark $expected"
 }
 press_m_and_expect_mark 492 "on the title" shown
 press_m_and_expect_mark 492 "on the title" gone
 [ "$(differing_pixels "$shot" "$data_dir/intro.bmp" "${mark_w}x${mark_h}+$mark_x+492")" -eq 0 ] \
     || fail "with the sound on again, the title is not as it was where the mark stood"
+# A tap is a press, as a screen waiting for a key takes one: M's mutes, where
+# another key's would start the story eight frames later.
+press_m_and_expect_mark 492 "on the title" shown tapped
+sleep 0.5
+wait_for_title
+press_m_and_expect_mark 492 "on the title" gone tapped
 enter_play
 press_m_and_expect_mark 62 "in a game" shown
 press_m_and_expect_mark 62 "in a game" gone

@@ -4,18 +4,22 @@
 #include "replay/replay.h"
 
 #include <allegro.h>
+#include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "core/game_state.h"
+#include "core/printable.h"
 #include "hero/hero_position.h"
 #include "hero/inventory.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
+#include "platform/player_files.h"
 #include "play/frame_step.h"
 #include "play/pause.h"
 #include "play/play.h"
@@ -153,15 +157,26 @@ int replay_main(int argc, char** argv)
     if (!script_name)
         return usage();
 
-    std::ifstream file;
-    if (std::strcmp(script_name, "-") != 0) {
-        file.open(script_name);
-        if (!file) {
-            std::cerr << "duskdigger-replay: cannot read " << script_name << '\n';
+    const bool from_standard_input = std::strcmp(script_name, "-") == 0;
+    std::istringstream file;
+    if (!from_standard_input) {
+        // A folder, a fifo (which would wait for a writer) or a device is no
+        // script: refused by what it is, as a bad line is.
+        struct stat status = {};
+        if (stat(script_name, &status) == 0 && !S_ISREG(status.st_mode)) {
+            std::cerr << "duskdigger-replay: " << printable(script_name) << " is not a script: it is "
+                      << (S_ISDIR(status.st_mode) ? "a folder" : "not a regular file") << '\n';
+            return 2;
+        }
+        std::string bytes;
+        std::string problem;
+        if (read_regular_file(script_name, SIZE_MAX, bytes, problem) != READ_WHOLE) {
+            std::cerr << "duskdigger-replay: cannot read " << printable(script_name) << ": " << problem << '\n';
             return 1;
         }
+        file.str(bytes);
     }
-    std::istream& script = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
+    std::istream& script = from_standard_input ? std::cin : static_cast<std::istream&>(file);
     std::ios::sync_with_stdio(false);
     const int code = run_replay_script(script, script_name, options, std::cerr);
     std::cout.flush();

@@ -17,11 +17,13 @@ struct ReplayOptions {
 // Parses the whole script first (a bad line: a message on `errors` naming the
 // line, and 2 is returned before any frame runs), then does the headless
 // start-up, starts a game and runs the script. Returns 0, or 3 for a `game`
-// while a game is still running.
+// while a game is still running, or 4 when a `dump` could not be written (the
+// run going on after its message).
 int run_replay_script(std::istream& script, const char* name, const ReplayOptions& options, std::ostream& errors);
 
 // The whole program: `duskdigger-replay [--zombies] [--every N] [--no-pictures] SCRIPT`.
 // Returns the exit code: 0 after the script or the game ended, 2 for a bad
-// script line or bad arguments, 1 when the script cannot be read, 3 for a
-// `game` while a game is still running.
+// script line, bad arguments or a SCRIPT that is no regular file (a folder, a
+// fifo, a device), 1 when the script cannot be read, 3 for a `game` while a
+// game is still running, 4 when a `dump` could not be written.
 int replay_main(int argc, char** argv);

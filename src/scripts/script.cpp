@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/printable.h"
 #include "hero/inventory.h"
 #include "media/images.h"
 #include "platform/input_devices.h"
@@ -59,7 +60,7 @@ std::string parse_keys(const std::vector<std::string>& words, size_t first, Scri
             if (words[w] == pad_controls[c].name)
                 found = command.held.pad.held[c] = true;
         if (!found)
-            return "unknown key '" + words[w] + "' (keys: " + script_key_list() + ")";
+            return "unknown key '" + printable(words[w]) + "' (keys: " + script_key_list() + ")";
     }
     return "";
 }
@@ -71,8 +72,9 @@ bool developer_command(const std::string& verb)
     return verb == "set" || verb == "tile" || verb == "slot" || verb == "dump";
 }
 
-// Returns an empty string when the line is good, or what is wrong with it.
-std::string parse_line(const std::string& line, Script& script, int line_number, ScriptUse use)
+}  // namespace
+
+std::string parse_script_line(const std::string& line, Script& script, int line_number, ScriptUse use)
 {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -111,9 +113,9 @@ std::string parse_line(const std::string& line, Script& script, int line_number,
             return "set needs a field and a value";
         command.field = find_game_state_field(words[1].c_str());
         if (!command.field)
-            return "unknown field '" + words[1] + "'";
+            return "unknown field '" + printable(words[1]) + "'";
         if (!parse_number(words[2], command.value))
-            return "bad value '" + words[2] + "'";
+            return "bad value '" + printable(words[2]) + "'";
         if (command.field->kind != FIELD_FLOAT && command.value != static_cast<int32_t>(command.value))
             return "field '" + words[1] + "' takes a whole number";
         if (!(command.value >= command.field->lowest && command.value <= command.field->highest))
@@ -141,11 +143,13 @@ std::string parse_line(const std::string& line, Script& script, int line_number,
         command.kind = SCRIPT_GAME;
         script.games += 1;
     } else {
-        return "unknown command '" + verb + "'";
+        return "unknown command '" + printable(verb) + "'";
     }
     script.commands.push_back(command);
     return "";
 }
+
+namespace {
 
 // A cell set by the script is redrawn as a fresh build would show it on the
 // level layer: cleared, then its picture laid over.
@@ -210,9 +214,9 @@ bool parse_script(std::istream& in, const char* name, Script& script, std::ostre
     int line_number = 0;
     for (std::string line; std::getline(in, line);) {
         ++line_number;
-        const std::string problem = parse_line(line, script, line_number, use);
+        const std::string problem = parse_script_line(line, script, line_number, use);
         if (!problem.empty()) {
-            errors << name << ':' << line_number << ": " << problem << '\n';
+            errors << printable(name) << ':' << line_number << ": " << problem << '\n';
             return false;
         }
     }
@@ -232,11 +236,11 @@ ScriptStep run_script_pass(const Script& script, const char* name, const ScriptR
         case SCRIPT_SLOT: inventory[command.a] = command.b; break;
         case SCRIPT_DUMP:
             if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0)
-                errors << name << ':' << command.line << ": cannot write " << command.file << '\n';
+                errors << printable(name) << ':' << command.line << ": cannot write " << printable(command.file) << '\n';
             break;
         case SCRIPT_GAME:
             if (!place.game_ended) {
-                errors << name << ':' << command.line << ": game while a game is still running\n";
+                errors << printable(name) << ':' << command.line << ": game while a game is still running\n";
                 drive_input_from(nullptr);
                 return STEP_FAILED;
             }

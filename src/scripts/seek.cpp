@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/printable.h"
+#include "platform/input_devices.h"
 #include "platform/quit.h"
 #include "play/frame_step.h"
 #include "play/pause.h"
@@ -24,6 +25,13 @@ int night_count = 0;
 // How often the long runs without pictures look for a request to quit:
 // a few milliseconds of passes at most.
 constexpr int PASSES_BETWEEN_QUIT_LOOKS = 4096;
+
+// A run stopped between two passes: the script steers no more.
+ScriptStep stop_run()
+{
+    drive_input_from(nullptr);
+    return STEP_STOPPED;
+}
 
 bool told(int pass)
 {
@@ -105,12 +113,13 @@ ScriptStep survey_game(const Script& script, const char* name, const ScriptRunHo
     ScriptStep step = STEP_PASS;
     while (!place.game_ended) {
         if (game_pass % PASSES_BETWEEN_QUIT_LOOKS == 0 && quit_requested()) {
-            step = STEP_STOPPED;
+            step = stop_run();
             break;
         }
         if (game_pass == MOST_SURVEYED_PASSES) {
             errors << printable(name) << ": game " << place.game_number << " runs past " << MOST_SURVEYED_PASSES
                    << " passes, the most a game can be watched\n";
+            drive_input_from(nullptr);
             step = STEP_FAILED;
             break;
         }
@@ -160,7 +169,7 @@ ScriptStep seek_pass(int target, const Script& script, const char* name, const S
     ScriptStep step = STEP_PASS;
     while (game_pass < target && !place.game_ended) {
         if (game_pass % PASSES_BETWEEN_QUIT_LOOKS == 0 && quit_requested()) {
-            step = STEP_STOPPED;
+            step = stop_run();
             break;
         }
         compose_pictures(game_pass + 1 >= compose_from);

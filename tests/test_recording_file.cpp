@@ -179,14 +179,15 @@ TEST_F(SurveyBoundsTest, TheSurveyAndASeekAnswerAQuit)
     ScriptRunHooks hooks;
     ScriptPlace place;
     std::ostringstream errors;
+    request_quit(143);
+    EXPECT_EQ(survey_game(script, "long.txt", hooks, place, errors), STEP_STOPPED);
+    EXPECT_EQ(place.frame, 0) << "the rules are put back at the game's start";
+    clear_quit_request();
     ASSERT_EQ(survey_game(script, "long.txt", hooks, place, errors), STEP_PASS) << errors.str();
     request_quit(143);
     int game_pass = 0;
     EXPECT_EQ(seek_pass(900000, script, "long.txt", hooks, place, game_pass, errors), STEP_STOPPED);
-    EXPECT_LT(game_pass, 8192);
-    place = ScriptPlace{};
-    EXPECT_EQ(survey_game(script, "long.txt", hooks, place, errors), STEP_STOPPED);
-    EXPECT_EQ(place.frame, 0);
+    EXPECT_LT(game_pass, 4096);
     EXPECT_EQ(errors.str(), "");
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/random.h"
 #include "platform/quit.h"
 #include "play/play.h"
 #include "scripts/recording_file.h"
@@ -143,10 +144,17 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
+        save_random(before);
         prepare_seeking();
         start_game();
     }
-    void TearDown() override { clear_quit_request(); }
+    // The sequence goes on from test to test: the draws made here are given
+    // back, so that the tests after these draw as they would without them.
+    void TearDown() override
+    {
+        restore_random(before);
+        clear_quit_request();
+    }
 
     Script script_of(const char* text)
     {
@@ -156,6 +164,8 @@ protected:
         EXPECT_TRUE(parse_script(in, "long.txt", script, refusals, SCRIPT_REPLAY)) << refusals.str();
         return script;
     }
+
+    SavedRandom before;
 };
 
 // A developer's script may hold a game longer than the viewer shows: its

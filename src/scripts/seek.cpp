@@ -26,11 +26,11 @@ int night_count = 0;
 // a few milliseconds of passes at most.
 constexpr int PASSES_BETWEEN_QUIT_LOOKS = 4096;
 
-// A run stopped between two passes: the script steers no more.
-ScriptStep stop_run()
+// A run ended between two passes with `step`: the script steers no more.
+ScriptStep stop_run(ScriptStep step)
 {
     drive_input_from(nullptr);
-    return STEP_STOPPED;
+    return step;
 }
 
 bool told(int pass)
@@ -113,14 +113,13 @@ ScriptStep survey_game(const Script& script, const char* name, const ScriptRunHo
     ScriptStep step = STEP_PASS;
     while (!place.game_ended) {
         if (game_pass % PASSES_BETWEEN_QUIT_LOOKS == 0 && quit_requested()) {
-            step = stop_run();
+            step = stop_run(STEP_STOPPED);
             break;
         }
         if (game_pass == MOST_SURVEYED_PASSES) {
             errors << printable(name) << ": game " << place.game_number << " runs past " << MOST_SURVEYED_PASSES
                    << " passes, the most a game can be watched\n";
-            drive_input_from(nullptr);
-            step = STEP_FAILED;
+            step = stop_run(STEP_FAILED);
             break;
         }
         const bool paused_before = game_paused();
@@ -169,7 +168,7 @@ ScriptStep seek_pass(int target, const Script& script, const char* name, const S
     ScriptStep step = STEP_PASS;
     while (game_pass < target && !place.game_ended) {
         if (game_pass % PASSES_BETWEEN_QUIT_LOOKS == 0 && quit_requested()) {
-            step = stop_run();
+            step = stop_run(STEP_STOPPED);
             break;
         }
         compose_pictures(game_pass + 1 >= compose_from);

@@ -4,14 +4,16 @@
 # playable part shown to its end; an --at past the game's real end refused
 # with one line and code 2 before anything is shown; and SIGTERM during the
 # survey of a long recording within the limits ends the program by the
-# signal within 0.1 s.
-# Usage: hostile_recordings.sh GAME_BINARY DATA_DIR
+# signal within 0.1 s; the close button and a lost display end it at once too.
+# Usage: hostile_recordings.sh GAME_BINARY DATA_DIR CLOSE_WINDOW
 set -u
 source "$(dirname "$0")/window_lib.sh"
-window_setup "GAME_BINARY DATA_DIR" "$@"
+window_setup "GAME_BINARY DATA_DIR CLOSE_WINDOW" "$@"
+close_window=$(readlink -f "$3")
 
 readonly REFUSAL_SECONDS=10  # only a hang: a refusal takes milliseconds
 readonly SIGNAL_SECONDS=0.1
+readonly SURVEY_STOP_SECONDS=0.5  # a third of the survey's time: it stopped early
 readonly MOST_SURVEYED_PASSES=16777216
 
 # The X server notes each client that connects, with its pid.
@@ -117,10 +119,33 @@ kill -TERM "$program_pid"
 wait_for_end "$since" 5 || fail "SIGTERM during the survey: still running after 5 s"
 [ "$(cat "$work/how_it_ended")" = "signal 15" ] ||
     fail "SIGTERM during the survey: the program did not die by the signal: $(cat "$work/how_it_ended")"
-[ -z "$(game_errors | grep -v 'no sound device')" ] ||
-    fail "SIGTERM during the survey: the survey had ended: $(game_errors)"
+[ -z "$(game_errors)" ] || fail "SIGTERM during the survey: the survey had ended: $(game_errors)"
 awk -v took="$end_seconds" -v most="$SIGNAL_SECONDS" 'BEGIN { exit !(took <= most) }' ||
     fail "SIGTERM during the survey took $end_seconds s, more than $SIGNAL_SECONDS s"
 step "SIGTERM during the survey: ended by the signal in $end_seconds s"
+
+# The close button and then the display's loss during the same survey: the
+# program ends as each ends a game (code 0; code 1 with the lost display's
+# line) long before the survey would have, its refusal never printed.
+for how in "the close button" "a lost display"; do
+    start_game --watch "$recordings/long_pause.txt" --at 4658:30
+    sleep 0.4
+    own_child "$game_pid" || fail "the survey was over before $how: $(game_errors)"
+    since=$(moment)
+    if [ "$how" = "the close button" ]; then
+        "$close_window" || fail "the close request could not be sent"
+        expected_code=0 expected_errors=""
+    else
+        kill -KILL "$xvfb_pid"
+        expected_code=1 expected_errors="duskdigger: lost the connection to the display"
+    fi
+    wait_for_end "$since" 5 || fail "$how during the survey: still running after 5 s"
+    [ "$exit_code" -eq "$expected_code" ] || fail "$how during the survey: exit code $exit_code: $(game_errors)"
+    [ "$(game_errors)" = "$expected_errors" ] || fail "$how during the survey: standard error is: $(game_errors)"
+    awk -v took="$end_seconds" -v most="$SURVEY_STOP_SECONDS" 'BEGIN { exit !(took <= most) }' ||
+        fail "$how during the survey took $end_seconds s, more than $SURVEY_STOP_SECONDS s"
+    step "$how during the survey: the program ended in $end_seconds s"
+done
+stop_display KILL
 
 echo "PASS"

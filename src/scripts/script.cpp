@@ -72,6 +72,51 @@ bool developer_command(const std::string& verb)
     return verb == "set" || verb == "tile" || verb == "slot" || verb == "dump";
 }
 
+// A cell set by the script is redrawn as a fresh build would show it on the
+// level layer: cleared, then its picture laid over.
+void set_tile(int column, int row, int code)
+{
+    const int cell = row * MAP_COLUMNS + column;
+    change_cell(cell, CODE_EMPTY, false);
+    change_cell(cell, code, true);
+}
+
+// The index of the next `game` command from `from` on, or the end.
+size_t next_game(const Script& script, size_t from)
+{
+    while (from < script.commands.size() && script.commands[from].kind != SCRIPT_GAME)
+        ++from;
+    return from;
+}
+
+// Without pictures every pass, the last pass of a run of them is composed
+// when its picture may be saved: a `dump` comes before the next passes, or
+// the next passes hold P newly (a pause that begins keeps the picture of the
+// pass before it). A `game` between starts afresh, with no press.
+bool compose_last_pass(const Script& script, size_t from, const ScriptCommand& passes)
+{
+    for (size_t at = from; at < script.commands.size(); ++at) {
+        const ScriptCommand& command = script.commands[at];
+        if (command.kind == SCRIPT_DUMP)
+            return true;
+        if (command.kind == SCRIPT_GAME)
+            return false;
+        if (command.kind == SCRIPT_PASSES && command.passes > 0)
+            return holds_key(command.held, INPUT_P) && !holds_key(passes.held, INPUT_P);
+    }
+    return false;
+}
+
+// A run of passes ends: the script steers no more until the next.
+void end_passes(const Script& script, ScriptPlace& place)
+{
+    drive_input_from(nullptr);
+    place.passes_done = 0;
+    place.command += 1;
+    if (place.game_ended)
+        place.command = next_game(script, place.command);
+}
+
 }  // namespace
 
 std::string parse_script_line(const std::string& line, Script& script, int line_number, ScriptUse use)
@@ -148,55 +193,6 @@ std::string parse_script_line(const std::string& line, Script& script, int line_
     script.commands.push_back(command);
     return "";
 }
-
-namespace {
-
-// A cell set by the script is redrawn as a fresh build would show it on the
-// level layer: cleared, then its picture laid over.
-void set_tile(int column, int row, int code)
-{
-    const int cell = row * MAP_COLUMNS + column;
-    change_cell(cell, CODE_EMPTY, false);
-    change_cell(cell, code, true);
-}
-
-// The index of the next `game` command from `from` on, or the end.
-size_t next_game(const Script& script, size_t from)
-{
-    while (from < script.commands.size() && script.commands[from].kind != SCRIPT_GAME)
-        ++from;
-    return from;
-}
-
-// Without pictures every pass, the last pass of a run of them is composed
-// when its picture may be saved: a `dump` comes before the next passes, or
-// the next passes hold P newly (a pause that begins keeps the picture of the
-// pass before it). A `game` between starts afresh, with no press.
-bool compose_last_pass(const Script& script, size_t from, const ScriptCommand& passes)
-{
-    for (size_t at = from; at < script.commands.size(); ++at) {
-        const ScriptCommand& command = script.commands[at];
-        if (command.kind == SCRIPT_DUMP)
-            return true;
-        if (command.kind == SCRIPT_GAME)
-            return false;
-        if (command.kind == SCRIPT_PASSES && command.passes > 0)
-            return holds_key(command.held, INPUT_P) && !holds_key(passes.held, INPUT_P);
-    }
-    return false;
-}
-
-// A run of passes ends: the script steers no more until the next.
-void end_passes(const Script& script, ScriptPlace& place)
-{
-    drive_input_from(nullptr);
-    place.passes_done = 0;
-    place.command += 1;
-    if (place.game_ended)
-        place.command = next_game(script, place.command);
-}
-
-}  // namespace
 
 bool parse_whole_number(const std::string& word, long low, long high, int& out)
 {

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/printable.h"
@@ -53,6 +54,9 @@ bool parse_recording(const std::string& bytes, const char* name, Script& script,
         problem = printable(name) + " is not a script: it holds binary data";
         return false;
     }
+    // Room for a command a line at once: a vector grown by doubling would hold
+    // up to three times the commands' room as it grows.
+    script.commands.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     size_t at = bytes.compare(0, 3, BYTE_ORDER_MARK) == 0 ? 3 : 0;
     long long game_passes = 0;
     long long all_passes = 0;

@@ -11,3 +11,4 @@ cd data
 ../build-bench/bench/duskdigger_bench "$@"
 ../bench/window_cpu.sh ../build-bench/duskdigger ../build-bench/bench/duskdigger-read-framerate . \
     ../build-bench/bench/duskdigger-title-time ../build-bench/tools/duskdigger-listen
+../bench/hostile_recordings.sh ../build-bench/duskdigger .

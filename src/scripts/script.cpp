@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/printable.h"
 #include "hero/inventory.h"
 #include "media/images.h"
 #include "platform/input_devices.h"
@@ -59,7 +60,7 @@ std::string parse_keys(const std::vector<std::string>& words, size_t first, Scri
             if (words[w] == pad_controls[c].name)
                 found = command.held.pad.held[c] = true;
         if (!found)
-            return "unknown key '" + words[w] + "' (keys: " + script_key_list() + ")";
+            return "unknown key '" + printable(words[w]) + "' (keys: " + script_key_list() + ")";
     }
     return "";
 }
@@ -69,82 +70,6 @@ std::string parse_keys(const std::vector<std::string>& words, size_t first, Scri
 bool developer_command(const std::string& verb)
 {
     return verb == "set" || verb == "tile" || verb == "slot" || verb == "dump";
-}
-
-// Returns an empty string when the line is good, or what is wrong with it.
-std::string parse_line(const std::string& line, Script& script, int line_number, ScriptUse use)
-{
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    if (words.empty() || words[0][0] == '#')
-        return "";
-    const std::string& verb = words[0];
-    if (use == SCRIPT_RECORDING && developer_command(verb))
-        return "'" + verb + "' is not allowed here: a recording holds only wait, hold, stick and game";
-    ScriptCommand command;
-    command.line = line_number;
-    if (verb == "wait" || verb == "hold") {
-        if (words.size() < 2 || !parse_whole_number(words[1], 0, MOST_PASSES, command.passes))
-            return verb + " needs a frame count from 0";
-        if (verb == "wait" && words.size() != 2)
-            return "wait takes only a frame count";
-        if (verb == "hold" && words.size() < 3)
-            return "hold needs at least one key";
-        const std::string problem = parse_keys(words, 2, command);
-        if (!problem.empty())
-            return problem;
-        command.kind = SCRIPT_PASSES;
-    } else if (verb == "stick") {
-        if (words.size() < 2 || !parse_whole_number(words[1], 0, MOST_PASSES, command.passes))
-            return "stick needs a frame count from 0";
-        if (words.size() < 4 || !parse_whole_number(words[2], STICK_MIN, STICK_MAX, command.held.pad.stick_x) ||
-            !parse_whole_number(words[3], STICK_MIN, STICK_MAX, command.held.pad.stick_y))
-            return "stick needs X and Y from -128 to 127";
-        const std::string problem = parse_keys(words, 4, command);
-        if (!problem.empty())
-            return problem;
-        command.kind = SCRIPT_PASSES;
-    } else if (verb == "set") {
-        if (words.size() != 3)
-            return "set needs a field and a value";
-        command.field = find_game_state_field(words[1].c_str());
-        if (!command.field)
-            return "unknown field '" + words[1] + "'";
-        if (!parse_number(words[2], command.value))
-            return "bad value '" + words[2] + "'";
-        if (command.field->kind != FIELD_FLOAT && command.value != static_cast<int32_t>(command.value))
-            return "field '" + words[1] + "' takes a whole number";
-        if (!(command.value >= command.field->lowest && command.value <= command.field->highest))
-            return "field '" + words[1] + "' takes a value from " + number_text(command.field->lowest) + " to " +
-                   number_text(command.field->highest);
-        command.kind = SCRIPT_SET;
-    } else if (verb == "tile") {
-        if (words.size() != 4 || !parse_whole_number(words[1], 0, MAP_COLUMNS - 1, command.a) ||
-            !parse_whole_number(words[2], 0, MAP_ROWS - 1, command.b) || !parse_whole_number(words[3], 0, 127, command.c))
-            return "tile needs a column 0..255, a row 0..31 and a code 0..127";
-        command.kind = SCRIPT_TILE;
-    } else if (verb == "slot") {
-        if (words.size() != 3 || !parse_whole_number(words[1], 0, INVENTORY_SLOTS - 1, command.a) ||
-            !parse_whole_number(words[2], 0, 31, command.b))
-            return "slot needs an index 0..15 and an item number 0..31";
-        command.kind = SCRIPT_SLOT;
-    } else if (verb == "dump") {
-        if (words.size() != 2)
-            return "dump needs one file name";
-        command.file = words[1];
-        command.kind = SCRIPT_DUMP;
-    } else if (verb == "game") {
-        if (words.size() != 1)
-            return "game takes nothing after it";
-        command.kind = SCRIPT_GAME;
-        script.games += 1;
-    } else {
-        return "unknown command '" + verb + "'";
-    }
-    script.commands.push_back(command);
-    return "";
 }
 
 // A cell set by the script is redrawn as a fresh build would show it on the
@@ -194,6 +119,81 @@ void end_passes(const Script& script, ScriptPlace& place)
 
 }  // namespace
 
+std::string parse_script_line(const std::string& line, Script& script, int line_number, ScriptUse use)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    if (words.empty() || words[0][0] == '#')
+        return "";
+    const std::string& verb = words[0];
+    if (use == SCRIPT_RECORDING && developer_command(verb))
+        return "'" + verb + "' is not allowed here: a recording holds only wait, hold, stick and game";
+    ScriptCommand command;
+    command.line = line_number;
+    if (verb == "wait" || verb == "hold") {
+        if (words.size() < 2 || !parse_whole_number(words[1], 0, MOST_PASSES, command.passes))
+            return verb + " needs a frame count from 0";
+        if (verb == "wait" && words.size() != 2)
+            return "wait takes only a frame count";
+        if (verb == "hold" && words.size() < 3)
+            return "hold needs at least one key";
+        const std::string problem = parse_keys(words, 2, command);
+        if (!problem.empty())
+            return problem;
+        command.kind = SCRIPT_PASSES;
+    } else if (verb == "stick") {
+        if (words.size() < 2 || !parse_whole_number(words[1], 0, MOST_PASSES, command.passes))
+            return "stick needs a frame count from 0";
+        if (words.size() < 4 || !parse_whole_number(words[2], STICK_MIN, STICK_MAX, command.held.pad.stick_x) ||
+            !parse_whole_number(words[3], STICK_MIN, STICK_MAX, command.held.pad.stick_y))
+            return "stick needs X and Y from -128 to 127";
+        const std::string problem = parse_keys(words, 4, command);
+        if (!problem.empty())
+            return problem;
+        command.kind = SCRIPT_PASSES;
+    } else if (verb == "set") {
+        if (words.size() != 3)
+            return "set needs a field and a value";
+        command.field = find_game_state_field(words[1].c_str());
+        if (!command.field)
+            return "unknown field '" + printable(words[1]) + "'";
+        if (!parse_number(words[2], command.value))
+            return "bad value '" + printable(words[2]) + "'";
+        if (command.field->kind != FIELD_FLOAT && command.value != static_cast<int32_t>(command.value))
+            return "field '" + words[1] + "' takes a whole number";
+        if (!(command.value >= command.field->lowest && command.value <= command.field->highest))
+            return "field '" + words[1] + "' takes a value from " + number_text(command.field->lowest) + " to " +
+                   number_text(command.field->highest);
+        command.kind = SCRIPT_SET;
+    } else if (verb == "tile") {
+        if (words.size() != 4 || !parse_whole_number(words[1], 0, MAP_COLUMNS - 1, command.a) ||
+            !parse_whole_number(words[2], 0, MAP_ROWS - 1, command.b) || !parse_whole_number(words[3], 0, 127, command.c))
+            return "tile needs a column 0..255, a row 0..31 and a code 0..127";
+        command.kind = SCRIPT_TILE;
+    } else if (verb == "slot") {
+        if (words.size() != 3 || !parse_whole_number(words[1], 0, INVENTORY_SLOTS - 1, command.a) ||
+            !parse_whole_number(words[2], 0, 31, command.b))
+            return "slot needs an index 0..15 and an item number 0..31";
+        command.kind = SCRIPT_SLOT;
+    } else if (verb == "dump") {
+        if (words.size() != 2)
+            return "dump needs one file name";
+        command.file = words[1];
+        command.kind = SCRIPT_DUMP;
+    } else if (verb == "game") {
+        if (words.size() != 1)
+            return "game takes nothing after it";
+        command.kind = SCRIPT_GAME;
+        script.games += 1;
+    } else {
+        return "unknown command '" + printable(verb) + "'";
+    }
+    script.commands.push_back(command);
+    return "";
+}
+
 bool parse_whole_number(const std::string& word, long low, long high, int& out)
 {
     char* end = nullptr;
@@ -210,9 +210,9 @@ bool parse_script(std::istream& in, const char* name, Script& script, std::ostre
     int line_number = 0;
     for (std::string line; std::getline(in, line);) {
         ++line_number;
-        const std::string problem = parse_line(line, script, line_number, use);
+        const std::string problem = parse_script_line(line, script, line_number, use);
         if (!problem.empty()) {
-            errors << name << ':' << line_number << ": " << problem << '\n';
+            errors << printable(name) << ':' << line_number << ": " << problem << '\n';
             return false;
         }
     }
@@ -232,13 +232,13 @@ ScriptStep run_script_pass(const Script& script, const char* name, const ScriptR
         case SCRIPT_SLOT: inventory[command.a] = command.b; break;
         case SCRIPT_DUMP:
             if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0) {
-                errors << name << ':' << command.line << ": cannot write " << command.file << '\n';
+                errors << printable(name) << ':' << command.line << ": cannot write " << printable(command.file) << '\n';
                 place.dump_failed = true;
             }
             break;
         case SCRIPT_GAME:
             if (!place.game_ended) {
-                errors << name << ':' << command.line << ": game while a game is still running\n";
+                errors << printable(name) << ':' << command.line << ": game while a game is still running\n";
                 drive_input_from(nullptr);
                 return STEP_FAILED;
             }

@@ -49,7 +49,12 @@ bool parse_whole_number(const std::string& word, long low, long high, int& out);
 // and watched, is data: only the passes' keys and the games' starts.
 enum ScriptUse { SCRIPT_REPLAY, SCRIPT_RECORDING };
 
-// Reads the whole script. A bad line: "NAME:LINE: what is wrong" on `errors`, false.
+// Reads one line of a script into `script`: a command, or nothing for a
+// blank line or a comment. Returns an empty string when the line is good, or
+// what is wrong with it (any of the line's own text in it made printable).
+std::string parse_script_line(const std::string& line, Script& script, int line_number, ScriptUse use);
+
+// Reads the whole script, line by line. A bad line: "NAME:LINE: what is wrong" on `errors`, false.
 bool parse_script(std::istream& in, const char* name, Script& script, std::ostream& errors, ScriptUse use);
 
 // Exit code of a script whose `game` comes while a game is still running.

@@ -1,9 +1,13 @@
 // Seeking in a watched game: the game run through once without pictures, snapshots kept on the way, and jumps to any of its passes.
 #include "scripts/seek.h"
 
+#include <ostream>
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/printable.h"
+#include "platform/input_devices.h"
+#include "platform/quit.h"
 #include "play/frame_step.h"
 #include "play/pause.h"
 #include "scripts/snapshot.h"
@@ -18,9 +22,25 @@ std::vector<unsigned char> ran;     // bit per pass from 1: the pass ran the rul
 NightBand nights[MOST_NIGHT_BANDS];
 int night_count = 0;
 
+// How often the long runs without pictures look for a request to quit:
+// a few milliseconds of passes at most.
+constexpr int PASSES_BETWEEN_QUIT_LOOKS = 4096;
+
+// A run ended between two passes with `step`: the script steers no more.
+ScriptStep stop_run(ScriptStep step)
+{
+    drive_input_from(nullptr);
+    return step;
+}
+
+bool told(int pass)
+{
+    return pass >= 0 && pass < MOST_SURVEYED_PASSES;
+}
+
 void note_ran(int pass, bool rules_ran)
 {
-    if (pass >= MOST_SURVEYED_PASSES)
+    if (!told(pass))
         return;
     const unsigned char bit = static_cast<unsigned char>(1u << (pass % 8));
     if (rules_ran)
@@ -31,7 +51,7 @@ void note_ran(int pass, bool rules_ran)
 
 bool rules_ran(int pass)
 {
-    return pass >= MOST_SURVEYED_PASSES || (ran[pass / 8] >> (pass % 8) & 1) != 0;
+    return !told(pass) || (ran[pass / 8] >> (pass % 8) & 1) != 0;
 }
 
 void note_night(int pass)
@@ -92,6 +112,16 @@ ScriptStep survey_game(const Script& script, const char* name, const ScriptRunHo
     int game_pass = 0;
     ScriptStep step = STEP_PASS;
     while (!place.game_ended) {
+        if (game_pass % PASSES_BETWEEN_QUIT_LOOKS == 0 && quit_requested()) {
+            step = stop_run(STEP_STOPPED);
+            break;
+        }
+        if (game_pass == MOST_SURVEYED_PASSES) {
+            errors << printable(name) << ": game " << place.game_number << " runs past " << MOST_SURVEYED_PASSES
+                   << " passes, the most a game can be watched\n";
+            step = stop_run(STEP_FAILED);
+            break;
+        }
         const bool paused_before = game_paused();
         compose_pictures(false);
         step = run_script_pass(script, name, hooks, place, errors);
@@ -105,7 +135,7 @@ ScriptStep survey_game(const Script& script, const char* name, const ScriptRunHo
     }
     game_length = game_pass;
     restore_snapshot(snapshots[0], place);
-    return step == STEP_FAILED ? STEP_FAILED : STEP_PASS;
+    return step == STEP_FAILED || step == STEP_STOPPED ? step : STEP_PASS;
 }
 
 int surveyed_passes()
@@ -137,6 +167,10 @@ ScriptStep seek_pass(int target, const Script& script, const char* name, const S
     }
     ScriptStep step = STEP_PASS;
     while (game_pass < target && !place.game_ended) {
+        if (game_pass % PASSES_BETWEEN_QUIT_LOOKS == 0 && quit_requested()) {
+            step = stop_run(STEP_STOPPED);
+            break;
+        }
         compose_pictures(game_pass + 1 >= compose_from);
         step = run_script_pass(script, name, hooks, place, errors);
         if (step != STEP_PASS)

@@ -9,8 +9,9 @@
 // every other one goes and the spacing doubles.
 constexpr int SNAPSHOT_SPACING = 300;
 constexpr int MOST_SNAPSHOTS = 256;
-// The passes whose rules ran are told for this many passes of a game (over
-// seventy hours); later passes count as run.
+// The longest game the viewer shows, paused passes and all (over seventy
+// hours): a recording holding a longer one is refused as it is read, and a
+// survey stops there. The passes whose rules ran are told for each of them.
 constexpr int MOST_SURVEYED_PASSES = 1 << 24;
 // The nights a game's survey tells apart; later ones are not told.
 constexpr int MOST_NIGHT_BANDS = 4096;
@@ -28,7 +29,10 @@ void prepare_seeking();
 // At a game's start, before its first pass: runs the game to its end with
 // `hooks` and no pictures, keeping snapshots, its nights and the passes whose
 // rules ran, then puts the rules back at its start. Returns the last step:
-// STEP_FAILED for a script that cannot go on.
+// STEP_FAILED for a script that cannot go on (a game longer than
+// MOST_SURVEYED_PASSES among them, with a line on `errors`), STEP_STOPPED
+// when the program is asked to quit, which it looks at every few thousand
+// passes, as seek_pass does.
 ScriptStep survey_game(const Script& script, const char* name, const ScriptRunHooks& hooks, ScriptPlace& place,
                        std::ostream& errors);
 

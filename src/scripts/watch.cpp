@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/hold.h"
 #include "core/input.h"
+#include "core/printable.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
@@ -183,11 +184,11 @@ ScriptStep start_shown_game(int at_pass)
     const ScriptStep step = survey_game(*shown, shown_name, hooks, place, std::cerr);
     surveying = false;
     game_in_progress = false;
-    if (step == STEP_FAILED)
+    if (step != STEP_PASS)
         return step;
     if (at_pass > surveyed_passes()) {
         std::cerr << "duskdigger: "
-                  << past_end_refusal("--at " + game_time_text(at_pass), place.game_number, shown_name,
+                  << past_end_refusal("--at " + game_time_text(at_pass), place.game_number, printable(shown_name),
                                       surveyed_passes())
                   << '\n';
         at_refused = true;
@@ -366,7 +367,9 @@ int watch_script(const Script& script, const char* name, int first_shown_game, i
     hooks = ScriptRunHooks{};
     hooks.after_pass = viewer_after_pass;
     hooks.game_over = viewer_game_over;
-    show_from_here(showing());
+    // Nothing is shown before the survey of the first game shown has found
+    // the showing can be made.
+    show_from_here(false);
     start_recorded_game();
     ScriptStep step = STEP_GAME_STARTED;
     while (step == STEP_PASS || step == STEP_GAME_STARTED) {

@@ -14,6 +14,7 @@
 
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/printable.h"
 #include "kept/best_runs.h"
 #include "media/images.h"
 #include "media/sounds.h"
@@ -23,7 +24,7 @@
 #include "platform/quit.h"
 #include "play/mute_mark.h"
 #include "render/drawing.h"
-#include "session/command_line.h"
+#include "scripts/recording_file.h"
 #include "session/screens.h"
 #include "session/start_up.h"
 
@@ -88,12 +89,13 @@ bool can_watch(const Run& run)
 {
     Script script;
     std::string problem;
-    if (!read_recording(run.recording.c_str(), script, problem)) {
+    std::string warning;  // the program started to show it says it again
+    if (!read_recording(run.recording.c_str(), script, problem, warning)) {
         std::cerr << "duskdigger: " << problem << '\n';
         return false;
     }
     if (run.game > script.games) {
-        std::cerr << "duskdigger: " << run.recording << " holds no game " << run.game << '\n';
+        std::cerr << "duskdigger: " << printable(run.recording) << " holds no game " << run.game << '\n';
         return false;
     }
     return true;

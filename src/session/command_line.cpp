@@ -17,6 +17,7 @@
 #include "platform/layout.h"
 #include "platform/player_files.h"
 #include "scripts/recording.h"
+#include "scripts/recording_file.h"
 #include "scripts/watch.h"
 #include "session/program_file.h"
 
@@ -62,21 +63,14 @@ int refuse(const std::string& message)
     return REFUSED;
 }
 
-// Only readable text: a picture or any other binary file given by mistake is
-// refused by name rather than by its first odd line.
-bool looks_like_text(const std::string& bytes)
-{
-    return std::memchr(bytes.data(), '\0', bytes.size()) == nullptr;
-}
-
-
 int read_watched_script(const char* path, ProgramOptions& options)
 {
     std::string problem;
-    if (!read_recording(path, options.watched, problem)) {
-        std::cerr << "duskdigger: " << problem << '\n';
-        return REFUSED;
-    }
+    std::string warning;
+    if (!read_recording(path, options.watched, problem, warning))
+        return refuse(problem);
+    if (!warning.empty())
+        std::cerr << "duskdigger: " << warning << '\n';
     return GO_ON;
 }
 
@@ -212,33 +206,6 @@ std::string unknown_option_refusal(const char* word, int code)
 
 }  // namespace
 
-bool read_recording(const char* path, Script& script, std::string& problem)
-{
-    std::string bytes;
-    std::string reason;
-    // Only a regular file is read: a folder, a fifo or a device is refused by what it is.
-    if (read_regular_file(path, SIZE_MAX, bytes, reason) != READ_WHOLE) {
-        problem = std::string("cannot read ") + path + ": " + reason;
-        return false;
-    }
-    if (bytes.empty()) {
-        problem = std::string(path) + " is not a script: it is empty";
-        return false;
-    }
-    if (!looks_like_text(bytes)) {
-        problem = std::string(path) + " is not a script: it holds binary data";
-        return false;
-    }
-    std::istringstream text(bytes);
-    std::ostringstream problems;
-    if (!parse_script(text, path, script, problems, SCRIPT_RECORDING)) {
-        problem = problems.str();
-        problem.pop_back();  // its newline
-        return false;
-    }
-    return true;
-}
-
 int read_command_line(int argc, char** argv, ProgramOptions& options)
 {
     // Every word is read before anything is done, so that a refusal comes before any answer.
@@ -311,13 +278,13 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
         if (refused != GO_ON)
             return refused;
         if (options.first_shown_game > options.watched.games)
-            return refuse(std::string(watch_path) + " holds " + std::to_string(options.watched.games) +
+            return refuse(printable(watch_path) + " holds " + std::to_string(options.watched.games) +
                           (options.watched.games == 1 ? " game" : " games") + ", not " +
                           std::to_string(options.first_shown_game));
         const long long game_passes = passes_of_game(options.watched, options.first_shown_game);
         if (options.at_pass > game_passes)
-            return refuse(past_end_refusal(std::string("--at ") + at_time, options.first_shown_game, watch_path,
-                                           game_passes));
+            return refuse(past_end_refusal(std::string("--at ") + at_time, options.first_shown_game,
+                                           printable(watch_path), game_passes));
         if (at_time && options.at_pass == 0)
             options.at_pass = 1;  // the first picture of the game
         options.watching = true;

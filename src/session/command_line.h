@@ -22,7 +22,3 @@ struct ProgramOptions {
 // comes before any window. Returns -1 to go on, or the exit code to end with at once (0 after
 // --help, --version or --best, 2 after a message on standard error).
 int read_command_line(int argc, char** argv, ProgramOptions& options);
-
-// Reads a recording to watch: a regular file of text holding only what a
-// recording holds. False, with one line saying why (no newline) in `problem`.
-bool read_recording(const char* path, Script& script, std::string& problem);

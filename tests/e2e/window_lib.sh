@@ -110,8 +110,8 @@ stop_display() {
 }
 
 # Starts the program with the given arguments in a fresh folder holding the
-# data files (where a core file would land), and waits for its window.
-start_game() {
+# data files (where a core file would land); game_pid is the program's own.
+launch_game() {
     run_dir="$work/run$trial"
     mkdir -p "$run_dir"
     [ -n "$run_without_data" ] || ln -sf "$data_dir"/*.bmp "$data_dir"/*.ogg "$run_dir"/
@@ -120,6 +120,11 @@ start_game() {
     (cd "$run_dir" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u DUSKDIGGER_DATA HOME="$work/home" \
         "${game_env[@]}" "${game_program:-$game_binary}" "$@") > "$game_out" 2> "$game_err" &
     game_pid=$!
+}
+
+# Starts the program as launch_game does, and waits for its window.
+start_game() {
+    launch_game "$@"
     local deadline=$((SECONDS + START_SECONDS))
     game_window=""
     while [ -z "$game_window" ]; do

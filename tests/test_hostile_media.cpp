@@ -165,7 +165,8 @@ TEST_F(HostileFolder, EverySoundNotOfTheGamesFormIsRefusedWithOneLineAndNeverPla
             load_silent_sounds();
         else
             load_sounds();
-        const std::vector<Case> refused(sound_cases.begin(), sound_cases.begin() + (silent ? HEADER_CASES : sound_cases.size()));
+        const size_t count = silent ? HEADER_CASES : sound_cases.size();
+        const std::vector<Case> refused(sound_cases.begin(), sound_cases.begin() + count);
         expect_one_line_each(testing::internal::GetCapturedStderr(), refused);
         for (const Case& c : refused)
             for (const Sound* sound : sound_catalogue)

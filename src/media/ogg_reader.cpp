@@ -90,9 +90,9 @@ std::string decode_into(OggVorbis_File& ogg, SAMPLE* sample, const SoundShape& s
     for (;;) {
         char beyond[4096];  // where a stream longer than promised would go on
         const bool full = done == all;
-        const int asked = full ? static_cast<int>(sizeof beyond) : static_cast<int>(std::min<size_t>(all - done, LARGEST_READ));
-        const long got = ov_read(&ogg, full ? beyond : into + done, asked, HOST_BIG_ENDIAN, SAMPLE_BYTES,
-                                 UNSIGNED_SAMPLES, &section);
+        const size_t asked = full ? sizeof beyond : std::min<size_t>(all - done, LARGEST_READ);
+        const long got = ov_read(&ogg, full ? beyond : into + done, static_cast<int>(asked), HOST_BIG_ENDIAN,
+                                 SAMPLE_BYTES, UNSIGNED_SAMPLES, &section);
         if (got == 0)
             break;
         if (got < 0)

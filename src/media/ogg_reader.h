@@ -18,11 +18,12 @@ constexpr long HIGHEST_SOUND_RATE = 192000;
 
 // The sound of `file` decoded whole, when it is one Ogg Vorbis stream of 1
 // or 2 channels, 8,000 to 192,000 frames a second, from one frame up to
-// LONGEST_SOUND_MINUTES long, and holds exactly the frames its last page
-// says: 16-bit unsigned samples, stereo for 2 channels, at the file's rate,
-// full priority 128 and its loop the whole sound (the library's own sample
-// layout). Null for anything else, with `refusal` saying why in a few words,
-// or left empty when there is no such file.
+// LONGEST_SOUND_MINUTES long, and holds exactly the frames its pages'
+// positions give: 16-bit unsigned samples, stereo for 2 channels, at the
+// file's rate, the library's default priority and its loop the whole
+// sound, as the library's own Ogg decoder lays them out. Null for anything
+// else, with `refusal` saying why in a few words, or left empty when there
+// is no such file.
 SAMPLE* read_ogg(const char* file, std::string& refusal);
 
 // Silence of the length, rate and channels of `file`, with the same checks

@@ -22,7 +22,8 @@ int32_t field(const uint8_t* data, size_t size, size_t at)
 {
     if (size < at + 4)
         return 0;
-    return static_cast<int32_t>(data[at] | data[at + 1] << 8 | data[at + 2] << 16 | static_cast<uint32_t>(data[at + 3]) << 24);
+    return static_cast<int32_t>(data[at] | data[at + 1] << 8 | data[at + 2] << 16
+                                | static_cast<uint32_t>(data[at + 3]) << 24);
 }
 
 }  // namespace

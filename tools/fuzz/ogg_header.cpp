@@ -1,4 +1,4 @@
-// Fuzz target: the Ogg sound checks and the bounded decoding on fuzzer bytes, written to a file as the game's sounds are read.
+// Fuzz target: the Ogg checks and the bounded decoding on fuzzer bytes, written to a file as sounds are read.
 //
 // A sound taken must be what the checks promise (1 or 2 channels, a rate and
 // a length within their bounds), decoded and read as silence alike; a file

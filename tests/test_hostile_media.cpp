@@ -154,10 +154,9 @@ constexpr size_t HEADER_CASES = 7;
 
 TEST_F(HostileFolder, EverySoundNotOfTheGamesFormIsRefusedWithOneLineAndNeverPlayed)
 {
-    load_sounds_once();
-    SAMPLE* decoded[SOUND_COUNT];
+    SAMPLE* before[SOUND_COUNT];  // whatever this process loaded, put back after
     for (int s = 0; s < SOUND_COUNT; ++s)
-        decoded[s] = sound_catalogue[s]->sample;
+        before[s] = sound_catalogue[s]->sample.exchange(nullptr);
     enter(sound_cases);
     for (const bool silent : {false, true}) {
         testing::internal::CaptureStderr();
@@ -177,7 +176,7 @@ TEST_F(HostileFolder, EverySoundNotOfTheGamesFormIsRefusedWithOneLineAndNeverPla
             destroy_sample(sound->sample.exchange(nullptr));
     }
     for (int s = 0; s < SOUND_COUNT; ++s)
-        sound_catalogue[s]->sample = decoded[s];
+        sound_catalogue[s]->sample = before[s];
 }
 
 // A last page claiming a length far beyond its packets' is not believed:

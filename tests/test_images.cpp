@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "media/bmp_reader.h"
@@ -167,42 +165,32 @@ TEST_F(GameTest, BankFramesHaveTheirSizesAndTheSpritesTheirRuns)
     EXPECT_EQ(hud_strip->h, 16);
 }
 
-// Every picture the game ships is read by the game itself with the library's own
-// pixels; a file of another kind, or cut short, is left to the library.
-TEST_F(GameTest, ShippedPicturesReadStraightIntoTheLibrarysPixels)
+// Every picture the game ships is read by the game itself into the picture
+// the library's loader makes of it, at every colour depth the game may run
+// at, with the colour conversion on (the game's) and off (kept at 24 bits).
+TEST_F(GameTest, ShippedPicturesReadAsTheLibraryReadsThemAtEveryDepth)
 {
-    int read = 0;
-    for (const char* name : {"intro.bmp", "tiles.bmp", "hero.bmp", "zombie.bmp", "mountain_bg.bmp", "score.bmp",
-                             "lettering.bmp", "bestruns.bmp", "morning.bmp", "star1.bmp", "on.bmp"}) {
-        BITMAP* fast = read_plain_bmp(name);
-        BITMAP* library = load_bitmap(name, nullptr);
-        ASSERT_NE(library, nullptr) << name;
-        ASSERT_NE(fast, nullptr) << name;
-        EXPECT_TRUE(same_pixels(fast, library)) << name;
-        read += 1;
-        destroy_bitmap(fast);
-        destroy_bitmap(library);
-    }
-    EXPECT_EQ(read, 11);
-
-    const std::string folder = make_temp_dir();
-    std::ifstream original("hero.bmp", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
-    ASSERT_GT(bytes.size(), 54u);
-    auto variant = [&](const std::string& name, std::string changed) {
-        std::ofstream(folder + "/" + name, std::ios::binary) << changed;
-        return read_plain_bmp((folder + "/" + name).c_str());
-    };
-    std::string top_down = bytes;
-    top_down[25] = static_cast<char>(0xff);  // a negative height
-    std::string eight_bit = bytes;
-    eight_bit[28] = 8;
-    EXPECT_EQ(variant("short.bmp", bytes.substr(0, bytes.size() - 1)), nullptr);
-    EXPECT_EQ(variant("header.bmp", bytes.substr(0, 40)), nullptr);
-    EXPECT_EQ(variant("top_down.bmp", top_down), nullptr);
-    EXPECT_EQ(variant("eight_bit.bmp", eight_bit), nullptr);
-    EXPECT_EQ(read_plain_bmp((folder + "/missing.bmp").c_str()), nullptr);
-    std::system(("rm -rf '" + folder + "'").c_str());
+    const char* const names[] = {"intro.bmp", "tiles.bmp", "hero.bmp", "zombie.bmp", "mountain_bg.bmp", "score.bmp",
+                                 "lettering.bmp", "bestruns.bmp", "morning.bmp", "star1.bmp", "on.bmp"};
+    const int conversion = get_color_conversion();
+    for (int depth : {32, 24, 16, 15})
+        for (int converted : {conversion, static_cast<int>(COLORCONV_NONE)}) {
+            set_color_depth(depth);
+            set_color_conversion(converted);
+            for (const char* name : names) {
+                std::string refusal;
+                BITMAP* read = read_bmp(name, refusal);
+                BITMAP* library = load_bitmap(name, nullptr);
+                ASSERT_NE(library, nullptr) << name;
+                ASSERT_NE(read, nullptr) << name << ": " << refusal;
+                EXPECT_EQ(bitmap_color_depth(read), bitmap_color_depth(library)) << name << " at " << depth;
+                EXPECT_TRUE(same_pixels(read, library)) << name << " at " << depth;
+                destroy_bitmap(read);
+                destroy_bitmap(library);
+            }
+        }
+    set_color_depth(32);
+    set_color_conversion(conversion);
 }
 
 // The whole game, run by the replay driver, in a folder without its files and

@@ -128,7 +128,8 @@ TEST_F(GameTest, AVoiceBelowZeroIsFreeAndAMissingSoundIsNeverPlayed)
     EXPECT_EQ(plays_of("nothing.ogg"), 1);  // asked for, though nothing could sound
 }
 
-// Two threads share the decoding: each sample must still be its own file's.
+// Two threads share the decoding: each sample must still be its own file's,
+// and the game's own decoding gives what the library's decoder gives.
 TEST_F(GameTest, EverySoundIsDecodedIntoItsOwnCatalogueEntry)
 {
     load_sounds();
@@ -141,6 +142,8 @@ TEST_F(GameTest, EverySoundIsDecodedIntoItsOwnCatalogueEntry)
         EXPECT_EQ(sound->sample.load()->freq, alone->freq) << sound->file;
         EXPECT_EQ(sound->sample.load()->bits, alone->bits) << sound->file;
         EXPECT_EQ(sound->sample.load()->stereo, alone->stereo) << sound->file;
+        EXPECT_EQ(sound->sample.load()->loop_start, alone->loop_start) << sound->file;
+        EXPECT_EQ(sound->sample.load()->loop_end, alone->loop_end) << sound->file;
         const size_t bytes = static_cast<size_t>(alone->len) * (alone->bits / 8) * (alone->stereo ? 2 : 1);
         EXPECT_EQ(std::memcmp(sound->sample.load()->data, alone->data, bytes), 0) << sound->file;
         destroy_sample(alone);

@@ -1,16 +1,20 @@
-// BMP reading: the game's own pictures, 24-bit and uncompressed, read straight into 32-bit pictures.
+// BMP reading: the game's own pictures, 24-bit and uncompressed, checked and read at the game's colour depth.
 //
-// The library reads a BMP a pixel at a time into a 24-bit picture and then
-// converts that to the screen's depth. The title waits for its pictures, so
-// the kind of file the game ships is read here instead, a row at a time
-// straight into a 32-bit picture, with the library's own pixels. Any other file, at any other
-// depth, is left to the library as before.
+// Every picture the game shows comes through here, and no file goes on to
+// the library's loader: a damaged one could make it write outside its
+// memory. The one form the game's files take is read, a row at a time,
+// into the picture the library's loader would have made of it (its depth
+// and its pixels); every other form is refused with the reason.
 #pragma once
 
 #include <allegro.h>
 
-// The picture of a bottom-up, uncompressed 24-bit BMP with the plain 40-byte
-// header and its pixels right after it, when the colour depth is 32 and the
-// library would convert it to 32 bits; null for anything else, a missing,
-// short or damaged file among them.
-BITMAP* read_plain_bmp(const char* file);
+#include <string>
+
+// The picture of `file`, when it is a bottom-up, uncompressed 24-bit BMP
+// with the plain 40-byte header, its pixels right after it, at most 16384
+// pixels a side: at the colour depth set, when the colour conversion turns
+// 24 bits into it, else at 24 bits (at 8 bits the colours are the palette's
+// in use). Null for anything else, with `refusal` saying why in a few words,
+// or left empty when there is no such file.
+BITMAP* read_bmp(const char* file, std::string& refusal);

@@ -2,10 +2,12 @@
 #include "media/images.h"
 
 #include <atomic>
+#include <string>
 
 #include "media/blank_rows.h"
 #include "media/bmp_reader.h"
 #include "media/lettering.h"
+#include "media/refused_file.h"
 #include "media/sprite_runs.h"
 
 BITMAP* tile_images[TILE_IMAGE_COUNT];
@@ -85,16 +87,16 @@ BITMAP* create_world_layer()
     return layer;
 }
 
-// A missing or unreadable picture is replaced by a transparent one of the
-// size the game draws from it.
+// A missing or refused picture is replaced by a transparent one of the
+// size the game draws from it; a refused one is named on the terminal.
 BITMAP* load_picture(const char* file, int fallback_width, int fallback_height)
 {
-    BITMAP* picture = read_plain_bmp(file);
-    if (picture == nullptr) {
-        PALETTE palette;
-        picture = load_bitmap(file, palette);
-    }
-    return picture ? picture : create_transparent(fallback_width, fallback_height);
+    std::string refusal;
+    BITMAP* picture = read_bmp(file, refusal);
+    if (picture != nullptr)
+        return picture;
+    report_refused(file, refusal, "a transparent picture stands in");
+    return create_transparent(fallback_width, fallback_height);
 }
 
 // Frames start transparent, so a sheet smaller than its cut positions leaves

@@ -80,8 +80,9 @@ extern BITMAP* inventory_panel;  // INVENTORY_PANEL_WIDTH x INVENTORY_PANEL_HEIG
 uint32_t images_loaded();
 
 // Loads every picture from the working directory and cuts the sheets. A file
-// that is missing or unreadable becomes a MASK_COLOUR bitmap of the size the
-// game relies on, so the game runs with any data folder.
+// that is missing or refused (see media/bmp_reader.h; a refused one is
+// named in one line on standard error) becomes a MASK_COLOUR bitmap of the
+// size the game relies on, so the game runs with any data folder.
 void load_images();
 
 // The two halves of load_images: what the title screen shows (and the back

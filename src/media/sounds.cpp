@@ -2,14 +2,13 @@
 #include "media/sounds.h"
 
 #include <allegro.h>
-#include <logg.h>
-#include <vorbis/vorbisfile.h>
 
 #include <atomic>
-#include <climits>
-#include <cstdlib>
+#include <string>
 #include <thread>
 
+#include "media/ogg_reader.h"
+#include "media/refused_file.h"
 #include "platform/voices.h"
 
 Sound day_music = {"muzak.ogg", nullptr, SOUND_MUSIC};
@@ -94,36 +93,13 @@ void take_sample(Sound& sound, SAMPLE* sample)
     sound.sample.store(sample);  // whole before the title's thread can see it
 }
 
-void load_one(Sound& sound)
+// A refused file is named on the terminal; its sound, like a missing
+// one's, stays null and is never played.
+void load_one(Sound& sound, SAMPLE* (*read)(const char* file, std::string& refusal))
 {
-    take_sample(sound, logg_load(sound.file));
-}
-
-// Silence as long as `file` plays, 16-bit as the decoder gives it; null when
-// its headers cannot be read. Its memory comes from calloc: the large ones
-// are never touched, so they cost no time.
-SAMPLE* silent_sample_of(const char* file)
-{
-    OggVorbis_File ogg;
-    if (ov_fopen(file, &ogg) != 0)
-        return nullptr;
-    const vorbis_info* info = ov_info(&ogg, -1);
-    const ogg_int64_t frames = ov_pcm_total(&ogg, -1);
-    const int channels = info ? info->channels : 0;
-    SAMPLE* sample = nullptr;
-    if (channels > 0 && frames > 0 && frames <= INT_MAX / 4)
-        sample = create_sample(16, channels > 1, static_cast<int>(info->rate), static_cast<int>(frames));
-    ov_clear(&ogg);
-    if (!sample)
-        return nullptr;
-    void* silence = std::calloc(static_cast<size_t>(sample->len) * (sample->stereo ? 2 : 1), sizeof(short));
-    if (!silence) {
-        destroy_sample(sample);
-        return nullptr;
-    }
-    std::free(sample->data);
-    sample->data = silence;
-    return sample;
+    std::string refusal;
+    take_sample(sound, read(sound.file, refusal));
+    report_refused(sound.file, refusal, "the game plays on without it");
 }
 
 // Decoding is most of the start-up, so two threads share it, each taking the
@@ -135,7 +111,7 @@ void decode_sounds(bool title)
     const auto decode = [&next, title] {
         for (int index = next++; index < SOUND_COUNT; index = next++)
             if (is_title_sound(sound_catalogue[index]) == title)
-                load_one(*sound_catalogue[index]);
+                load_one(*sound_catalogue[index], read_ogg);
     };
     std::thread helper(decode);
     decode();
@@ -153,7 +129,7 @@ void load_sounds()
 void load_silent_sounds()
 {
     for (Sound* sound : sound_catalogue)
-        take_sample(*sound, silent_sample_of(sound->file));
+        load_one(*sound, read_ogg_silence);
 }
 
 void load_title_sounds()

@@ -18,7 +18,8 @@ enum SoundKind {
 };
 
 // A sound of the catalogue: its file and the decoded sample (null when the
-// file was missing or could not be decoded; such a sound is never played).
+// file was missing or refused, see media/ogg_reader.h; such a sound is never
+// played).
 struct Sound {
     const char* file;  // file name in the working directory
     std::atomic<SAMPLE*> sample;  // decoded at start-up, on other threads while the title shows
@@ -53,7 +54,8 @@ extern Sound rare_spawn_sound;
 // Every sound, in load order.
 extern Sound* const sound_catalogue[SOUND_COUNT];
 
-// Decodes every sound of the catalogue from the working directory.
+// Decodes every sound of the catalogue from the working directory; a
+// refused file is named in one line on standard error.
 void load_sounds();
 
 // The two halves of load_sounds: the title's speech and music, and the others,
@@ -64,8 +66,8 @@ void load_play_sounds();
 // Every sound of the catalogue as silence of its file's length, rate and
 // channels, read from the file's headers without decoding: for a run that
 // is never heard but must time its voices as the game does (the replay
-// driver). A file whose headers cannot be read leaves its sound null, as
-// load_sounds does.
+// driver). A file whose headers are refused leaves its sound null, named on
+// standard error, as load_sounds does.
 void load_silent_sounds();
 
 // Stops the four pieces of music, always in the same order.

@@ -20,7 +20,7 @@ deb=$(ls "$work"/package/duskdigger_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "no .deb was made"
 echo "== built $(basename "$deb")"
 dpkg-deb --field "$deb" Depends | grep -q 'liballegro4.4' || fail "the package does not depend on the Allegro runtime"
-dpkg-deb --field "$deb" Depends | grep -q 'liblogg4.4' || fail "the package does not depend on the logg runtime"
+dpkg-deb --field "$deb" Depends | grep -q 'libvorbisfile3' || fail "the package does not depend on the Ogg Vorbis decoder"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"

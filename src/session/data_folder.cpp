@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "core/printable.h"
 #include "session/program_file.h"
 
 namespace {
@@ -83,12 +84,12 @@ bool enter_data_folder()
     if (found.empty()) {
         std::cerr << "duskdigger: no game data (" << DATA_MARK << ") in any of";
         for (size_t p = 0; p < places.size(); ++p)
-            std::cerr << (p == 0 ? " " : ", ") << places[p];
+            std::cerr << (p == 0 ? " " : ", ") << printable(places[p]);
         std::cerr << '\n';
         return false;
     }
     if (chdir(found.c_str()) == 0)
         return true;
-    std::cerr << "duskdigger: cannot enter " << found << ": " << std::strerror(errno) << '\n';
+    std::cerr << "duskdigger: cannot enter " << printable(found) << ": " << std::strerror(errno) << '\n';
     return false;
 }

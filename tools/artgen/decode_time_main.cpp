@@ -2,8 +2,9 @@
 //
 //   duskdigger-decode-time DATA_DIR
 //
-// Decodes each .ogg in the data folder with logg_load, as the game does at
-// start-up, and prints the time per file and the total.
+// Decodes each .ogg in the data folder with logg_load, whose samples the
+// game's own bounded vorbisfile reader matches bit for bit (the same decoding
+// work at start-up), and prints the time per file and the total.
 #include <allegro.h>
 #include <logg.h>
 

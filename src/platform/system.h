@@ -7,9 +7,10 @@
 
 // Brings up the library, the clock, keyboard, pad, sound and the quit
 // handlers, and sets the colour depth (and where it can, the pixels' layout)
-// the window will have, with no window yet: what may be refused can be refused before one appears. False when the
-// program cannot go on: it then ends with quit_exit_code(), 1 after its line
-// on standard error (no display, or the sound refused).
+// the window will have, with no window yet: what may be refused can be
+// refused before one appears. False when the program cannot go on: it then
+// ends with quit_exit_code(), 1 after its line on standard error (no
+// display, or the sound refused).
 bool start_system();
 
 // Whether pictures made before the window opens will show right in it: the

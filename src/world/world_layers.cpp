@@ -133,9 +133,7 @@ void clear_layers()
     }
 }
 
-// Every change to the terrain during play, always between two frames: the
-// rows drawn on get memory of their own, the blocks are described again and
-// the change is counted, so that the next frame paints its scenery anew.
+// The rows drawn on get memory of their own, the blocks are described again.
 void paint_drawing(const LayerDrawing& drawing)
 {
     BITMAP* const picture = drawing.picture;
@@ -161,6 +159,9 @@ void draw_layers_now()
     layers_drawn = true;
 }
 
+// Every change to the terrain during play, always between two frames: logged,
+// painted unless the layers wait, and counted, so that the next frame paints
+// its scenery anew.
 void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
 {
     // A drawing past the log could not be made later.

@@ -3,8 +3,8 @@
 # a real window under Xvfb, against a valid recording's showing: each within
 # CPU_BUDGET seconds and MEMORY_BUDGET_KB above the valid one's memory. A
 # refused recording ends before the display, a shown one at its end, a survey
-# at its refusal of an --at past the game's end; the earlier games of a
-# --game N run unseen.
+# at its refusal of an --at past the game's end (before any window); the
+# earlier games of a --game N run unseen, without pictures.
 # Usage: hostile_recordings.sh GAME_BINARY DATA_DIR
 set -u
 bench_dir=$(dirname "$(readlink -f "$0")")

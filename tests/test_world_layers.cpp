@@ -249,6 +249,72 @@ TEST_F(WorldLayersTest, RestoreBringsBackTheInitialWorldOnCleanLayers)
     EXPECT_TRUE(pixel_is(backdrop_layer, 5, 5, MASK_COLOUR));
 }
 
+// Whether two layers hold the same pixels, row by row.
+bool same_rows(BITMAP* a, BITMAP* b)
+{
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(a->line[y], b->line[y], static_cast<size_t>(a->w) * sizeof(uint32_t)) != 0)
+            return false;
+    return true;
+}
+
+// The changes of a game's play: cells dug and set again, a crater painted;
+// past the log's end too, when there are more than it holds.
+void play_on_layers(int drawings)
+{
+    for (int d = 0; d < drawings; ++d) {
+        const int32_t cell = 25 * MAP_COLUMNS + d % 200;
+        if (d % 3 == 2)
+            paint_on_level_layer(tile_images[7], cell_left(cell) + 5, cell_top(cell) + 3);
+        else
+            change_cell(cell, d % 3 == 0 ? CODE_EMPTY : CODE_BOMB, d % 3 != 0);
+    }
+}
+
+// A game run unseen settles its map at once and leaves the pictures to the
+// first picture composed: the rules meet the same map and random numbers,
+// and the layers, drawn then, hold the pixels a build drawn at once would have.
+TEST_F(WorldLayersTest, ABuildLeftWaitingSettlesTheMapAndDrawsTheSamePixelsLater)
+{
+    SavedRandom start;
+    save_random(start);
+    BITMAP* const drawn_level = create_bitmap(WORLD_WIDTH, WORLD_HEIGHT);
+    BITMAP* const drawn_backdrop = create_bitmap(WORLD_WIDTH, WORLD_HEIGHT);
+    std::vector<int32_t> drawn_map(MAP_CELLS);
+    for (const int drawings : {0, 7, LAYER_LOG_SIZE + 5}) {
+        SCOPED_TRACE(testing::Message() << drawings << " drawings");
+        std::memcpy(tile_map, initial, sizeof tile_map);
+        restore_random(start);
+        build_world_layers();
+        play_on_layers(drawings);
+        blit(level_layer, drawn_level, 0, 0, 0, 0, WORLD_WIDTH, WORLD_HEIGHT);
+        blit(backdrop_layer, drawn_backdrop, 0, 0, 0, 0, WORLD_WIDTH, WORLD_HEIGHT);
+        std::memcpy(drawn_map.data(), tile_map, sizeof tile_map);
+        const int32_t next_draw = game_rand();
+
+        blank_every_row(level_layer);
+        blank_every_row(backdrop_layer);
+        std::memcpy(tile_map, initial, sizeof tile_map);
+        restore_random(start);
+        build_world_layers(false);
+        play_on_layers(drawings);
+        EXPECT_EQ(std::memcmp(tile_map, drawn_map.data(), sizeof tile_map), 0);
+        // Only a log run past its end draws while it waits.
+        EXPECT_EQ(same_rows(level_layer, drawn_level), drawings > LAYER_LOG_SIZE);
+        const uint32_t changes_before = world_layers_changes();
+        draw_world_layers();
+        EXPECT_EQ(world_layers_changes() != changes_before, drawings <= LAYER_LOG_SIZE);
+        EXPECT_TRUE(same_rows(level_layer, drawn_level));
+        EXPECT_TRUE(same_rows(backdrop_layer, drawn_backdrop));
+        EXPECT_TRUE(blocks_up_to_date(level_blocks));
+        EXPECT_TRUE(blocks_up_to_date(backdrop_blocks));
+        EXPECT_EQ(std::memcmp(tile_map, drawn_map.data(), sizeof tile_map), 0);
+        EXPECT_EQ(game_rand(), next_draw);
+    }
+    destroy_bitmap(drawn_level);
+    destroy_bitmap(drawn_backdrop);
+}
+
 // The first pixel row a build of the level may draw into: the top of the tile
 // row above the level's first, where decorations can grow.
 constexpr int FIRST_DRAWN_ROW = (LEVEL_FIRST_ROW - 1) * TILE_SIZE;

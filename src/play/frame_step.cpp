@@ -8,6 +8,7 @@
 #include "render/frame.h"
 #include "sky/day_clock.h"
 #include "world/blasts.h"
+#include "world/world_layers.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ void step_frame()
     blink_inventory_cursor();
     if (game.show_framerate != 0)
         game.frame_count += 1;  // the framerate counts the frames that show it
-    if (composing)
+    if (composing) {
+        draw_world_layers();
         draw_frame();
+    }
     advance_blasts();
 }
 

@@ -113,12 +113,13 @@ void update_music()
 
 void start_game()
 {
-    restore_world();
+    // A game run unseen waits neither for its world's pictures nor for the screen.
+    restore_world(pictures_composed());
     game.inventory_open = FLAG_CLEAR;
     step_frame();
     clear_back_buffer();
     present_picture(back_buffer);
-    if (!running_headless())
+    if (!running_headless() && pictures_composed())
         vsync();
 
     game.camera_x = 800;

@@ -56,6 +56,7 @@ bool at_refused = false;         // the time asked lies past the end of its game
 int last_frame = 0;              // the script's passes run so far
 int game_pass = 0;               // the shown game's passes run
 std::ostream* report = nullptr;  // where each shown game's end line goes
+bool (*open_display)() = nullptr;  // opens the window once the showing is known to be made; null once open
 
 const Script* shown = nullptr;
 const char* shown_name = "";
@@ -194,6 +195,9 @@ ScriptStep start_shown_game(int at_pass)
         at_refused = true;
         return STEP_FAILED;
     }
+    if (open_display && !open_display())
+        return STEP_STOPPED;
+    open_display = nullptr;
     start_progress_bar();
     show_from_here(true);
     if (at_pass <= 0)
@@ -348,6 +352,7 @@ void reset_watch()
     at_refused = false;
     last_frame = 0;
     game_pass = 0;
+    open_display = nullptr;
     place = ScriptPlace{};
 }
 
@@ -355,12 +360,14 @@ void reset_watch()
 // game that is won ends without it. A script that runs out in the middle of
 // a game is a recording of a program that was left there: that game ends as
 // "quit", as the recording's own last line says.
-int watch_script(const Script& script, const char* name, int first_shown_game, int at_pass, std::ostream& end_lines)
+int watch_script(const Script& script, const char* name, int first_shown_game, int at_pass, std::ostream& end_lines,
+                 bool (*open_window_first)())
 {
     reset_watch();
     forget_key_presses();
     prepare_seeking();
     first_shown = first_shown_game;
+    open_display = open_window_first;
     report = &end_lines;
     shown = &script;
     shown_name = name;
@@ -368,8 +375,9 @@ int watch_script(const Script& script, const char* name, int first_shown_game, i
     hooks.after_pass = viewer_after_pass;
     hooks.game_over = viewer_game_over;
     // Nothing is shown before the survey of the first game shown has found
-    // the showing can be made.
+    // the showing can be made: there may be no window yet to show it in.
     show_from_here(false);
+    compose_pictures(false);
     start_recorded_game();
     ScriptStep step = STEP_GAME_STARTED;
     while (step == STEP_PASS || step == STEP_GAME_STARTED) {

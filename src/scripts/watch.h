@@ -16,10 +16,14 @@
 // back to the game's first pass; ESC held stops watching. The game's own
 // keys of full screen, framerate and sound work as in a game. Each shown
 // game's "# end ..." line, as a recording holds it, goes to `end_lines` once,
-// as the showing reaches it. Returns the exit code: 0 when the script or the
-// viewer ends it, 2 with a line on standard error when `at_pass` is past the
-// end of its game.
-int watch_script(const Script& script, const char* name, int first_shown_game, int at_pass, std::ostream& end_lines);
+// as the showing reaches it. The earlier games and the survey of the first
+// game shown run before `open_window_first` (when given) opens the window:
+// a showing that cannot be made is refused with no window ever shown, and a
+// window that cannot be had ends it with quit_exit_code(). Returns the exit
+// code: 0 when the script or the viewer ends it, 2 with a line on standard
+// error when `at_pass` is past the end of its game.
+int watch_script(const Script& script, const char* name, int first_shown_game, int at_pass, std::ostream& end_lines,
+                 bool (*open_window_first)() = nullptr);
 
 // Why a time `asked` (as given: "--at 1:01") cannot be shown: past the end
 // of game `game_number` of `path`, which lasts `game_passes`. "--at 1:01 is

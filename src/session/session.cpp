@@ -61,7 +61,9 @@ int game_main(const ProgramOptions& options)
     load_settings();
     override_display_for_this_run(options.full_screen, options.window, options.scale);
     guard_display_changes(finish_loading);
-    if (!init_system())
+    // A recording watched opens its window only once it is known it can be
+    // shown, where its pictures can be made before the window.
+    if (!start_system() || ((!options.watching || !window_can_wait()) && !open_program_window()))
         return quit_exit_code();
     use_settings();
     std::string problem;
@@ -71,7 +73,8 @@ int game_main(const ProgramOptions& options)
     }
     if (options.watching) {
         load_everything();
-        return watch_script(options.watched, options.watched_path, options.first_shown_game, options.at_pass, std::cout);
+        return watch_script(options.watched, options.watched_path, options.first_shown_game, options.at_pass, std::cout,
+                            open_program_window);
     }
     start_loading();
     start_keeping_session(options.record_path);

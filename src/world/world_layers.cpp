@@ -27,6 +27,8 @@ struct LayerDrawing {
 LayerDrawing drawings[LAYER_LOG_SIZE];
 int drawing_count = 0;      // drawings since the last build; may pass the log's size
 SavedRandom build_random;   // the random numbers as the last build began
+int32_t built_map[MAP_CELLS];  // each cell's picture as the last build settled it, backdrop codes kept
+bool layers_drawn = true;      // false: the pictures wait for the next composed picture to be drawn
 
 constexpr int32_t CODE_GRASS_MIDDLE = 2;
 constexpr int32_t CODE_EARTH_INTERIOR = 5;
@@ -76,15 +78,27 @@ void choose_decoration(int32_t cell)
         tile_map[cell] = FIRST_DECORATION + kind;
 }
 
+bool backdrop_code(int32_t code)
+{
+    return in_range(code, FIRST_BACKDROP_CODE, LAST_BACKDROP_CODE);
+}
+
+// Decorations, scenery and the end picture belong to the backdrop, and leave
+// the map: walkers pass through them.
+void settle_cell(int32_t cell)
+{
+    built_map[cell] = tile_map[cell];
+    if (backdrop_code(tile_map[cell]))
+        tile_map[cell] = CODE_EMPTY;
+}
+
 void draw_cell(int32_t cell)
 {
     const int32_t x = cell_left(cell);
     const int32_t y = cell_top(cell);
-    const int32_t code = tile_map[cell];
-    // Decorations, scenery and the end picture belong to the backdrop; walkers pass through them.
-    if (in_range(code, FIRST_BACKDROP_CODE, LAST_BACKDROP_CODE)) {
+    const int32_t code = built_map[cell];
+    if (backdrop_code(code)) {
         draw_picture(backdrop_layer, code, x, y + BACKDROP_DROP);
-        tile_map[cell] = CODE_EMPTY;
         return;
     }
     draw_picture(level_layer, code, x, y);
@@ -92,8 +106,8 @@ void draw_cell(int32_t cell)
         draw_picture(backdrop_layer, EARTH_BACKDROP, x, y);
     if (in_range(code, 1, 3))
         draw_picture(backdrop_layer, GRASS_BACKDROP, x, y);
-    // An item buried in earth has earth behind it, not sky.
-    if (cell < LAST_ROW_FIRST_CELL && in_range(tile_map[cell + MAP_COLUMNS], 4, 18) && is_item(code))
+    // An item buried in earth has earth behind it, not sky (a backdrop code below is no earth).
+    if (cell < LAST_ROW_FIRST_CELL && in_range(built_map[cell + MAP_COLUMNS], 4, 18) && is_item(code))
         draw_picture(backdrop_layer, EARTH_BACKDROP, x, y);
 }
 
@@ -105,7 +119,7 @@ void clear_layers()
 {
     bool row_has_cells[MAP_ROWS] = {};
     for (int32_t cell = 0; cell < MAP_CELLS; ++cell)
-        if (tile_map[cell] != CODE_EMPTY)
+        if (tile_map_backup[cell] != CODE_EMPTY)
             row_has_cells[cell / MAP_COLUMNS] = true;
     blank_every_row(level_layer);
     blank_every_row(backdrop_layer);
@@ -119,47 +133,81 @@ void clear_layers()
     }
 }
 
-// Every change to the terrain during play, always between two frames: the
-// rows drawn on get memory of their own, the blocks are described again and
-// the change is counted, so that the next frame paints its scenery anew.
+// The rows drawn on get memory of their own, the blocks are described again.
+void paint_drawing(const LayerDrawing& drawing)
+{
+    BITMAP* const picture = drawing.picture;
+    own_rows(level_layer, drawing.y, picture->h);
+    if (drawing.masked)
+        masked_blit(picture, level_layer, 0, 0, drawing.x, drawing.y, picture->w, picture->h);
+    else
+        blit(picture, level_layer, 0, 0, drawing.x, drawing.y, picture->w, picture->h);
+    reclassify_blocks(level_blocks, drawing.x, drawing.y, picture->w, picture->h);
+}
+
+// The pictures of the last build, then the drawings logged since, made as
+// they would have been made at their moment: the same pixels.
+void draw_layers_now()
+{
+    clear_layers();
+    for (int32_t cell = MAP_CELLS - 1; cell >= 0; --cell)
+        draw_cell(cell);
+    classify_blocks(level_blocks, level_layer);
+    classify_blocks(backdrop_blocks, backdrop_layer);
+    for (int d = 0; d < drawing_count && d < LAYER_LOG_SIZE; ++d)
+        paint_drawing(drawings[d]);
+    layers_drawn = true;
+}
+
+// Every change to the terrain during play, always between two frames: logged,
+// painted unless the layers wait, and counted, so that the next frame paints
+// its scenery anew.
 void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
 {
+    // A drawing past the log could not be made later.
+    if (!layers_drawn && drawing_count >= LAYER_LOG_SIZE)
+        draw_layers_now();
+    const LayerDrawing drawing = {picture, x, y, masked};
     if (drawing_count < LAYER_LOG_SIZE)
-        drawings[drawing_count] = {picture, x, y, masked};
+        drawings[drawing_count] = drawing;
     drawing_count += 1;
-    own_rows(level_layer, y, picture->h);
-    if (masked)
-        masked_blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);
-    else
-        blit(picture, level_layer, 0, 0, x, y, picture->w, picture->h);
-    reclassify_blocks(level_blocks, x, y, picture->w, picture->h);
+    if (layers_drawn)
+        paint_drawing(drawing);
     changes += 1;
 }
 
 }
 
-void build_world_layers()
+void build_world_layers(bool draw_now)
 {
     save_random(build_random);
     drawing_count = 0;
-    clear_layers();
     std::memcpy(tile_map_backup, tile_map, sizeof tile_map_backup);
     // From the bottom-right cell backwards, so the cells below and to the right
     // are settled when a cell looks at them.
     for (int32_t cell = MAP_CELLS - 1; cell >= 0; --cell) {
         choose_earth_variant(cell);
         choose_decoration(cell);
-        draw_cell(cell);
+        settle_cell(cell);
     }
-    classify_blocks(level_blocks, level_layer);
-    classify_blocks(backdrop_blocks, backdrop_layer);
+    layers_drawn = false;
+    if (draw_now)
+        draw_layers_now();
     changes += 1;
 }
 
-void restore_world()
+void draw_world_layers()
+{
+    if (layers_drawn)
+        return;
+    draw_layers_now();
+    changes += 1;
+}
+
+void restore_world(bool draw_now)
 {
     std::memcpy(tile_map, tile_map_backup, sizeof tile_map);
-    build_world_layers();
+    build_world_layers(draw_now);
 }
 
 void change_cell(int32_t cell, int32_t code, bool masked)

@@ -13,10 +13,17 @@ extern BlockMask backdrop_blocks;
 // Clears both layers, backs the map up, draws every cell (with random earth
 // variants and decorations). The rows that no cell can draw into share one
 // blank row (media/blank_rows.h) until a change below draws on them.
-void build_world_layers();
+// Without `draw_now` only the map is settled (a game run unseen, whose
+// pictures no one may see): the layers wait for draw_world_layers.
+void build_world_layers(bool draw_now = true);
 
 // Copies the backup into the map and rebuilds the layers: a fresh world for a new game.
-void restore_world();
+void restore_world(bool draw_now = true);
+
+// Draws the layers a build left waiting, with every change since, to the
+// pixels they would have had if drawn at once; nothing when none wait.
+// Moves neither the map nor the random numbers.
+void draw_world_layers();
 
 // A cell changed during play: its new code goes into the map and its picture
 // onto level_layer, plainly (the picture's transparent pixels open the cell to

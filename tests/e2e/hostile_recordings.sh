@@ -2,9 +2,10 @@
 # Hostile recordings given to --watch, as players share them: each refused
 # with one line and exit code 2 before the program opens the display, or its
 # playable part shown to its end; an --at past the game's real end refused
-# with one line and code 2 before anything is shown; and SIGTERM during the
-# survey of a long recording within the limits ends the program by the
-# signal within 0.1 s; the close button and a lost display end it at once too.
+# with one line and code 2 before any window is shown, even after a thousand
+# games run unseen; and SIGTERM during the survey of a long recording within
+# the limits ends the program by the signal within 0.1 s; a lost display
+# ends that survey at once too, and the close button the showing after one.
 # Usage: hostile_recordings.sh GAME_BINARY DATA_DIR CLOSE_WINDOW
 set -u
 source "$(dirname "$0")/window_lib.sh"
@@ -13,7 +14,7 @@ close_window=$(readlink -f "$3")
 
 readonly REFUSAL_SECONDS=10  # only a hang: a refusal takes milliseconds
 readonly SIGNAL_SECONDS=0.1
-readonly SURVEY_STOP_SECONDS=0.5  # a third of the survey's time: it stopped early
+readonly SURVEY_STOP_SECONDS=0.5  # a third of the survey's time: it stopped early, or at once
 readonly MOST_SURVEYED_PASSES=16777216
 
 # The X server notes each client that connects, with its pid.
@@ -85,16 +86,44 @@ for file in bom_crlf.txt cut.txt; do
     step "$label: shown to its end: ${end#\# end }"
 done
 
-# The game ends (ESC held) long before the passes the script holds.
+# Every window mapped on the screen from now on, as the server tells it: xev
+# watching the root window, waited for until the server has its connection.
+watch_windows_mapped() {
+    xev -root -event substructure > "$work/windows$trial.log" 2>&1 &
+    xev_pid=$!
+    local deadline=$((SECONDS + START_SECONDS))
+    until grep -q "pid=$xev_pid " "$work/xvfb$trial.log"; do
+        [ $SECONDS -le $deadline ] || fail "xev did not connect within $START_SECONDS s"
+        sleep 0.05
+    done
+}
+
+stop_watching_windows() {
+    kill "$xev_pid"
+    wait "$xev_pid" 2>/dev/null
+}
+
+# The game ends (ESC held) long before the passes the script holds; in the
+# second recording, after a thousand games run unseen before it.
 printf 'hold 8 ESC\nwait 600\n' > "$recordings/ends_early.txt"
-launch_game --watch "$recordings/ends_early.txt" --at 0:05
-since=$(moment)
-wait_for_end "$since" "$START_SECONDS" || fail "--at past the game's end: still running after $START_SECONDS s"
-[ "$exit_code" -eq 2 ] || fail "--at past the game's end: exit code $exit_code, not 2: $(game_errors)"
-expect_one_line "--at 0:05 is past the end of game 1 of $recordings/ends_early.txt, which lasts 0:00" \
-    "--at past the game's end"
-[ -z "$(cat "$game_out")" ] || fail "--at past the game's end: the showing printed $(cat "$game_out")"
-step "--at past the game's end: refused at the survey in $end_seconds s: $(game_errors)"
+{
+    for ((n = 1; n < 1000; n++)); do printf 'hold 8 ESC\ngame\n'; done
+    printf 'hold 8 ESC\nwait 600\n'
+} > "$recordings/ends_early_last.txt"
+for row in "ends_early.txt|1" "ends_early_last.txt|1000"; do
+    IFS="|" read -r file game_number <<< "$row"
+    label="--watch $file --game $game_number --at 0:05"
+    watch_windows_mapped
+    launch_game --watch "$recordings/$file" --game "$game_number" --at 0:05
+    since=$(moment)
+    wait_for_end "$since" "$START_SECONDS" || fail "$label: still running after $START_SECONDS s"
+    stop_watching_windows
+    [ "$exit_code" -eq 2 ] || fail "$label: exit code $exit_code, not 2: $(game_errors)"
+    expect_one_line "--at 0:05 is past the end of game $game_number of $recordings/$file, which lasts 0:00" "$label"
+    [ -z "$(cat "$game_out")" ] || fail "$label: the showing printed $(cat "$game_out")"
+    ! grep -q MapNotify "$work/windows$trial.log" || fail "$label: a window was shown before the refusal"
+    step "$label: refused in $end_seconds s with no window ever shown: $(game_errors)"
+done
 
 # The shell tells a program ended by a signal from one exiting with 128 and
 # the signal's number no better than by that number: the program runs under
@@ -103,16 +132,32 @@ step "--at past the game's end: refused at the survey in $end_seconds s: $(game_
 readonly HOW_IT_ENDED='my $how = shift; my $pid = fork // die; exec @ARGV or exit 127 if !$pid;
 waitpid($pid, 0); open(my $out, ">", $how) or die; print $out ($? & 127 ? "signal " . ($? & 127) : "exit " . ($? >> 8));'
 
+# Waits until PID has run SECONDS of CPU: past its loading (a fifth of a
+# second), into the survey, which opens no window.
+wait_for_cpu() {
+    local pid=$1 ticks stat deadline=$((SECONDS + START_SECONDS))
+    ticks=$(awk -v s="$2" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%d", s * hz }')
+    while { read -r stat < "/proc/$pid/stat"; } 2>/dev/null; do
+        read -r -a stat <<< "${stat##*) }"
+        [ $((stat[11] + stat[12])) -lt "$ticks" ] || return 0
+        [ $SECONDS -le $deadline ] || fail "the program did not reach its survey within $START_SECONDS s"
+        sleep 0.02
+    done
+    fail "the program ended before its survey: $(game_errors)"
+}
+readonly SURVEY_CPU_SECONDS=0.6
+
 # Sixteen million passes paused: the survey runs about a second and a half,
 # then the --at past the game's end would be refused.
 printf 'wait 5\nhold 1 P\nwait 16770000\nhold 8 ESC\nwait 1000\n' > "$recordings/long_pause.txt"
 game_program=perl
-start_game -e "$HOW_IT_ENDED" "$work/how_it_ended" "$game_binary" --watch "$recordings/long_pause.txt" --at 4658:30
+launch_game -e "$HOW_IT_ENDED" "$work/how_it_ended" "$game_binary" --watch "$recordings/long_pause.txt" --at 4658:30
 game_program=""
-sleep 0.4
+sleep 0.1
 program_pid=$(cat "/proc/$game_pid/task/$game_pid/children" 2>/dev/null)
 program_pid=${program_pid%% *}
 [ -n "$program_pid" ] || fail "the program under perl is not found"
+wait_for_cpu "$program_pid" "$SURVEY_CPU_SECONDS"
 own_child "$game_pid" || fail "the survey was over before the signal: $(game_errors)"
 since=$(moment)
 kill -TERM "$program_pid"
@@ -124,13 +169,21 @@ awk -v took="$end_seconds" -v most="$SIGNAL_SECONDS" 'BEGIN { exit !(took <= mos
     fail "SIGTERM during the survey took $end_seconds s, more than $SIGNAL_SECONDS s"
 step "SIGTERM during the survey: ended by the signal in $end_seconds s"
 
-# The close button and then the display's loss during the same survey: the
-# program ends as each ends a game (code 0; code 1 with the lost display's
-# line) long before the survey would have, its refusal never printed.
+# The close button during a showing's first picture, paused at its --at, and
+# the display's loss during a survey, which has no window yet: the program
+# ends as each ends a game (code 0; code 1 with the lost display's line), the
+# survey long before it would have, its refusal never printed.
 for how in "the close button" "a lost display"; do
-    start_game --watch "$recordings/long_pause.txt" --at 4658:30
-    sleep 0.4
-    own_child "$game_pid" || fail "the survey was over before $how: $(game_errors)"
+    if [ "$how" = "the close button" ]; then
+        when="the first picture"
+        start_game --watch "$recordings/long_pause.txt" --at 0:00
+        sleep 0.4
+    else
+        when="the survey"
+        launch_game --watch "$recordings/long_pause.txt" --at 4658:30
+        wait_for_cpu "$game_pid" "$SURVEY_CPU_SECONDS"
+    fi
+    own_child "$game_pid" || fail "the program ended before $how: $(game_errors)"
     since=$(moment)
     if [ "$how" = "the close button" ]; then
         "$close_window" || fail "the close request could not be sent"
@@ -139,12 +192,12 @@ for how in "the close button" "a lost display"; do
         kill -KILL "$xvfb_pid"
         expected_code=1 expected_errors="duskdigger: lost the connection to the display"
     fi
-    wait_for_end "$since" 5 || fail "$how during the survey: still running after 5 s"
-    [ "$exit_code" -eq "$expected_code" ] || fail "$how during the survey: exit code $exit_code: $(game_errors)"
-    [ "$(game_errors)" = "$expected_errors" ] || fail "$how during the survey: standard error is: $(game_errors)"
+    wait_for_end "$since" 5 || fail "$how during $when: still running after 5 s"
+    [ "$exit_code" -eq "$expected_code" ] || fail "$how during $when: exit code $exit_code: $(game_errors)"
+    [ "$(game_errors)" = "$expected_errors" ] || fail "$how during $when: standard error is: $(game_errors)"
     awk -v took="$end_seconds" -v most="$SURVEY_STOP_SECONDS" 'BEGIN { exit !(took <= most) }' ||
-        fail "$how during the survey took $end_seconds s, more than $SURVEY_STOP_SECONDS s"
-    step "$how during the survey: the program ended in $end_seconds s"
+        fail "$how during $when took $end_seconds s, more than $SURVEY_STOP_SECONDS s"
+    step "$how during $when: the program ended in $end_seconds s"
 done
 stop_display KILL
 

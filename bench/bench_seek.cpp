@@ -32,7 +32,7 @@ void as_at_program_start()
 {
     start_headless_game_once(HEADLESS_WITHOUT_SOUNDS);
     reset_program();
-    restart_random();
+    reset_random();
     build_world_layers();
 }
 

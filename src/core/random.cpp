@@ -80,11 +80,6 @@ void reset_random()
     start_sequence();
 }
 
-void restart_random()
-{
-    start_sequence();
-}
-
 void save_random(SavedRandom& saved)
 {
     if (!started)

@@ -11,15 +11,12 @@ int game_rand();
 // Makes the next `count` draws return `values` in order (then the sequence again).
 // The values are copied. For tests that need a given random outcome.
 void script_rand(const int* values, int count);
-// Number of draws made since the program started; tests use it to count draws.
+// Number of draws made since the program started or reset_random; tests use it to count draws.
 long long rand_draws();
 
 // Forgets scripted draws and puts the sequence and the count of draws back
 // at their start, as at program start.
 void reset_random();
-// The sequence from its start, as a program's start finds it: for tools
-// that run many scripts in one process, each as its own program would.
-void restart_random();
 
 // The sequence's place, kept aside and given back by a viewer that jumps
 // about a recording: the draws after a restore are those that followed the save.

@@ -31,7 +31,6 @@ namespace {
 constexpr char FILE_NAME[] = "settings";
 constexpr char LOCK_NAME[] = "settings.lock";
 constexpr size_t LONGEST_FILE = 4 << 20;  // 4 MiB, far beyond any settings file: a larger one is not read
-constexpr char LONGEST_FILE_WORDS[] = "4 MiB";
 constexpr int PROBLEMS_NAMED = 8;        // lines named on standard error; the rest are counted
 
 struct SettingRule {
@@ -477,9 +476,9 @@ void load_settings()
     } else if (text.size() > LONGEST_FILE) {
         text.clear();
         std::fprintf(stderr,
-                     "duskdigger: the settings file %s is larger than %s: it is not read, the settings are the first "
+                     "duskdigger: the settings file %s is larger than %zu MiB: it is not read, the settings are the first "
                      "run's, and it is kept aside before the game writes over it\n",
-                     shown_path.c_str(), LONGEST_FILE_WORDS);
+                     shown_path.c_str(), LONGEST_FILE >> 20);
     }
     std::string problems;
     const int left_out = read_settings_text(text, loaded, problems);

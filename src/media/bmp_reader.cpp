@@ -80,7 +80,7 @@ std::string refusal_of(const uint8_t* header, size_t file_bytes)
     if (height < 0)
         return "stored top row first";
     if (width <= 0 || height == 0 || width > LARGEST_SIDE || height > LARGEST_SIDE)
-        return std::to_string(width) + " x " + std::to_string(height) + " pixels, not 1 to 16384 a side";
+        return std::to_string(width) + " x " + std::to_string(height) + " pixels, not 1 to " + std::to_string(LARGEST_SIDE) + " a side";
     const size_t needed = PIXELS_AT + row_bytes(width) * static_cast<size_t>(height);
     if (file_bytes < needed)
         return "cut short: " + std::to_string(file_bytes) + " bytes of the " + std::to_string(needed)

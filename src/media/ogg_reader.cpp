@@ -39,7 +39,8 @@ std::string refusal_of(OggVorbis_File& ogg, SoundShape& shape)
     if (info->channels < 1 || info->channels > 2)
         return std::to_string(info->channels) + " channels, not 1 or 2";
     if (info->rate < LOWEST_SOUND_RATE || info->rate > HIGHEST_SOUND_RATE)
-        return "a rate of " + std::to_string(info->rate) + " frames a second, not 8000 to 192000";
+        return "a rate of " + std::to_string(info->rate) + " frames a second, not " + std::to_string(LOWEST_SOUND_RATE) + " to "
+               + std::to_string(HIGHEST_SOUND_RATE);
     const ogg_int64_t frames = ov_pcm_total(&ogg, -1);
     if (frames <= 0 || frames > static_cast<ogg_int64_t>(info->rate) * 60 * LONGEST_SOUND_MINUTES)
         return "a length of " + std::to_string(frames) + " frames, not 1 up to "

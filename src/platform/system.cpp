@@ -105,8 +105,3 @@ bool open_program_window()
     window_open = true;
     return true;
 }
-
-bool init_system()
-{
-    return start_system() && open_program_window();
-}

@@ -14,13 +14,11 @@
 bool start_system();
 
 // Whether pictures made before the window opens will show right in it: the
-// desktop's pixels laid out in a way known before any window (the common
-// 24-bit one). Otherwise the window must open before the pictures are made.
+// desktop's pixels laid out in a way known before any window (32-bit pixels
+// with a byte for each of red, green and blue). Otherwise the window must
+// open before the pictures are made.
 bool window_can_wait();
 
 // Opens the 800x600 window with its title and icon, once: true at once when
 // it is open. False, as above, when there is no window to be had.
 bool open_program_window();
-
-// Both, for a program that shows its window at once.
-bool init_system();

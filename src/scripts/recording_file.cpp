@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "core/printable.h"
@@ -54,9 +53,6 @@ bool parse_recording(const std::string& bytes, const char* name, Script& script,
         problem = printable(name) + " is not a script: it holds binary data";
         return false;
     }
-    // Room for a command a line at once: a vector grown by doubling would hold
-    // up to three times the commands' room as it grows.
-    script.commands.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     size_t at = bytes.compare(0, 3, BYTE_ORDER_MARK) == 0 ? 3 : 0;
     long long game_passes = 0;
     long long all_passes = 0;
@@ -77,7 +73,7 @@ bool parse_recording(const std::string& bytes, const char* name, Script& script,
         std::string wrong = parse_script_line(line, script, line_number, SCRIPT_RECORDING);
         if (!wrong.empty() && cut) {
             warning = at_line(name, line_number, "its last line is cut short: left out, the rest is shown");
-            return true;
+            break;
         }
         if (wrong.empty() && script.commands.size() > commands_before)
             wrong = out_of_bounds(script, game_passes, all_passes);
@@ -86,6 +82,8 @@ bool parse_recording(const std::string& bytes, const char* name, Script& script,
             return false;
         }
     }
+    // Grown by doubling as it was read: what is shown holds only its commands' room.
+    script.commands.shrink_to_fit();
     return true;
 }
 

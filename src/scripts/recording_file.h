@@ -12,7 +12,8 @@
 // and a game whose keys change on every one of its 72,000 passes, at the
 // 20 to 50 bytes of a line holding a few keys (a pad's stick moving all the
 // time), to 1.5 to 3.6 MB. Each line read is a command of about a hundred
-// bytes: a file of the most one-pass lines is held in some 70 MB.
+// bytes: a file of the most one-pass lines is held in some 70 MB (twice that
+// at most while it is read); blank lines and comments take no room.
 constexpr size_t MOST_RECORDING_BYTES = 4 << 20;
 constexpr size_t MOST_RECORDING_LINE = 1024;
 // The passes of all the games of a recording, as the viewer counts them; each

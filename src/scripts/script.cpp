@@ -162,9 +162,9 @@ std::string parse_script_line(const std::string& line, Script& script, int line_
         if (!parse_number(words[2], command.value))
             return "bad value '" + printable(words[2]) + "'";
         if (command.field->kind != FIELD_FLOAT && command.value != static_cast<int32_t>(command.value))
-            return "field '" + words[1] + "' takes a whole number";
+            return "field '" + printable(words[1]) + "' takes a whole number";
         if (!(command.value >= command.field->lowest && command.value <= command.field->highest))
-            return "field '" + words[1] + "' takes a value from " + number_text(command.field->lowest) + " to " +
+            return "field '" + printable(words[1]) + "' takes a value from " + number_text(command.field->lowest) + " to " +
                    number_text(command.field->highest);
         command.kind = SCRIPT_SET;
     } else if (verb == "tile") {

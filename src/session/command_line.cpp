@@ -5,17 +5,13 @@
 #include <limits.h>
 #include <unistd.h>
 
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "core/printable.h"
 #include "kept/best_runs.h"
 #include "platform/layout.h"
-#include "platform/player_files.h"
 #include "scripts/recording.h"
 #include "scripts/recording_file.h"
 #include "scripts/watch.h"

@@ -1,15 +1,14 @@
 // BMP reading: the game's own pictures, 24-bit and uncompressed, checked and read at the game's colour depth.
 #include "media/bmp_reader.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <vector>
+
+#include "media/refused_file.h"
 
 namespace {
 
@@ -173,19 +172,13 @@ BITMAP* read_at_loaded_depth(int file, int32_t width, int32_t height)
 
 BITMAP* read_bmp(const char* file, std::string& refusal)
 {
-    refusal.clear();
-    const int opened = open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (opened < 0) {
-        if (errno != ENOENT)
-            refusal = std::string("cannot be read: ") + std::strerror(errno);
-        return nullptr;
-    }
     struct stat status = {};
+    const int opened = open_data_file(file, status, refusal);
+    if (opened < 0)
+        return nullptr;
     uint8_t header[PIXELS_AT];
     BITMAP* picture = nullptr;
-    if (fstat(opened, &status) != 0 || !S_ISREG(status.st_mode))
-        refusal = "not a file";
-    else if (static_cast<size_t>(status.st_size) < PIXELS_AT || !read_exactly(opened, header, sizeof header))
+    if (static_cast<size_t>(status.st_size) < PIXELS_AT || !read_exactly(opened, header, sizeof header))
         refusal = "too short for a BMP picture";
     else
         refusal = refusal_of(header, static_cast<size_t>(status.st_size));

@@ -2,7 +2,6 @@
 #include "media/ogg_reader.h"
 
 #include <allegro.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
@@ -12,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "media/refused_file.h"
 
 namespace {
 
@@ -53,17 +54,13 @@ std::string refusal_of(OggVorbis_File& ogg, SoundShape& shape)
 // refusal (empty for a missing file), when it is not a sound the game plays.
 bool open_checked(const char* file, OggVorbis_File& ogg, SoundShape& shape, std::string& refusal)
 {
-    refusal.clear();
-    const int opened = open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (opened < 0) {
-        if (errno != ENOENT)
-            refusal = std::string("cannot be read: ") + std::strerror(errno);
-        return false;
-    }
     struct stat status = {};
-    FILE* stream = nullptr;
-    if (fstat(opened, &status) != 0 || !S_ISREG(status.st_mode) || (stream = fdopen(opened, "rb")) == nullptr) {
-        refusal = "not a file";
+    const int opened = open_data_file(file, status, refusal);
+    if (opened < 0)
+        return false;
+    FILE* stream = fdopen(opened, "rb");
+    if (stream == nullptr) {
+        refusal = std::string("cannot be read: ") + std::strerror(errno);
         close(opened);
         return false;
     }

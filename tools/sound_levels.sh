@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the game's sound levels for the table in README.md: each sound
+# Measures the game's sound levels for the table in docs/sound-levels.md: each sound
 # file's peak, its RMS and its loudest 0.4 s (RMS over a sliding window, a
 # momentary loudness), then the mix the game actually plays at two moments,
 # recorded in real time from the program in a window under Xvfb through an

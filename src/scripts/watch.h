@@ -19,12 +19,13 @@
 // of the recorded game longer than a second of its passes shows for that
 // second, with a note of its length under the PAUSED banner, and the showing
 // goes on where the game resumed. Each shown game's "# end ..." line, as a
-// recording holds it, goes to `end_lines` once, as the showing reaches it. The earlier games and the survey of the first
-// game shown run before `open_window_first` (when given) opens the window:
-// a showing that cannot be made is refused with no window ever shown, and a
-// window that cannot be had ends it with quit_exit_code(). Returns the exit
-// code: 0 when the script or the viewer ends it, 2 with a line on standard
-// error when `at_pass` is past the end of its game.
+// recording holds it, goes to `end_lines` once, as the showing reaches it.
+// The earlier games and the survey of the first game shown run before
+// `open_window_first` (when given) opens the window: a showing that cannot
+// be made is refused with no window ever shown, and a window that cannot be
+// had ends it with quit_exit_code(). Returns the exit code: 0 when the
+// script or the viewer ends it, 2 with a line on standard error when
+// `at_pass` is past the end of its game.
 int watch_script(const Script& script, const char* name, int first_shown_game, int at_pass, std::ostream& end_lines,
                  bool (*open_window_first)() = nullptr);
 

@@ -1,8 +1,8 @@
 #!/bin/bash
 # A recorded game paused for thirty seconds, watched on a desktop (openbox):
 # the pause shows for about a second, the replay's paused picture to the
-# pixel under the PAUSED banner with a note of the pause's length beneath
-# it, and then the game goes on; the whole showing takes the game's length
+# pixel around the PAUSED banner with a note of the pause's length in it,
+# under its words, and then the game goes on; the whole showing takes the game's length
 # less the pause, and prints the recording's end line.
 # Usage: watch_pause.sh GAME_BINARY DATA_DIR REPLAY_BINARY
 set -u
@@ -16,7 +16,7 @@ readonly PASSES_PER_SECOND=60
 readonly WALK_PASSES=120         # before the pause and after it
 readonly PAUSE_PASSES=1800       # thirty seconds
 readonly NOTE_GEOMETRY=400x17+200+392  # under the banner's words
-readonly ABOVE_NOTE=800x392+0+0
+readonly BANNER_BOX="rectangle 200,150 599,449"
 readonly NOTE_PIXELS=500         # far fewer than its letters take
 readonly SLACK_SECONDS=5         # start-up and the last passes' wait, on a loaded machine
 
@@ -51,6 +51,12 @@ printf 'hold %d RIGHT\ndump %s\n' $WALK_PASSES "$work/paused.bmp" > "$work/dump.
 convert "$work/paused.bmp" \( "$data_dir/paused.bmp" -transparent '#ff00ff' \) -geometry "$BANNER_PLACE" \
     -composite "$work/paused-frame.ppm"
 
+# The pixels of PICTURE around the banner's place, that place black.
+around_banner() {
+    convert "$1" -fill black -draw "$BANNER_BOX" "$2"
+}
+around_banner "$work/paused.bmp" "$work/around-paused.ppm"
+
 step "watching it on a desktop"
 start_display
 openbox > "$work/openbox.log" 2>&1 &
@@ -70,8 +76,9 @@ until screenshot pause && [ "$(banner_missing_pixels "$shot")" = 0 ]; do
 done
 paused_shot=$shot
 seen=$(moment)
-[ "$(differing_pixels "$paused_shot" "$work/paused-frame.ppm" "$ABOVE_NOTE")" = 0 ] ||
-    fail "the paused picture above the note is not the replay's under the banner ($paused_shot)"
+around_banner "$paused_shot" "$work/around-shot.ppm"
+[ "$(differing_pixels "$work/around-shot.ppm" "$work/around-paused.ppm" 800x600+0+0)" = 0 ] ||
+    fail "the paused picture around the banner is not the replay's ($paused_shot)"
 note=$(differing_pixels "$paused_shot" "$work/paused-frame.ppm" "$NOTE_GEOMETRY")
 [ "$note" -gt "$NOTE_PIXELS" ] || fail "no note under the banner: $note pixels differ there ($paused_shot)"
 step "the paused picture with the note beneath its banner ($note pixels)"

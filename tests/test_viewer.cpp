@@ -1,4 +1,4 @@
-// The viewer's keys while watching: they steer the showing, never the game shown.
+// The viewer while watching: its keys steer the showing, never the game shown, at its speeds, past the recorded pauses.
 #include <gtest/gtest.h>
 
 #include <allegro.h>
@@ -128,6 +128,7 @@ protected:
         presses = keys;
         press_count = count;
         ticks = 0;
+        framerates = {};
         virtual_tick_hook = press_on_tick;
         std::ostringstream printed;
         EXPECT_EQ(watch_script(script, "viewer.txt", 1, at_pass, printed), exit_code);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int SHOWN_TICKS = 120;  // two seconds after the last viewer key
 
-// The band's other parts, as the generator draws them (tools/artgen/screens.cpp).
+// The rest of the band, as the generator draws it (tools/artgen/screens.cpp).
 constexpr int MARK_SIZE = 16;      // the head and the marks below the band
 constexpr int MARKS_Y = PROGRESS_BAR_HEIGHT;
 constexpr int HEAD_X = 0;

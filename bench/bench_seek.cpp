@@ -1,4 +1,4 @@
-// Benchmarks of watching like a video: the rules without pictures, a jump of ten seconds, a showing at 16x.
+// Benchmarks of watching like a video: the rules without pictures, a jump of ten seconds, a showing at 16x, a pause skipped.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "play/play.h"
 #include "replay/program_state.h"
 #include "replay/replay.h"
+#include "scripts/recorded_pauses.h"
 #include "scripts/script.h"
 #include "scripts/seek.h"
 #include "session/program_reset.h"
@@ -161,8 +162,43 @@ void BM_ShowAtSixteenTimes(benchmark::State& state)
     }
 }
 
+// The rest of a recorded pause of half an hour, run unseen within one tick
+// of the showing, as the viewer skips it once it has shown its first second.
+void BM_SkipHalfAnHourPaused(benchmark::State& state)
+{
+    constexpr int PAUSED_PASSES = 30 * 60 * PASSES_PER_SECOND;
+    std::istringstream in("hold 60 RIGHT\nhold 1 P\nwait " + std::to_string(PAUSED_PASSES) +
+                          "\nhold 1 P\nhold 60 RIGHT\n");
+    Script script;
+    parse_script(in, "paused.txt", script, std::cerr, SCRIPT_REPLAY);
+    as_at_program_start();
+    prepare_seeking();
+    start_game();
+    ScriptPlace place;
+    ScriptRunHooks hooks;
+    survey_game(script, "paused.txt", hooks, place, std::cerr);
+    RecordedPause pause = {};
+    recorded_pause_at(61, pause);
+    const int shown_until = pause.first + PASSES_PER_SECOND - 1;
+    int game_pass = 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+        seek_pass(shown_until, script, "paused.txt", hooks, place, game_pass, std::cerr);
+        const auto start = std::chrono::steady_clock::now();
+        run_unseen_to(pause.last, script, "paused.txt", hooks, place, game_pass, std::cerr);
+        const double seconds = seconds_since(start);
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["skipped_passes"] = pause.last - shown_until;
+    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+    state.counters["ns_per_pass"] = times[times.size() / 2] * 1e9 / (pause.last - shown_until);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReplayWithoutPictures)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_JumpTenSeconds)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 BENCHMARK(BM_ShowAtSixteenTimes)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_SkipHalfAnHourPaused)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

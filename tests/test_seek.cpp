@@ -17,6 +17,9 @@
 #include "play/frame_step.h"
 #include "play/pause.h"
 #include "play/play.h"
+#include "platform/display.h"
+#include "scripts/progress_bar.h"
+#include "scripts/recorded_pauses.h"
 #include "scripts/script.h"
 #include "scripts/seek.h"
 #include "support/game_fixture.h"
@@ -124,8 +127,14 @@ protected:
         int passes = 0;
         straight.resize(kept.size());
         blasting.clear();
+        paused.clear();
+        night.clear();
         while (run_script_pass(script, "seek", hooks, place, errors) == STEP_PASS) {
             passes += 1;
+            if (game_paused())
+                paused.push_back(passes);
+            if (game.is_night == FLAG_SET)
+                night.push_back(passes);
             if (std::any_of(std::begin(blasts), std::end(blasts), [](const Blast& blast) { return blast.active; }))
                 blasting.push_back(passes);
             for (size_t k = 0; k < kept.size(); ++k)
@@ -166,6 +175,8 @@ protected:
     ScriptPlace place;
     std::vector<Moment> straight;
     std::vector<int> blasting;  // the straight run's passes after which a blast was in flight
+    std::vector<int> paused;    // those after which the game stood paused
+    std::vector<int> night;     // those that ended at night
 };
 
 TEST_F(SeekTest, TheSurveyKnowsTheGameAndPutsItBackAtItsStart)
@@ -208,6 +219,73 @@ TEST_F(SeekTest, AJumpBackWithinABlastShowsItAsItWasThen)
     const std::vector<int> targets = {last, first + 1, last - 1, first};
     run_straight(targets);
     expect_jumps_as_straight(targets, passes);
+}
+
+// The survey notes the stretch in which the game stood paused, as a
+// straight run finds it, and nothing around it.
+TEST_F(SeekTest, TheSurveyNotesWhereTheGameStoodPaused)
+{
+    run_straight({});
+    ASSERT_GT(paused.size(), 10u);
+    const int first = paused.front();
+    const int last = paused.back();
+    ASSERT_EQ(last - first + 1, static_cast<int>(paused.size())) << "one stretch";
+    start_surveyed();
+    for (int pass : {first, (first + last) / 2, last}) {
+        RecordedPause stretch = {};
+        ASSERT_TRUE(recorded_pause_at(pass, stretch)) << "at pass " << pass;
+        EXPECT_EQ(stretch.first, first);
+        EXPECT_EQ(stretch.last, last);
+    }
+    RecordedPause none = {};
+    EXPECT_FALSE(recorded_pause_at(first - 1, none));
+    EXPECT_FALSE(recorded_pause_at(last + 1, none));
+}
+
+// A game paused more often than the survey notes: its later pauses are not
+// known, the ones before are, each found on its own.
+TEST(RecordedPauses, PastTheMostNotedTheLaterPausesAreUnknown)
+{
+    forget_recorded_pauses();
+    for (int stretch = 0; stretch <= MOST_RECORDED_PAUSES; ++stretch) {
+        note_paused_pass(3 * stretch + 1);
+        note_paused_pass(3 * stretch + 2);
+    }
+    RecordedPause found = {};
+    ASSERT_TRUE(recorded_pause_at(2, found));
+    EXPECT_EQ(found.first, 1);
+    const int last_noted = 3 * (MOST_RECORDED_PAUSES - 1) + 1;
+    ASSERT_TRUE(recorded_pause_at(last_noted + 1, found));
+    EXPECT_EQ(found.first, last_noted);
+    EXPECT_FALSE(recorded_pause_at(last_noted + 2, found)) << "between two pauses";
+    EXPECT_FALSE(recorded_pause_at(last_noted + 3, found)) << "the pause past the most noted";
+    forget_recorded_pauses();
+}
+
+// A game short enough for each pass to take a column or more of the bar:
+// the night's colour starts at the column of its first pass that ends at
+// night, and the day's fills the column before.
+TEST_F(SeekTest, TheBarsNightStartsWithTheFirstPassAtNight)
+{
+    std::istringstream in("set day_clock 7400\nwait 250\nhold 8 ESC\n");
+    std::ostringstream errors;
+    script = Script{};
+    ASSERT_TRUE(parse_script(in, "dusk", script, errors, SCRIPT_REPLAY)) << errors.str();
+    const int passes = run_straight({});
+    ASSERT_LE(passes, PROGRESS_TRACK_WIDTH);
+    ASSERT_FALSE(night.empty());
+    const int first_night = night.front();
+    start_surveyed();
+    start_progress_bar();
+    present_progress_bar(first_night / 2, 0, true);
+    BITMAP* shown = display_bitmap();
+    const int y = PROGRESS_BAR_TOP + PROGRESS_TRACK_Y + PROGRESS_TRACK_HEIGHT / 2;
+    const int day = getpixel(shown, PROGRESS_TRACK_X, y);
+    const int dark = getpixel(shown, PROGRESS_TRACK_X + PROGRESS_TRACK_WIDTH - 1, y);
+    ASSERT_NE(day, dark) << "the game ends at night";
+    const int night_x = PROGRESS_TRACK_X + (first_night - 1) * PROGRESS_TRACK_WIDTH / passes;
+    EXPECT_EQ(getpixel(shown, night_x - 1, y), day);
+    EXPECT_EQ(getpixel(shown, night_x, y), dark);
 }
 
 }  // namespace

@@ -21,13 +21,15 @@
 
 namespace {
 
+int32_t (*framerate_count)() = nullptr;
+
 void draw_framerate()
 {
     if (game.show_framerate == 0)
         return;
     draw_number(back_buffer, FRAMERATE_TEXT_X, FRAMERATE_TEXT_Y,
                 makecol(FRAMERATE_TEXT_RED, FRAMERATE_TEXT_GREEN, FRAMERATE_TEXT_BLUE), FRAMERATE_TEXT_FORMAT,
-                game.last_framerate);
+                framerate_count ? framerate_count() : game.last_framerate.load());
 }
 
 }  // namespace
@@ -54,4 +56,9 @@ void draw_frame()
     set_clip_rect(back_buffer, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
     draw_score_bar();
     assert(world_layers_changes() == terrain);
+}
+
+void count_framerate_with(int32_t (*count)())
+{
+    framerate_count = count;
 }

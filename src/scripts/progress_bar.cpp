@@ -13,11 +13,7 @@ namespace {
 
 constexpr int SHOWN_TICKS = 120;  // two seconds after the last viewer key
 
-// The band's parts, as the generator draws them (tools/artgen/screens.cpp).
-constexpr int TRACK_X = 64;        // the line of the game's passes
-constexpr int TRACK_Y = 20;
-constexpr int TRACK_WIDTH = 544;
-constexpr int TRACK_HEIGHT = 8;
+// The rest of the band, as the generator draws it (tools/artgen/screens.cpp).
 constexpr int MARK_SIZE = 16;      // the head and the marks below the band
 constexpr int MARKS_Y = PROGRESS_BAR_HEIGHT;
 constexpr int HEAD_X = 0;
@@ -36,7 +32,7 @@ int track_passes = 1;     // the surveyed game's passes
 
 int track_x(int pass)
 {
-    return TRACK_X + static_cast<int>(static_cast<long long>(pass) * TRACK_WIDTH / track_passes);
+    return PROGRESS_TRACK_X + static_cast<int>(static_cast<long long>(pass) * PROGRESS_TRACK_WIDTH / track_passes);
 }
 
 void draw_mark(int mark_x, int x, int y)
@@ -71,11 +67,12 @@ void present_progress_bar(int game_pass, int speed_steps, bool paused)
     blit(viewer_bar_image, viewer_bar_canvas, 0, 0, 0, 0, SCREEN_WIDTH, PROGRESS_BAR_HEIGHT);
     const int day = getpixel(viewer_bar_image, DAY_SWATCH_X, MARKS_Y);
     const int night = getpixel(viewer_bar_image, NIGHT_SWATCH_X, MARKS_Y);
-    rectfill(viewer_bar_canvas, TRACK_X, TRACK_Y, TRACK_X + TRACK_WIDTH - 1, TRACK_Y + TRACK_HEIGHT - 1, day);
+    rectfill(viewer_bar_canvas, PROGRESS_TRACK_X, PROGRESS_TRACK_Y, PROGRESS_TRACK_X + PROGRESS_TRACK_WIDTH - 1,
+             PROGRESS_TRACK_Y + PROGRESS_TRACK_HEIGHT - 1, day);
     for (int n = 0; n < night_band_count(); ++n) {
         const NightBand band = night_band(n);
-        rectfill(viewer_bar_canvas, track_x(band.first - 1), TRACK_Y, track_x(band.last) - 1,
-                 TRACK_Y + TRACK_HEIGHT - 1, night);
+        rectfill(viewer_bar_canvas, track_x(band.first - 1), PROGRESS_TRACK_Y, track_x(band.last) - 1,
+                 PROGRESS_TRACK_Y + PROGRESS_TRACK_HEIGHT - 1, night);
     }
     draw_mark(HEAD_X, track_x(game_pass) - MARK_SIZE / 2, MARK_Y);
     draw_mark(paused ? PAUSE_X : PLAY_X, STATE_MARK_X, MARK_Y);

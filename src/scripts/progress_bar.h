@@ -4,6 +4,12 @@
 // The bar's rows: the bottom of the 800x600 picture.
 constexpr int PROGRESS_BAR_HEIGHT = 48;
 constexpr int PROGRESS_BAR_TOP = 600 - PROGRESS_BAR_HEIGHT;
+// The line of the game's passes, in the bar's own rows: each pass takes its
+// share of the width, in order, the day's colour or the night's.
+constexpr int PROGRESS_TRACK_X = 64;
+constexpr int PROGRESS_TRACK_Y = 20;
+constexpr int PROGRESS_TRACK_WIDTH = 544;
+constexpr int PROGRESS_TRACK_HEIGHT = 8;
 
 // A game surveyed (scripts/seek.h): its line of days and nights is drawn
 // once into the bar's own picture, made the first time, before any showing.

@@ -10,6 +10,7 @@
 #include "platform/quit.h"
 #include "play/frame_step.h"
 #include "play/pause.h"
+#include "scripts/recorded_pauses.h"
 #include "scripts/snapshot.h"
 
 namespace {
@@ -94,12 +95,34 @@ const Snapshot& snapshot_before(int compose_from)
     return snapshots[s];
 }
 
+// The game run on from `game_pass` to `target`, pictures composed from the
+// pass `compose_from` on.
+ScriptStep run_on(int target, int compose_from, const Script& script, const char* name, const ScriptRunHooks& hooks,
+                  ScriptPlace& place, int& game_pass, std::ostream& errors)
+{
+    ScriptStep step = STEP_PASS;
+    while (game_pass < target && !place.game_ended) {
+        if (game_pass % PASSES_BETWEEN_QUIT_LOOKS == 0 && quit_requested()) {
+            step = stop_run(STEP_STOPPED);
+            break;
+        }
+        compose_pictures(game_pass + 1 >= compose_from);
+        step = run_script_pass(script, name, hooks, place, errors);
+        if (step != STEP_PASS)
+            break;
+        game_pass += 1;
+    }
+    compose_pictures(true);
+    return step;
+}
+
 }  // namespace
 
 void prepare_seeking()
 {
     snapshots.resize(MOST_SNAPSHOTS);
     ran.assign(MOST_SURVEYED_PASSES / 8, 0);
+    prepare_pause_note();
 }
 
 ScriptStep survey_game(const Script& script, const char* name, const ScriptRunHooks& hooks, ScriptPlace& place,
@@ -108,6 +131,7 @@ ScriptStep survey_game(const Script& script, const char* name, const ScriptRunHo
     snapshot_count = 0;
     spacing = SNAPSHOT_SPACING;
     night_count = 0;
+    forget_recorded_pauses();
     take_snapshot(snapshots[snapshot_count++], place, 0);
     int game_pass = 0;
     ScriptStep step = STEP_PASS;
@@ -130,6 +154,8 @@ ScriptStep survey_game(const Script& script, const char* name, const ScriptRunHo
         game_pass += 1;
         note_ran(game_pass, !paused_before && !game_paused());
         note_night(game_pass);
+        if (game_paused())
+            note_paused_pass(game_pass);
         if (!place.game_ended)
             keep_snapshot(place, game_pass);
     }
@@ -165,18 +191,11 @@ ScriptStep seek_pass(int target, const Script& script, const char* name, const S
         restore_snapshot(from, place);
         game_pass = from.game_pass;
     }
-    ScriptStep step = STEP_PASS;
-    while (game_pass < target && !place.game_ended) {
-        if (game_pass % PASSES_BETWEEN_QUIT_LOOKS == 0 && quit_requested()) {
-            step = stop_run(STEP_STOPPED);
-            break;
-        }
-        compose_pictures(game_pass + 1 >= compose_from);
-        step = run_script_pass(script, name, hooks, place, errors);
-        if (step != STEP_PASS)
-            break;
-        game_pass += 1;
-    }
-    compose_pictures(true);
-    return step;
+    return run_on(target, compose_from, script, name, hooks, place, game_pass, errors);
+}
+
+ScriptStep run_unseen_to(int target, const Script& script, const char* name, const ScriptRunHooks& hooks,
+                         ScriptPlace& place, int& game_pass, std::ostream& errors)
+{
+    return run_on(target, MOST_SURVEYED_PASSES + 1, script, name, hooks, place, game_pass, errors);
 }

@@ -22,17 +22,18 @@ struct NightBand {
     int last;   // the last such pass
 };
 
-// Room for the snapshots and the survey's tables, made before any showing so
-// that none is made during it.
+// Room for the snapshots, the survey's tables and the pause's note, made
+// before any showing so that none is made during it.
 void prepare_seeking();
 
 // At a game's start, before its first pass: runs the game to its end with
-// `hooks` and no pictures, keeping snapshots, its nights and the passes whose
-// rules ran, then puts the rules back at its start. Returns the last step:
-// STEP_FAILED for a script that cannot go on (a game longer than
-// MOST_SURVEYED_PASSES among them, with a line on `errors`), STEP_STOPPED
-// when the program is asked to quit, which it looks at every few thousand
-// passes, as seek_pass does.
+// `hooks` and no pictures, keeping snapshots, its nights, its paused
+// stretches (scripts/recorded_pauses.h) and the passes whose rules ran,
+// then puts the rules back at its start. Returns the last step: STEP_FAILED
+// for a script that cannot go on (a game longer than MOST_SURVEYED_PASSES
+// among them, with a line on `errors`), STEP_STOPPED when the program is
+// asked to quit, which it looks at every few thousand passes, as seek_pass
+// does.
 ScriptStep survey_game(const Script& script, const char* name, const ScriptRunHooks& hooks, ScriptPlace& place,
                        std::ostream& errors);
 
@@ -48,3 +49,10 @@ NightBand night_band(int index);
 // the passes run; the last step is returned.
 ScriptStep seek_pass(int target, const Script& script, const char* name, const ScriptRunHooks& hooks,
                      ScriptPlace& place, int& game_pass, std::ostream& errors);
+
+// Runs the surveyed game on from `game_pass` to its pass `target`, composing
+// no picture: the one composed last stays (the rest of a recorded pause the
+// viewer skips). Looks for a quit as seek_pass does; `game_pass` becomes the
+// passes run and the last step is returned.
+ScriptStep run_unseen_to(int target, const Script& script, const char* name, const ScriptRunHooks& hooks,
+                         ScriptPlace& place, int& game_pass, std::ostream& errors);

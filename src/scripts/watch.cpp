@@ -22,9 +22,12 @@
 #include "play/frame_step.h"
 #include "play/pause.h"
 #include "play/play.h"
+#include "render/frame.h"
 #include "scripts/progress_bar.h"
+#include "scripts/recorded_pauses.h"
 #include "scripts/recording.h"
 #include "scripts/seek.h"
+#include "scripts/shown_framerate.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ constexpr int NORMAL_SPEED = 2;
 constexpr int SPEED_PASSES[SPEED_COUNT] = {1, 1, 1, 2, 4, 8, 16};
 constexpr int SPEED_TICKS[SPEED_COUNT] = {4, 2, 1, 1, 1, 1, 1};
 constexpr int JUMP_PASSES = 600;  // ten seconds of the game
+// A recorded pause longer than a second of the game shows for that second.
+constexpr int PAUSE_SHOWN_PASSES = 60;
 
 // The viewer's keys: fixed, on the same keys on every common layout, no
 // shift or AltGr needed. They never reach the watched game.
@@ -55,6 +60,8 @@ bool end_reported = false;       // the shown game's end line is out
 bool at_refused = false;         // the time asked lies past the end of its game
 int last_frame = 0;              // the script's passes run so far
 int game_pass = 0;               // the shown game's passes run
+int skip_after = 0;              // the pass after which the rest of the recorded pause `skipped` is skipped; 0: none
+RecordedPause skipped = {};
 std::ostream* report = nullptr;  // where each shown game's end line goes
 bool (*open_display)() = nullptr;  // opens the window once the showing is known to be made; null once open
 
@@ -108,13 +115,27 @@ ScriptStep run_pass()
     return step;
 }
 
+// The picture the rules stand at, whole: paused, with the banner, and the
+// note of a pause being skipped.
+void show_game_picture()
+{
+    if (game_paused()) {
+        redraw_paused_frame();
+        show_paused_frame();
+        if (skip_after != 0)
+            present_pause_note(skipped.last - skipped.first + 1);
+    } else {
+        present_picture(back_buffer);
+    }
+}
+
 // The bar over the picture shown, while it shows; the picture whole again
 // as it goes.
 void show_bar_over_picture(bool picture_shown)
 {
     const bool shown_now = progress_bar_shown(viewer_paused);
     if (bar_was_shown && !shown_now && !picture_shown)
-        present_picture(back_buffer);
+        show_game_picture();
     if (shown_now)
         present_progress_bar(game_pass, speed - NORMAL_SPEED, viewer_paused);
     bar_was_shown = shown_now;
@@ -123,13 +144,9 @@ void show_bar_over_picture(bool picture_shown)
 // The picture the rules stand at, whole, with the bar over it while it shows.
 void show_picture()
 {
-    if (game_paused()) {
-        redraw_paused_frame();
-        show_paused_frame();
-    } else {
-        present_picture(back_buffer);
-    }
+    show_game_picture();
     show_bar_over_picture(true);
+    count_shown_picture();
 }
 
 // The passes up to `target` of the shown game run unseen and unheard, then
@@ -139,6 +156,7 @@ ScriptStep jump_to(int target)
     show_from_here(false);
     const ScriptStep step = seek_pass(target, *shown, shown_name, hooks, place, game_pass, std::cerr);
     show_from_here(true);
+    skip_after = 0;
     game_in_progress = !place.game_ended;
     if (viewer_paused)
         hold_all_voices();
@@ -199,6 +217,8 @@ ScriptStep start_shown_game(int at_pass)
         return STEP_STOPPED;
     open_display = nullptr;
     start_progress_bar();
+    reset_shown_framerate();
+    count_framerate_with(shown_pictures_per_second);
     show_from_here(true);
     if (at_pass <= 0)
         return STEP_PASS;
@@ -282,6 +302,30 @@ ScriptStep viewer_keys()
     return jump_to(target);
 }
 
+// After a pass of the showing: a recorded pause longer than a second shows
+// for a second of its passes, with a note of its length, and its other
+// passes then run unseen at once, the game still paused and its sounds held,
+// for the showing to go on at the pass that resumes it. A pause the survey
+// could not note plays as recorded.
+ScriptStep follow_recorded_pause()
+{
+    if (!game_paused()) {
+        skip_after = 0;
+        return STEP_PASS;
+    }
+    if (skip_after == 0 && recorded_pause_at(game_pass, skipped) && skipped.last - game_pass >= PAUSE_SHOWN_PASSES) {
+        skip_after = game_pass + PAUSE_SHOWN_PASSES - 1;
+        present_pause_note(skipped.last - skipped.first + 1);
+    }
+    if (skip_after == 0 || game_pass < skip_after)
+        return STEP_PASS;
+    skip_after = 0;
+    hide_display(true);
+    const ScriptStep step = run_unseen_to(skipped.last, *shown, shown_name, hooks, place, game_pass, std::cerr);
+    hide_display(false);
+    return step;
+}
+
 // One tick of the showing: the passes of this tick at the speed chosen.
 ScriptStep showing_tick()
 {
@@ -294,15 +338,22 @@ ScriptStep showing_tick()
     ticks_to_pass = SPEED_TICKS[speed] - 1;
     const int passes = SPEED_PASSES[speed];
     ScriptStep step = STEP_PASS;
+    const bool paused_before = game_paused();
     for (int n = 0; n < passes && step == STEP_PASS && !place.game_ended; ++n) {
         compose_pictures(passes == 1 || n + 1 == passes);
         step = run_pass();
+        if (step == STEP_PASS)
+            step = follow_recorded_pause();
     }
     compose_pictures(true);
-    if (passes > 1)
+    if (passes > 1) {
         show_picture();
-    else
-        show_bar_over_picture(false);
+        return step;
+    }
+    // A pass presents the picture composed before it, unless the game stood paused through it.
+    if (!paused_before || !game_paused())
+        count_shown_picture();
+    show_bar_over_picture(false);
     return step;
 }
 
@@ -352,7 +403,11 @@ void reset_watch()
     at_refused = false;
     last_frame = 0;
     game_pass = 0;
+    skip_after = 0;
+    skipped = {};
     open_display = nullptr;
+    count_framerate_with(nullptr);
+    reset_shown_framerate();
     place = ScriptPlace{};
 }
 

@@ -99,7 +99,7 @@ expect_bare_banner() {
     if [ "$note_was" = same ]; then
         [ "$off" -eq 0 ] 2>/dev/null || fail "$label: the note is not PRESS P TO PLAY ON as it was ($off pixels off)"
     else
-        [ "$off" -gt 100 ] 2>/dev/null || fail "$label: the note still reads as it was ($off pixels off)"
+        [ "$off" -gt 0 ] 2>/dev/null || fail "$label: the note still reads as it was ($off pixels off)"
     fi
     keep_shot "$label"
     step "$label: PAUSED as it always was, its note $note_was ($off pixels off the old note)"

@@ -1,4 +1,4 @@
-// Tests of the words lettered from the bindings: the title's key legend and the PAUSED banner.
+// Tests of the words lettered from the bindings: the title's key legend, the PAUSED banner and the menus' hints.
 #include <allegro.h>
 
 #include <string>
@@ -242,6 +242,44 @@ TEST_F(KeyWordsTest, APauseOverADayBannerCoversItsWordsWithThePanel)
             EXPECT_EQ(panel_pixels, 0);
         end_pause();
         input.down[INPUT_P] = input.newly_down[INPUT_P] = false;
+    }
+}
+
+// The menus answer the arrows, ENTER and ESC whatever the bindings: their
+// hints read as the pictures had them, with any bindings.
+TEST_F(KeyWordsTest, TheMenusHintsAreTheirOldLinesWhateverTheBindings)
+{
+    struct Case {
+        MenuHints menu;
+        BITMAP* screen;
+        const char* golden;
+        int x, y;  // where the golden line lies in the screen
+    };
+    const Case cases[] = {{BEST_RUNS_HINTS, best_runs_image, "bestruns_hints_at_120_548.bmp", 120, 548},
+                          {OPTIONS_HINTS, options_image, "options_hints_at_138_548.bmp", 138, 548},
+                          {CONTROLS_HINTS, controls_image, "controls_hints_at_93_548.bmp", 93, 548}};
+    picture = create_bitmap(800, 600);
+    for (const Case& c : cases) {
+        BITMAP* old_line = golden(c.golden);
+        ASSERT_NE(old_line, nullptr);
+        for (bool rebound : {false, true}) {
+            SCOPED_TRACE(std::string(c.golden) + (rebound ? ", walking on A and D, up on W" : ""));
+            bindings = default_bindings();
+            if (rebound) {
+                bindings.key[ACTION_WALK_LEFT] = KEY_A;
+                bindings.key[ACTION_WALK_RIGHT] = KEY_D;
+                bindings.key[ACTION_JETPACK] = KEY_W;
+            }
+            blit(c.screen, picture, 0, 0, 0, 0, 800, 600);
+            draw_menu_hints(picture, c.menu);
+            EXPECT_EQ(differing(picture, old_line, c.x, c.y, old_line->w, old_line->h).width(), 0);
+            const Box changed = differing(picture, c.screen, 0, 0, 800, 600);
+            EXPECT_GE(changed.left, c.x);
+            EXPECT_LE(changed.right, c.x + old_line->w);
+            EXPECT_GE(changed.top, c.y);
+            EXPECT_LE(changed.bottom, c.y + old_line->h);
+        }
+        destroy_bitmap(old_line);
     }
 }
 

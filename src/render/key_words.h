@@ -14,6 +14,13 @@ void draw_key_legend(BITMAP* target, int x, int y);
 // the frame that stands still shows a day's banner, its note naming the pause key.
 void letter_paused_banner(bool over_day_banner);
 
+// The screens between games that say at their foot which keys they answer.
+enum MenuHints { BEST_RUNS_HINTS, OPTIONS_HINTS, CONTROLS_HINTS, MENU_HINTS_COUNT };
+
+// The keys the menu answers whatever the bindings (the arrows, ENTER and ESC)
+// and what they do there, lettered along the screen's foot.
+void draw_menu_hints(BITMAP* target, MenuHints menu);
+
 // `before`, a key's `name` and `after` as one line of `size` lettering at most
 // `room` pixels wide: the name cut and ended with '.' while the line is wider.
 void fit_key_words(char* out, int out_size, const char* before, const char* name, const char* after,

@@ -5,6 +5,7 @@
 // had them in, so the default bindings show exactly those pictures.
 #include "render/key_words.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -56,6 +57,21 @@ constexpr int PANEL_FORM_Y = 300;
 constexpr int NOTE_Y = 184;
 constexpr int NOTE_ROOM = 376;
 
+// The menus' hints: the fixed keys each answers (session/menu_keys), 0 after the last.
+constexpr int HINTS_Y = 548;
+constexpr int HINTS_CENTRE_X = 400;
+constexpr int HINT_PARTS = 3;
+struct HintPart {
+    int keys[MOST_KEYS + 2];
+    const char* does;
+};
+const HintPart HINTS[MENU_HINTS_COUNT][HINT_PARTS] = {
+    {{{KEY_UP, KEY_DOWN}, "CHOOSE"}, {{KEY_ENTER}, "WATCH"}, {{KEY_ESC}, "BACK"}},
+    {{{KEY_UP, KEY_DOWN}, "CHOOSE"}, {{KEY_LEFT, KEY_RIGHT}, "CHANGE"}, {{KEY_ESC}, "BACK"}},
+    {{{KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT}, "CHOOSE"}, {{KEY_ENTER}, "CHANGE"}, {{KEY_ESC}, "BACK"}},
+};
+constexpr const char* HINTS_APART = "   ";
+
 constexpr int WORDS_SIZE = 64;  // room for any line here: key names are a dozen characters at most
 
 struct KeyWord {
@@ -83,25 +99,28 @@ bool is_arrow(const char* word)
     return word[0] != '\0' && word[1] == '\0' && std::strchr("<>^~", word[0]) != nullptr;
 }
 
-// A legend word's keys as bound, the unbound left out ("NONE" when no key is
-// left): arrows side by side as the legend always had them, names apart.
+// Adds `word` after the `length` characters of `out`: an arrow right after
+// another, as the legend always had them, anything else one space apart.
+void add_key_word(char* out, int size, int& length, const char* word)
+{
+    const bool after_arrow = length > 0 && std::strchr("<>^~", out[length - 1]) != nullptr;
+    const bool apart = length > 0 && !(after_arrow && is_arrow(word));
+    const int added = std::snprintf(out + length, size - length, "%s%s", apart ? " " : "", word);
+    length = std::min(length + added, size - 1);
+}
+
+// A legend word's keys as bound, the unbound left out ("NONE" when no key is left).
 void legend_keys(const LegendWord& word, char* out, int size)
 {
-    const char* pieces[MOST_KEYS + 1];
-    int count = 0;
-    for (Action action : word.bound)
-        if (action != NO_ACTION && bindings.key[action] != UNBOUND)
-            pieces[count++] = key_word(bindings.key[action]);
-    if (word.fixed[0] != '\0')
-        pieces[count++] = word.fixed;
-    if (count == 0)
-        pieces[count++] = key_name(UNBOUND);
     int length = 0;
     out[0] = '\0';
-    for (int k = 0; k < count && length < size - 1; ++k) {
-        const bool apart = k > 0 && !(is_arrow(pieces[k - 1]) && is_arrow(pieces[k]));
-        length += std::snprintf(out + length, size - length, "%s%s", apart ? " " : "", pieces[k]);
-    }
+    for (Action action : word.bound)
+        if (action != NO_ACTION && bindings.key[action] != UNBOUND)
+            add_key_word(out, size, length, key_word(bindings.key[action]));
+    if (word.fixed[0] != '\0')
+        add_key_word(out, size, length, word.fixed);
+    if (length == 0)
+        add_key_word(out, size, length, key_name(UNBOUND));
 }
 
 }  // namespace
@@ -126,6 +145,22 @@ void draw_key_legend(BITMAP* target, int x, int y)
         fit_key_words(fitted, sizeof fitted, "", keys, "", KEY_LETTERING, word.room);
         draw_words(target, x + word.x, y + ROW_TOP + word.row * ROW_STEP, fitted, KEY_LETTERING);
     }
+}
+
+void draw_menu_hints(BITMAP* target, MenuHints menu)
+{
+    char hints[2 * WORDS_SIZE];
+    int length = 0;
+    for (const HintPart& part : HINTS[menu]) {
+        int keys_length = 0;
+        char keys[WORDS_SIZE] = "";
+        for (int k = 0; part.keys[k] != 0; ++k)
+            add_key_word(keys, sizeof keys, keys_length, key_word(part.keys[k]));
+        const int added = std::snprintf(hints + length, sizeof hints - length, "%s%s %s",
+                                        length > 0 ? HINTS_APART : "", keys, part.does);
+        length = std::min(length + added, static_cast<int>(sizeof hints) - 1);
+    }
+    draw_words_centred(target, HINTS_CENTRE_X, HINTS_Y, hints, HINT_LETTERING);
 }
 
 void letter_paused_banner(bool over_day_banner)

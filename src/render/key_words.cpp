@@ -28,11 +28,11 @@ constexpr int FIRST_ROOM = 86 - FIRST_X - GAP;
 constexpr int SECOND_ROOM = 182 - SECOND_X - GAP;
 
 constexpr Action NO_ACTION = ACTION_COUNT;
-constexpr int MOST_KEYS = 3;
+constexpr int MOST_LEGEND_KEYS = 3;
 struct LegendWord {
     int row;
     int x, room;
-    Action bound[MOST_KEYS];  // the actions whose keys it names, in order, NO_ACTION after the last
+    Action bound[MOST_LEGEND_KEYS];  // the actions whose keys it names, in order, NO_ACTION after the last
     const char* fixed;        // a key that is always the game's, after them
 };
 const LegendWord LEGEND[] = {
@@ -61,8 +61,9 @@ constexpr int NOTE_ROOM = 376;
 constexpr int HINTS_Y = 548;
 constexpr int HINTS_CENTRE_X = 400;
 constexpr int HINT_PARTS = 3;
+constexpr int MOST_HINT_KEYS = 4;
 struct HintPart {
-    int keys[MOST_KEYS + 2];
+    int keys[MOST_HINT_KEYS + 1];
     const char* does;
 };
 const HintPart HINTS[MENU_HINTS_COUNT][HINT_PARTS] = {
@@ -86,6 +87,8 @@ const KeyWord KEY_WORDS[] = {
     {KEY_INSERT, "INS"},
 };
 
+constexpr const char* ARROWS = "<>^~";
+
 const char* key_word(int scancode)
 {
     for (const KeyWord& named : KEY_WORDS)
@@ -96,14 +99,14 @@ const char* key_word(int scancode)
 
 bool is_arrow(const char* word)
 {
-    return word[0] != '\0' && word[1] == '\0' && std::strchr("<>^~", word[0]) != nullptr;
+    return word[0] != '\0' && word[1] == '\0' && std::strchr(ARROWS, word[0]) != nullptr;
 }
 
 // Adds `word` after the `length` characters of `out`: an arrow right after
 // another, as the legend always had them, anything else one space apart.
 void add_key_word(char* out, int size, int& length, const char* word)
 {
-    const bool after_arrow = length > 0 && std::strchr("<>^~", out[length - 1]) != nullptr;
+    const bool after_arrow = length > 0 && std::strchr(ARROWS, out[length - 1]) != nullptr;
     const bool apart = length > 0 && !(after_arrow && is_arrow(word));
     const int added = std::snprintf(out + length, size - length, "%s%s", apart ? " " : "", word);
     length = std::min(length + added, size - 1);

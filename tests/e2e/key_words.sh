@@ -47,6 +47,7 @@ pixels_not_showing() {
 }
 
 # The PAUSED banner on its panel (the lower form in paused.bmp), above its note.
+[ "$(identify -format %h "$data_dir/paused.bmp")" -ge 600 ] || fail "paused.bmp has no form on a panel"
 convert "$data_dir/paused.bmp" -crop 400x300+0+300 +repage "$work/panel-form.ppm"
 readonly PANEL_ROWS=400x184+$BANNER_X+$BANNER_Y
 
@@ -75,16 +76,21 @@ wait_for_no_day_banner() {
 # The game stands still under the PAUSED banner on its panel, the day's
 # banner it was pressed over hidden.
 expect_paused_over() {
-    local day_banner=$1 label=$2 changed off
+    local day_banner=$1 label=$2 changed off opaque
     two_shots "$label"
     changed=$(differing_pixels "$first" "$second")
     [ "$changed" -eq 0 ] 2>/dev/null || fail "$label: the picture changed while paused ($changed pixels)"
     off=$(pixels_not_showing "$work/panel-form.ppm" "+$BANNER_X+$BANNER_Y" "$PANEL_ROWS")
     [ "$off" -eq 0 ] 2>/dev/null || fail "$label: the PAUSED banner on its panel is not shown ($off pixels off)"
-    off=$(pixels_not_showing "$data_dir/$day_banner" "+$BANNER_X+$BANNER_Y" "400x300+$BANNER_X+$BANNER_Y")
-    [ "$off" -gt 1000 ] 2>/dev/null || fail "$label: $day_banner still shows under the PAUSED banner ($off pixels off it)"
+    # Of the day's banner's pixels from the panel's top (52) down, all but the
+    # few that PAUSED or the panel happen to show in the same colour are hidden.
+    opaque=$(convert "$data_dir/$day_banner" -crop 400x248+0+52 +repage -transparent '#ff00ff' -alpha extract \
+        -format '%[fx:round(mean*w*h)]' info:)
+    off=$(pixels_not_showing "$data_dir/$day_banner" "+$BANNER_X+$BANNER_Y" "400x248+$BANNER_X+$((BANNER_Y + 52))")
+    [ $((off * 5)) -ge $((opaque * 4)) ] 2>/dev/null ||
+        fail "$label: $day_banner still shows under the PAUSED banner (only $off of its $opaque pixels hidden)"
     keep_shot "$label"
-    step "$label: PAUSED on its panel, $day_banner hidden ($off of its pixels covered)"
+    step "$label: PAUSED on its panel, $day_banner hidden ($off of its $opaque pixels)"
 }
 
 # PAUSED as it always was, its note as NOTE_WAS says: "same" as the golden

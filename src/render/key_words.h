@@ -1,8 +1,6 @@
 // Key words: what the screens say about keys, lettered from the player's bindings.
 #pragma once
 
-#include <allegro.h>
-
 #include "media/lettering.h"
 
 // The title's key legend with its top-left corner at x, y: the panel and what

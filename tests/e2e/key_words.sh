@@ -7,7 +7,7 @@
 # and nothing else of it. Pausing during each of the day's three banners
 # (P over the first game's morning, Q over the second's getting late and
 # night falling) shows the PAUSED banner on its panel over it: one banner to
-# read. That takes the game's clock to nightfall, a little over two minutes.
+# read. That takes the game's clock to nightfall: about half a minute of play.
 # Usage: key_words.sh GAME_BINARY DATA_DIR GOLDEN_DIR
 # With KEY_WORDS_SHOTS set to a folder, the screenshots that show it are kept
 # there as PNG files.
@@ -22,7 +22,7 @@ readonly BANNER_X=200 BANNER_Y=150
 readonly GOLDEN_BANNER_PLACE=+238+247  # paused_at_38_97.bmp within the picture
 readonly WORD_ROWS=87                  # the golden banner's rows above its note
 readonly NOTE_GEOMETRY=325x27+238+334  # the note's rows of it
-readonly LONGEST_WAIT=170               # from a game's start to nightfall, with the pauses, on a loaded machine
+readonly LONGEST_WAIT=120  # from a game's start to nightfall (34 s at 60 frames a second), on a loaded machine
 
 keep_shot() {
     [ -z "${KEY_WORDS_SHOTS:-}" ] || convert "$shot" "$KEY_WORDS_SHOTS/$1.png"

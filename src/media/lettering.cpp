@@ -1,8 +1,9 @@
 // Lettering: the game's own text, drawn letter by letter from the generator's sheet.
 //
 // lettering.bmp holds the characters from space to underscore, one a cell,
-// then '~' (the down arrow), each drawn with its own border and shadow; a letter is laid over the
-// previous one's shadow, as the generator's own words are.
+// then '~' (the down arrow), each drawn with its own border and shadow, a row
+// per style; a letter is laid over the previous one's shadow, as the
+// generator's own words are.
 #include "media/lettering.h"
 
 #include <allegro.h>

@@ -85,7 +85,7 @@ const ImageCase IMAGES[] = {
     {"star1.bmp", 3, 3, Look::SPRITE},            {"star2.bmp", 3, 3, Look::SPRITE},
     {"star3.bmp", 3, 3, Look::SPRITE},            {"qelt.bmp", 400, 300, Look::BANNER},
     {"morning.bmp", 400, 300, Look::BANNER},      {"gettinglate.bmp", 400, 300, Look::BANNER},
-    {"paused.bmp", 400, 300, Look::BANNER},
+    {"paused.bmp", 400, 600, Look::BANNER},
     {"mountain_bg.bmp", 1539, 600, Look::MOUNTAINS}, {"intro.bmp", 800, 600, Look::SCREEN},
     {"intro_keys.bmp", 256, 145, Look::SPRITE},   {"introtext.bmp", 800, 600, Look::SCREEN},
     {"successworld1.bmp", 800, 600, Look::SCREEN}, {"score.bmp", 780, 50, Look::SPRITE},
@@ -93,7 +93,7 @@ const ImageCase IMAGES[] = {
     {"on.bmp", 8, 8, Look::SPRITE},               {"off.bmp", 8, 8, Look::SPRITE},
     {"introscrolly.bmp", 802, 16, Look::SPRITE},  {"version.bmp", 8, 8, Look::SPRITE},
     {"soundoff.bmp", 8, 8, Look::SPRITE},
-    {"lettering.bmp", 1536, 48, Look::SPRITE},    {"summary.bmp", 480, 272, Look::SPRITE},
+    {"lettering.bmp", 1560, 130, Look::SPRITE},    {"summary.bmp", 480, 272, Look::SPRITE},
     {"bestruns.bmp", 800, 632, Look::SPRITE},     {"options.bmp", 800, 670, Look::SPRITE},
     {"controls.bmp", 800, 664, Look::SPRITE},     {"viewer.bmp", 800, 64, Look::SPRITE},
 };

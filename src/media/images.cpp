@@ -46,6 +46,7 @@ BITMAP* title_scroll_image;
 BITMAP* version_image;
 BITMAP* sound_off_image;
 BITMAP* viewer_bar_image;
+BITMAP* paused_canvas;
 BITMAP* viewer_bar_canvas;
 BITMAP* lettering_image;
 BITMAP* best_runs_image;
@@ -170,7 +171,7 @@ void load_title_images()
     title_scroll_image = load_picture("introscrolly.bmp", 1600, TILE);
     version_image = load_picture("version.bmp", TILE, TILE);
     sound_off_image = load_picture("soundoff.bmp", TILE, TILE);
-    lettering_image = load_picture("lettering.bmp", 1536, 48);
+    lettering_image = load_picture("lettering.bmp", 1560, 130);
     measure_lettering();
 }
 
@@ -210,7 +211,8 @@ void load_play_images()
     late_warning_banner = load_picture("qelt.bmp", 400, 300);
     morning_banner = load_picture("morning.bmp", 400, 300);
     getting_late_banner = load_picture("gettinglate.bmp", 400, 300);
-    paused_banner = load_picture("paused.bmp", 400, 300);
+    paused_banner = load_picture("paused.bmp", 400, 600);
+    paused_canvas = create_bitmap(400, 300);
 
     level_layer = create_world_layer();
 

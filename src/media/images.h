@@ -40,11 +40,12 @@ extern BITMAP* star3_image;
 extern BITMAP* late_warning_banner;   // top-left 400x300 shown
 extern BITMAP* morning_banner;
 extern BITMAP* getting_late_banner;
-extern BITMAP* paused_banner;         // top-left 400x300 shown over the frame that stands still
+extern BITMAP* paused_banner;         // 400x300 over the frame that stands still, below it at y 300 the
+                                      // same on a panel that hides a day's banner; the game letters the note
 extern BITMAP* mountain_image;        // at least 1539x600, scrolled at a tenth of the camera
 extern BlockMask mountain_blocks;     // the mountains' transparent sky and solid foot, for fast drawing
 extern BITMAP* title_image;           // 800x600; its size sizes every whole-screen copy
-extern BITMAP* title_keys_image;      // top-left 256x128 shown
+extern BITMAP* title_keys_image;      // top-left 256x145 shown; the game letters the keys on it
 extern BITMAP* story_image;
 extern BITMAP* success_image;
 extern BITMAP* score_panel_image;
@@ -57,6 +58,7 @@ extern BITMAP* version_image;
 extern BITMAP* sound_off_image;       // the mark shown while the sound is off
 extern BITMAP* viewer_bar_image;      // the watching viewer's progress bar: its 800x48 band, and under it at
                                       // y 48 the 16x16 hero's head, play and pause marks, day and night swatches
+extern BITMAP* paused_canvas;         // 400x300: the PAUSED banner lettered, presented over the frame
 extern BITMAP* viewer_bar_canvas;     // 800x48: the progress bar composed, presented over the picture
 extern BITMAP* lettering_image;       // the game's own text: see media/lettering.h
 extern BITMAP* best_runs_image;       // 800x600 table of best runs, its cursor's ring (728x30) at y 600

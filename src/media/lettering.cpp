@@ -1,8 +1,9 @@
 // Lettering: the game's own text, drawn letter by letter from the generator's sheet.
 //
 // lettering.bmp holds the characters from space to underscore, one a cell,
-// each drawn with its own border and shadow; a letter is laid over the
-// previous one's shadow, as the generator's own words are.
+// then '~' (the down arrow), each drawn with its own border and shadow, a row
+// per style; a letter is laid over the previous one's shadow, as the
+// generator's own words are.
 #include "media/lettering.h"
 
 #include <allegro.h>
@@ -15,7 +16,8 @@ namespace {
 
 constexpr int CELL = 24;        // pixels per character along the sheet
 constexpr int FIRST = ' ';      // the first cell's character
-constexpr int CHARACTERS = 64;  // space to underscore
+constexpr int CHARACTERS = 65;  // space to underscore, then '~'
+constexpr int TILDE_CELL = 64;
 
 struct Row {
     int top;      // the row's first line in the sheet
@@ -23,15 +25,17 @@ struct Row {
     int overlap;  // a letter's border and shadow that the next one covers, less the spacing between letters
     int space;    // the width of a blank cell
 };
-const Row ROWS[LETTERING_SIZES] = {{0, 17, 1, 8}, {20, 27, 3, 12}};
+const Row ROWS[LETTERING_SIZES] = {{0, 17, 1, 8}, {20, 27, 3, 12}, {50, 17, 1, 8}, {70, 27, 3, 12}, {100, 27, 3, 12}};
 
 int advances[LETTERING_SIZES][CHARACTERS];  // pixels from one letter's start to the next one's
 
 int cell_of(char ch)
 {
+    if (ch == '~')
+        return TILDE_CELL;
     const int upper = std::toupper(static_cast<unsigned char>(ch));
     const int cell = upper - FIRST;
-    return cell >= 0 && cell < CHARACTERS ? cell : '?' - FIRST;
+    return cell >= 0 && cell < TILDE_CELL ? cell : '?' - FIRST;
 }
 
 // The cell's width: one past its rightmost drawn column, 0 when blank.

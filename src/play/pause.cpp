@@ -10,6 +10,8 @@
 #include "platform/input_devices.h"
 #include "platform/voices.h"
 #include "play/mute_mark.h"
+#include "render/banners.h"
+#include "render/key_words.h"
 
 namespace {
 
@@ -61,13 +63,14 @@ bool game_paused()
 
 // back_buffer still holds the picture the next pass would have shown; it
 // stays untouched for the pass after the pause, and the banner goes straight
-// onto the display.
+// onto the display, lettered with the pause key, on its panel over a day's banner.
 void show_paused_frame()
 {
     if (paused_frame_shown || !display_shown())
         return;
     present_picture(back_buffer);
-    present_sprite(paused_banner, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
+    letter_paused_banner(day_banner_shown() != nullptr);
+    present_sprite(paused_canvas, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT);
     show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
     paused_frame_shown = true;
 }

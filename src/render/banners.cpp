@@ -28,14 +28,22 @@ void draw_banner(BITMAP* banner)
 }  // namespace
 
 // By day only: the night's clock runs back down through the same values.
-void draw_banners()
+BITMAP* day_banner_shown()
 {
     const int32_t clock = game.day_clock;
-    const bool day = game.is_night == FLAG_CLEAR;
-    if (day && clock >= GETTING_LATE_FROM && clock <= GETTING_LATE_UNTIL)
-        draw_banner(getting_late_banner);
-    if (day && clock > LATE_WARNING_AFTER)
-        draw_banner(late_warning_banner);
-    if (day && clock <= MORNING_UNTIL)
-        draw_banner(morning_banner);
+    if (game.is_night != FLAG_CLEAR)
+        return nullptr;
+    if (clock >= GETTING_LATE_FROM && clock <= GETTING_LATE_UNTIL)
+        return getting_late_banner;
+    if (clock > LATE_WARNING_AFTER)
+        return late_warning_banner;
+    if (clock <= MORNING_UNTIL)
+        return morning_banner;
+    return nullptr;
+}
+
+void draw_banners()
+{
+    if (BITMAP* banner = day_banner_shown())
+        draw_banner(banner);
 }

@@ -24,6 +24,7 @@
 #include "platform/quit.h"
 #include "play/mute_mark.h"
 #include "render/drawing.h"
+#include "render/key_words.h"
 #include "scripts/recording_file.h"
 #include "session/screens.h"
 #include "session/start_up.h"
@@ -68,6 +69,7 @@ void draw_row(int row, const Run& run)
 void draw_table(int chosen)
 {
     draw_copy(best_runs_image, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    draw_menu_hints(back_buffer, BEST_RUNS_HINTS);
     if (best_runs.empty()) {
         draw_words_centred(back_buffer, SCREEN_WIDTH / 2, FIRST_ROW_Y + ROW_STEP, "NO RUNS YET: PLAY A GAME",
                            BODY_LETTERING);

@@ -5,6 +5,7 @@
 #include "core/input.h"
 #include "media/images.h"
 #include "render/drawing.h"
+#include "render/key_words.h"
 #include "session/controls_menu.h"
 #include "session/menu_loop.h"
 
@@ -30,6 +31,7 @@ ControlsMenu menu;  // the screen's cursor, waiting cell and note, fresh each ti
 void draw_controls()
 {
     draw_copy(controls_image, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    draw_menu_hints(back_buffer, CONTROLS_HINTS);
     char cell[32];
     for (int a = 0; a < ACTION_COUNT; ++a) {
         const int y = FIRST_ROW_Y + a * ROW_STEP;

@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/input_devices.h"
 #include "render/drawing.h"
+#include "render/key_words.h"
 #include "session/controls_screen.h"
 #include "session/menu_keys.h"
 #include "session/menu_loop.h"
@@ -110,6 +111,7 @@ void draw_volume(int y, int volume)
 void draw_options()
 {
     draw_copy(options_image, back_buffer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    draw_menu_hints(back_buffer, OPTIONS_HINTS);
     for (int r = 0; r < ROW_COUNT; ++r) {
         const int y = FIRST_ROW_Y + r * ROW_STEP;
         draw_words(back_buffer, LABEL_X, y, rows[r].label, BODY_LETTERING);

@@ -17,6 +17,7 @@
 #include "platform/quit.h"
 #include "play/mute_mark.h"
 #include "render/drawing.h"
+#include "render/key_words.h"
 #include "session/best_runs_screen.h"
 #include "session/options_screen.h"
 #include "session/screens.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr int KEYS_X = 536;          // the key legend's top-left corner
 constexpr int KEYS_Y = 16;
-constexpr int KEYS_WIDTH = 256;      // the legend's shown region
-constexpr int KEYS_HEIGHT = 145;
 constexpr int INDICATOR_X = 752;     // the story on/off indicator, inside the legend's frame
                                      // as far from its right edge as the keys from its left
 constexpr int INDICATOR_Y = 141;
@@ -47,7 +46,7 @@ constexpr PadControl OPTIONS_BUTTON = PAD_Y;  // which no action of the game use
 void draw_title_picture()
 {
     draw_copy(title_image, back_buffer, 0, 0, 0, 0, title_image->w, title_image->h);
-    draw_masked(title_keys_image, back_buffer, 0, 0, KEYS_X, KEYS_Y, KEYS_WIDTH, KEYS_HEIGHT);
+    draw_key_legend(back_buffer, KEYS_X, KEYS_Y);
     BITMAP* indicator = game.story_enabled != FLAG_CLEAR ? story_on_image : story_off_image;
     draw_sprite_at(back_buffer, indicator, INDICATOR_X, INDICATOR_Y);
     draw_sprite_at(back_buffer, version_image, VERSION_X, VERSION_Y);

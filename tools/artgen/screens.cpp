@@ -57,15 +57,22 @@ void lines(Canvas& c, int x, int y, int spacing, const std::vector<std::string>&
     }
 }
 
-Canvas banner(const std::vector<std::string>& words, const TextStyle& s, const std::string& note) {
-    Canvas c(400, 300);
+// The big words centred in a 400x300 form whose top is at `top`, raised to
+// leave room for a note under them when there is one; returns the note's top.
+int banner_words(Canvas& c, int top, const std::vector<std::string>& words, const TextStyle& s, bool with_note) {
     int total = static_cast<int>(words.size()) * (text_height(s) + 6);
-    int y = (note.empty() ? 150 : 136) - total / 2;
+    int y = top + (with_note ? 136 : 150) - total / 2;
     for (const std::string& w : words) {
         draw_text_centred(c, 200, y, w, s);
         y += text_height(s) + 6;
     }
-    if (!note.empty()) draw_text_centred(c, 200, y + 8, note, style(3, BONE, ICE, 2, 2));
+    return y + 8;
+}
+
+Canvas banner(const std::vector<std::string>& words, const TextStyle& s, const std::string& note) {
+    Canvas c(400, 300);
+    const int note_y = banner_words(c, 0, words, s, !note.empty());
+    if (!note.empty()) draw_text_centred(c, 200, note_y, note, BANNER_NOTE);
     return c;
 }
 
@@ -93,26 +100,23 @@ Canvas title_screen() {
     return c;
 }
 
+// The legend's panel and what each key does; the game letters the keys
+// themselves from the player's bindings, in GOLD_WORDS at x 10 (and 160 for a
+// second key), on the same rows.
 Canvas key_legend() {
     Canvas c(256, 145);
     panel(c, 0, 0, 256, 145);
     // A row holds one key, or two short ones side by side.
     struct Row {
-        const char* keys;
         const char* action;
-        const char* second_keys;
         const char* second_action;
     };
     // F3 is the last row: the story indicator is drawn at its right end.
-    static const Row ROWS[] = {{"<>~", "WALK, DIG", "", ""}, {"^", "JETPACK", "", ""},
-                               {"SPACE", "ITEMS", "R", "BEST"},  {"P", "PAUSE", "M", "SOUND"},
-                               {"F1 F11", "FULLSCREEN", "", ""}, {"ESC", "QUIT", "-=", "SIZE"},
-                               {"O", "OPTIONS", "", ""},         {"F3", "STORY", "", ""}};
+    static const Row ROWS[] = {{"WALK, DIG", ""}, {"JETPACK", ""}, {"ITEMS", "BEST"}, {"PAUSE", "SOUND"},
+                               {"FULLSCREEN", ""}, {"QUIT", "SIZE"}, {"OPTIONS", ""},  {"STORY", ""}};
     int y = 4;
     for (const Row& row : ROWS) {
-        draw_text(c, 10, y, row.keys, GOLD_WORDS);
         draw_text(c, 86, y, row.action, BODY);
-        draw_text(c, 160, y, row.second_keys, GOLD_WORDS);
         draw_text(c, 182, y, row.second_action, BODY);
         y += 17;
     }
@@ -219,8 +223,17 @@ Canvas last_warning_banner() {
     return c;
 }
 
+// Two 400x300 forms, the game lettering the note under the word (which key
+// plays on): over the frozen frame as the day's banners are, and below it on
+// a panel that hides a day's banner in the same frame (their words, x 31 to
+// 369 and y 64 to 243, lie within the panel, and so does the longest note).
 Canvas paused_banner() {
-    return banner({"PAUSED"}, style(9, CREAM, GOLD, 3, 4), "PRESS P TO PLAY ON");
+    const TextStyle word = style(9, CREAM, GOLD, 3, 4);
+    Canvas c(400, 600);
+    banner_words(c, 0, {"PAUSED"}, word, true);
+    panel(c, 8, 300 + 52, 384, 204);
+    banner_words(c, 300, {"PAUSED"}, word, true);
+    return c;
 }
 
 Canvas story_screen() {
@@ -267,16 +280,24 @@ Canvas success_screen() {
 }
 
 // The game's own text: the characters from space to underscore, one a cell
-// of LETTER_CELL pixels, in two rows: the body lettering, then the headline's.
+// of LETTER_CELL pixels, and after them a cell for '~' (the down arrow), in a
+// row per style: the body lettering, the headline's, the keys', the banners'
+// notes and the menus' hints. New rows go below the others.
 Canvas lettering_sheet() {
     constexpr int LETTER_CELL = 24, FIRST = ' ', COUNT = 64;
-    const TextStyle rows[] = {BODY, style(3, GOLD, ORANGE, 2, 2)};
-    Canvas c(LETTER_CELL * COUNT, 48);
+    const TextStyle rows[] = {BODY, style(3, GOLD, ORANGE, 2, 2), GOLD_WORDS, BANNER_NOTE, MENU_HINTS};
+    std::string characters;
+    for (int k = 0; k < COUNT; ++k) characters += static_cast<char>(FIRST + k);
+    characters += '~';
+    int height = 0;
+    for (const TextStyle& row : rows) height += text_height(row) + 3;
+    Canvas c(LETTER_CELL * static_cast<int>(characters.size()), height);
     int top = 0;
     for (const TextStyle& row : rows) {
-        for (int k = 0; k < COUNT; ++k) {
-            const char ch = static_cast<char>(FIRST + k);
-            if (ch != ' ' && has_glyph(ch)) draw_text(c, k * LETTER_CELL, top, std::string(1, ch), row);
+        for (size_t k = 0; k < characters.size(); ++k) {
+            const char ch = characters[k];
+            if (ch != ' ' && has_glyph(ch))
+                draw_text(c, static_cast<int>(k) * LETTER_CELL, top, std::string(1, ch), row);
         }
         top += text_height(row) + 3;
     }

@@ -16,12 +16,13 @@ namespace {
 constexpr int HEADS_Y = 96;  // the column heads, the rule under them at RULE_Y
 constexpr int RULE_Y = 118;
 
-// The sky with the moon and stars, the screen's name at the top, the panel
-// the rows are written on, and the keys at the bottom; `height` leaves room
+// The sky with the moon and stars, the screen's name at the top and the panel
+// the rows are written on (the game letters the keys it answers at the
+// bottom, y 548, in MENU_HINTS); `height` leaves room
 // under the screen for the pieces the game copies. With `clear_name` the
 // stars near the name are left out, so none shows through a letter or peeps
 // out behind one (the best-runs table keeps all thirty, as docs/ shows it).
-Canvas night_table(int height, const char* name, const char* keys, bool clear_name) {
+Canvas night_table(int height, const char* name, bool clear_name) {
     constexpr int NAME_Y = 16, NAME_MARGIN = 4;
     const int name_w = text_width(name, HEADLINE), name_h = text_height(HEADLINE);
     const int name_x = SCREEN_W / 2 - name_w / 2;
@@ -37,7 +38,6 @@ Canvas night_table(int height, const char* name, const char* keys, bool clear_na
     }
     panel(c, 24, 84, 752, 436);
     draw_text_centred(c, SCREEN_W / 2, NAME_Y, name, HEADLINE);
-    draw_text_centred(c, SCREEN_W / 2, 548, keys, style(3, BONE, GOLD, 2, 2));
     return c;
 }
 
@@ -84,7 +84,7 @@ Canvas volume_bar(bool lit) {
 
 // The ten best runs: heads over the columns, the cursor's ring at y 600.
 Canvas best_runs_screen() {
-    Canvas c = night_table(SCREEN_H + 32, "BEST RUNS", "^~ CHOOSE   ENTER WATCH   ESC BACK", false);
+    Canvas c = night_table(SCREEN_H + 32, "BEST RUNS", false);
     column_heads(c, {{44, "#"}, {84, "DATE"}, {300, "ENDING"}, {470, "DAY"}, {540, "ZOMBIES"}, {660, "HOW FAR"}});
     c.paste(ring(728, false), 36, SCREEN_H);
     return c;
@@ -93,7 +93,7 @@ Canvas best_runs_screen() {
 // The options, a label and a value a row: the row's ring at y 600, the empty
 // volume bar at y 630 and the full one at y 650.
 Canvas options_screen() {
-    Canvas c = night_table(670, "OPTIONS", "^~ CHOOSE   <> CHANGE   ESC BACK", true);
+    Canvas c = night_table(670, "OPTIONS", true);
     c.paste(ring(728, false), 36, SCREEN_H);
     c.paste(volume_bar(false), 0, 630);
     c.paste(volume_bar(true), 0, 650);
@@ -104,7 +104,7 @@ Canvas options_screen() {
 // same while waiting for a key at x 200, and the ring of the last, whole row
 // (back to the defaults) at y 632.
 Canvas controls_screen() {
-    Canvas c = night_table(664, "CONTROLS", "^~<> CHOOSE   ENTER CHANGE   ESC BACK", true);
+    Canvas c = night_table(664, "CONTROLS", true);
     column_heads(c, {{60, "ACTION"}, {360, "KEY"}, {570, "PAD"}});
     c.paste(ring(190, false), 0, SCREEN_H);
     c.paste(ring(190, true), 200, SCREEN_H);

@@ -139,6 +139,26 @@ bool voice_in_use(int voice)
     return voice_check(voice) != nullptr;
 }
 
+bool kind_sounding(VoiceKind kind)
+{
+    for (int voice = 0; voice < LIBRARY_VOICES; ++voice)
+        if (voice_in_use(voice) && started_voices[voice].kind == kind)
+            return true;
+    return false;
+}
+
+void stop_voices_of_kind(VoiceKind kind)
+{
+    for (int voice = 0; voice < LIBRARY_VOICES; ++voice) {
+        if (!voice_in_use(voice) || started_voices[voice].kind != kind)
+            continue;
+        if (running_headless())
+            virtual_voices[voice] = {nullptr, 0, 0};
+        else
+            deallocate_voice(voice);
+    }
+}
+
 int voice_volume(int voice)
 {
     if (running_headless())

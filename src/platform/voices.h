@@ -48,6 +48,10 @@ int voice_percent(VoiceKind kind);
 void stop_voices_of(const SAMPLE* sample);
 // Whether voice number `voice` (0 or more) still has a sample on it.
 bool voice_in_use(int voice);
+// Whether any voice of `kind` has a sample on it (one a pause holds too).
+bool kind_sounding(VoiceKind kind);
+// Stops every voice of `kind`.
+void stop_voices_of_kind(VoiceKind kind);
 // The volume voice number `voice` (0 or more) sounds at now, its kind's
 // loudness taken in (the mixer's output level and mute are not).
 int voice_volume(int voice);

@@ -17,7 +17,7 @@ namespace {
 constexpr int DAY_MUSIC_BEATS_PER_MINUTE = 120;
 constexpr int BEATS_PER_BAR = 4;
 constexpr int PREVIEW_BARS = 2;
-constexpr int FADE_BEATS_PER_HUNDRED = 50;  // the fade lasts the last half beat
+constexpr int FADE_PARTS_OF_BEAT = 2;       // the fade lasts the last half beat
 constexpr int SILENCE = 0x8000;             // 16-bit samples are unsigned
 
 const SAMPLE* made_from = nullptr;  // the day music the phrase was cut from
@@ -34,7 +34,7 @@ SAMPLE* cut_preview(const SAMPLE* music)
     const int channels = music->stereo ? 2 : 1;
     std::memcpy(phrase->data, music->data, static_cast<size_t>(frames) * channels * sizeof(uint16_t));
     uint16_t* const samples = static_cast<uint16_t*>(phrase->data);
-    const long fade = std::min(frames, std::max(1L, frames_per_beat * FADE_BEATS_PER_HUNDRED / 100));
+    const long fade = std::min(frames, std::max(1L, frames_per_beat / FADE_PARTS_OF_BEAT));
     for (long frame = frames - fade; frame < frames; ++frame) {
         const long left = frames - 1 - frame;  // frames after this one: none on the last, which is silent
         for (int channel = 0; channel < channels; ++channel) {

@@ -578,7 +578,7 @@ TEST_F(BestRunsTest, AClockSetBackNeverLosesTheGameBeingPlayed)
     play_frames(8, {KEY_ESC});
     record_game_end();
     game_end_cause = END_ESC;
-    game.kills = 1;  // a zombie destroyed: no empty game, a run for the table
+    game.day_number = 2;  // a second day reached: no empty game, a run for the table
     EXPECT_EQ(enter_run(finished_run()), 1);
     finish_recording();
     start_another_copy();
@@ -755,9 +755,10 @@ TEST_F(BestRunsTest, TheSummaryStaysTwoSecondsThenUntilAKeyOrTenSeconds)
     EXPECT_EQ(getpixel(back_buffer, panel_x + 8, panel_y + 200), getpixel(summary_image, 8, 200));
 }
 
-// A game given up at once is no run: not even an empty table takes it. A
-// zombie destroyed, a second day, a hundredth of the way or a game that did
-// not end with ESC each make it one.
+// A game given up on day 1 short of a hundredth of the way is no run, however
+// many zombies the night's bombs destroyed: not even an empty table takes it.
+// A second day, a hundredth of the way or a game that did not end with ESC
+// each make it one.
 TEST_F(BestRunsTest, AnEmptyGameIsNoBestRun)
 {
     struct Case {
@@ -766,7 +767,8 @@ TEST_F(BestRunsTest, AnEmptyGameIsNoBestRun)
     };
     const Case cases[] = {
         {run_of(RUN_GAVE_UP, 1, 0, 0), 0},  {run_of(RUN_GAVE_UP, 1, 0, 9), 0},
-        {run_of(RUN_GAVE_UP, 1, 0, 10), 1}, {run_of(RUN_GAVE_UP, 1, 1, 0), 1},
+        {run_of(RUN_GAVE_UP, 1, 0, 10), 1}, {run_of(RUN_GAVE_UP, 1, 3, 0), 0},
+        {run_of(RUN_GAVE_UP, 1, 4, 9), 0},  {run_of(RUN_GAVE_UP, 1, 4, 10), 1},
         {run_of(RUN_GAVE_UP, 2, 0, 0), 1},  {run_of(RUN_CAUGHT, 1, 0, 0), 1},
     };
     for (const Case& c : cases) {

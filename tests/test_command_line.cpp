@@ -4,15 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <allegro.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/controls.h"
 #include "scripts/recording.h"
 #include "session/command_line.h"
 #include "support/files.h"
@@ -161,6 +166,37 @@ TEST_F(CommandLineWords, ShortFormsAnswerAsTheLongOnes)
         EXPECT_EQ(short_run.out, long_run.out);
         EXPECT_NE(short_run.out, "");
     }
+}
+
+// The help's list of the keys no player can bind is the list of the keys the
+// controls refuse to bind, no more and no fewer.
+TEST_F(CommandLineWords, TheHelpNamesEveryKeyThatCannotBeBound)
+{
+    const std::string help = run({"--help"}).out;
+    const std::string before = "where any key but ", after = " can be bound again";
+    const size_t start = help.find(before);
+    ASSERT_NE(start, std::string::npos) << help;
+    const size_t end = help.find(after, start);
+    ASSERT_NE(end, std::string::npos) << help;
+    std::string list = help.substr(start + before.size(), end - start - before.size());
+    for (size_t at = list.find(" and "); at != std::string::npos; at = list.find(" and "))
+        list.replace(at, 5, ", ");
+    std::set<std::string> listed;
+    std::istringstream items(list);
+    for (std::string item; std::getline(items, item, ',');)
+        listed.insert(item.substr(item.find_first_not_of(' ')));
+
+    std::set<std::string> refused;
+    for (int scancode = 1; scancode < KEY_MAX; ++scancode) {
+        if (key_name(scancode)[0] == '\0' || key_bindable(scancode))
+            continue;
+        const FixedKey* const fixed = std::find_if(fixed_keys, fixed_keys + FIXED_KEY_COUNT,
+                                                   [&](const FixedKey& key) { return key.scancode == scancode; });
+        ASSERT_NE(fixed, fixed_keys + FIXED_KEY_COUNT) << key_name(scancode) << " is refused but has no word";
+        refused.insert(fixed->word);
+    }
+    EXPECT_EQ(listed, refused) << list;
+    EXPECT_EQ(refused.size(), 5u) << "ESC, ENTER, F11, - and =";
 }
 
 TEST(Recording, ANameWithNothingInItIsRefused)

@@ -63,6 +63,44 @@ TEST_F(GameTest, TheVolumesStayBetweenSilenceAndFullAndAResetMakesThemFull)
     EXPECT_EQ(effects_volume(), 100);
 }
 
+// A change of one kind's loudness is heard at once on every voice of that
+// kind and on none of the other's; a voice started later starts at it.
+TEST_F(GameTest, EachVolumeActsOnItsOwnKindOfVoiceAlone)
+{
+    load_sounds_once();
+    const int music = play_sound(day_music, PAN_CENTRE);
+    const int effect = play_sound(dig_sound, PAN_LEFT);
+    ASSERT_GE(music, 0);
+    ASSERT_GE(effect, 0);
+    const struct {
+        int music_percent, effects_percent;
+    } steps[] = {{40, 100}, {40, 20}, {100, 20}, {0, 70}};
+    for (const auto& step : steps) {
+        set_sound_volumes(step.music_percent, step.effects_percent);
+        SCOPED_TRACE(std::to_string(step.music_percent) + "% music, " + std::to_string(step.effects_percent) + "% effects");
+        EXPECT_EQ(voice_volume(music), MOST_VOLUME * step.music_percent / 100);
+        EXPECT_EQ(voice_volume(effect), MOST_VOLUME * step.effects_percent / 100);
+        const int later = play_sound(jump_sound, PAN_CENTRE);
+        EXPECT_EQ(voice_volume(later), MOST_VOLUME * step.effects_percent / 100);
+        stop_voices_of(jump_sound.sample);
+    }
+}
+
+// The title's speech is an effect: the effects' loudness is its own, and a
+// change of the music's leaves it as it was.
+TEST_F(GameTest, TheTitlesSpeechSoundsAtTheEffectsVolume)
+{
+    load_sounds_once();
+    set_sound_volumes(100, 40);
+    const int speech = play_sound(intro_speech, PAN_CENTRE);
+    ASSERT_GE(speech, 0);
+    EXPECT_EQ(voice_volume(speech), MOST_VOLUME * 40 / 100);
+    set_sound_volumes(10, 40);
+    EXPECT_EQ(voice_volume(speech), MOST_VOLUME * 40 / 100);
+    set_sound_volumes(10, 80);
+    EXPECT_EQ(voice_volume(speech), MOST_VOLUME * 80 / 100);
+}
+
 TEST_F(GameTest, TheCatalogueIsInLoadOrder)
 {
     EXPECT_STREQ(sound_catalogue[0]->file, "muzak.ogg");

@@ -20,6 +20,12 @@ const ActionInfo actions[ACTION_COUNT] = {
     {"give_up", "GIVE UP", INPUT_ESC, PAD_BACK, UNBOUND},
 };
 
+// Leaving, the menus' choice, and the display's own switches.
+const FixedKey fixed_keys[FIXED_KEY_COUNT] = {
+    {KEY_ESC, "ESC"},       {KEY_ENTER, "ENTER"},  {KEY_ENTER_PAD, "ENTER"}, {KEY_F11, "F11"},
+    {KEY_MINUS, "-"},       {KEY_EQUALS, "="},     {KEY_MINUS_PAD, "-"},     {KEY_PLUS_PAD, "="},
+};
+
 Bindings bindings = default_bindings();
 DevicePad device_pad;
 
@@ -62,10 +68,6 @@ const KeyName key_names[] = {
     NAMED(SCRLOCK), NAMED(NUMLOCK), NAMED(CAPSLOCK),
 };
 #undef NAMED
-
-// The keys whose meaning is the game's, never a player's: leaving, the
-// menus' choice, and the display's own switches.
-const int fixed_keys[] = {KEY_ESC, KEY_ENTER, KEY_ENTER_PAD, KEY_F11, KEY_MINUS, KEY_EQUALS, KEY_MINUS_PAD, KEY_PLUS_PAD};
 
 const char* const dpad_names[PAD_INPUT_COUNT - PAD_BUTTONS] = {"DPAD_LEFT", "DPAD_RIGHT", "DPAD_UP", "DPAD_DOWN"};
 const char* const button_names[PAD_BUTTONS] = {"B0", "B1", "B2",  "B3",  "B4",  "B5",  "B6",  "B7",
@@ -124,8 +126,8 @@ Bindings default_bindings()
 
 bool key_bindable(int scancode)
 {
-    for (int fixed : fixed_keys)
-        if (scancode == fixed)
+    for (const FixedKey& fixed : fixed_keys)
+        if (scancode == fixed.scancode)
             return false;
     return scancode != UNBOUND && key_name(scancode)[0] != '\0';
 }

@@ -44,8 +44,17 @@ extern Bindings bindings;
 
 Bindings default_bindings();
 
-// Whether a player may bind `scancode` at all: ESC, ENTER, F11, - and = (and
-// the keypad's -, + and ENTER) keep their own meanings.
+// The keys whose meaning is the game's, never a player's, each with the word
+// the game names it by: ESC, ENTER, F11, - and = (the keypad's ENTER, - and +
+// go by the same words as the keys they stand beside).
+struct FixedKey {
+    int scancode;
+    const char* word;
+};
+constexpr int FIXED_KEY_COUNT = 8;
+extern const FixedKey fixed_keys[FIXED_KEY_COUNT];
+
+// Whether a player may bind `scancode` at all: never one of the fixed keys.
 bool key_bindable(int scancode);
 // Whether `action` has a keyboard key to bind.
 bool takes_key(Action action);

@@ -305,7 +305,7 @@ std::string recording_file_name(const Run& run)
 
 bool is_empty_run(const Run& run)
 {
-    return run.ending == RUN_GAVE_UP && run.day == 1 && run.kills == 0 && percent_of_way(run) < 1;
+    return run.ending == RUN_GAVE_UP && run.day == 1 && percent_of_way(run) < 1;
 }
 
 int enter_run(const Run& run)

@@ -94,8 +94,9 @@ std::vector<std::string> recordings_named_aside();
 // the path to the data folder was spelled when the run was entered.
 std::string recording_file_name(const Run& run);
 
-// A game given up on its first day with no zombie destroyed and not 1% of
-// the way gone: no run for the table, however empty the table is.
+// A game given up on its first day short of 1% of the way: no run for the
+// table, however empty the table is and whatever zombies were destroyed
+// (the level's own bombs destroy some at nightfall without a step taken).
 bool is_empty_run(const Run& run);
 
 // Enters a finished game: the table is read again, under a lock that every

@@ -48,7 +48,7 @@ const SettingRule rules[SETTING_FIRST_KEY] = {
     {"full_screen_fit", {"fitted", "whole"}, 0, 1, 0,
      "fitted: as large as the monitor allows; whole: a whole scale, sharper (- and = in full screen)"},
     {"sound", {"on", "off"}, 0, 1, 0, "off: no sound at all (M)"},
-    {"framerate", {"hidden", "shown"}, 0, 1, 0, "shown: the frames per second in a corner (F2)"},
+    {"framerate", {"hidden", "shown"}, 0, 1, 0, "shown: the frames per second, mid-screen over the game (F2, by day)"},
     {"story", {"on", "off"}, 0, 1, 0, "off: each game starts without the story screen (F3 on the title)"},
     {"keep_runs", {"no", "yes"}, 0, 1, 1, "no: sessions are not kept as recordings for the best runs"},
     {"music_volume", {nullptr, nullptr}, 0, 100, 100, "0 to 100: the music's loudness (the options screen)"},

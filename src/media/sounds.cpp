@@ -148,6 +148,7 @@ void stop_all_music()
     stop_sound(night_music);
     stop_sound(day_music);
     stop_sound(success_music);
+    stop_voices_of_kind(VOICE_MUSIC);  // and whatever else plays as music: a phrase of it
 }
 
 int play_sound(const Sound& sound, int pan)

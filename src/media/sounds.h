@@ -70,7 +70,8 @@ void load_play_sounds();
 // standard error, as load_sounds does.
 void load_silent_sounds();
 
-// Stops the four pieces of music, always in the same order.
+// Stops the four pieces of music, always in the same order, and every other
+// sound of the music's kind.
 void stop_all_music();
 
 // Plays a sound once at full volume, at its own rate, with the given pan

@@ -44,7 +44,11 @@ int heard_volume(const StartedVoice& voice)
 
 void set_heard_volume(int voice, VoiceKind kind)
 {
-    if (started_voices[voice].kind == kind)
+    if (started_voices[voice].kind != kind)
+        return;
+    if (running_headless())
+        virtual_voices[voice].volume = heard_volume(started_voices[voice]);
+    else
         voice_set_volume(voice, heard_volume(started_voices[voice]));
 }
 
@@ -53,18 +57,19 @@ void set_heard_volume(int voice, VoiceKind kind)
 void set_heard_volumes(VoiceKind kind)
 {
     for (int voice = 0; voice < LIBRARY_VOICES; ++voice)
-        if (voice_check(voice))
+        if (voice_in_use(voice))
             set_heard_volume(voice, kind);
     for (int held = 0; held < held_voice_count; ++held)
         set_heard_volume(held_voices[held], kind);
 }
 
-int start_virtual(const SAMPLE* sample)
+int start_virtual(const SAMPLE* sample, const StartedVoice& asked)
 {
     for (int voice = 0; voice < VIRTUAL_VOICE_COUNT; ++voice) {
         if (!virtual_voices[voice].sample) {
             const long long ticks = static_cast<long long>(sample->len) * 60 / (sample->freq > 0 ? sample->freq : 1);
-            virtual_voices[voice] = {sample, ticks > 0 ? static_cast<int>(ticks) : 1};
+            virtual_voices[voice] = {sample, ticks > 0 ? static_cast<int>(ticks) : 1, heard_volume(asked)};
+            started_voices[voice] = asked;
             return voice;
         }
     }
@@ -93,12 +98,12 @@ int voice_standing_for(const SAMPLE* sample)
 
 int start_voice(const SAMPLE* sample, int volume, int pan, int frequency, VoiceKind kind)
 {
+    const StartedVoice asked = {kind, volume};
     if (running_headless())
-        return start_virtual(sample);
+        return start_virtual(sample, asked);
     const int standing = voice_standing_for(sample);
     if (standing >= 0)
         return standing;
-    const StartedVoice asked = {kind, volume};
     const int voice = play_sample(sample, heard_volume(asked), pan, frequency, NO_LOOP);
     if (voice >= 0 && voice < LIBRARY_VOICES)
         started_voices[voice] = asked;
@@ -108,8 +113,7 @@ int start_voice(const SAMPLE* sample, int volume, int pan, int frequency, VoiceK
 void set_voice_percent(VoiceKind kind, int percent)
 {
     kind_percent[kind] = std::clamp(percent, 0, FULL_PERCENT);
-    if (!running_headless())
-        set_heard_volumes(kind);
+    set_heard_volumes(kind);
 }
 
 int voice_percent(VoiceKind kind)
@@ -125,7 +129,7 @@ void stop_voices_of(const SAMPLE* sample)
     }
     for (VirtualVoice& voice : virtual_voices)
         if (voice.sample == sample)
-            voice = {nullptr, 0};
+            voice = {nullptr, 0, 0};
 }
 
 bool voice_in_use(int voice)
@@ -133,6 +137,33 @@ bool voice_in_use(int voice)
     if (running_headless())
         return voice < VIRTUAL_VOICE_COUNT && virtual_voices[voice].sample;
     return voice_check(voice) != nullptr;
+}
+
+bool kind_sounding(VoiceKind kind)
+{
+    for (int voice = 0; voice < LIBRARY_VOICES; ++voice)
+        if (voice_in_use(voice) && started_voices[voice].kind == kind)
+            return true;
+    return false;
+}
+
+void stop_voices_of_kind(VoiceKind kind)
+{
+    for (int voice = 0; voice < LIBRARY_VOICES; ++voice) {
+        if (!voice_in_use(voice) || started_voices[voice].kind != kind)
+            continue;
+        if (running_headless())
+            virtual_voices[voice] = {nullptr, 0, 0};
+        else
+            deallocate_voice(voice);
+    }
+}
+
+int voice_volume(int voice)
+{
+    if (running_headless())
+        return voice < VIRTUAL_VOICE_COUNT ? virtual_voices[voice].volume : -1;
+    return voice_get_volume(voice);
 }
 
 void hold_all_voices()
@@ -162,7 +193,7 @@ void drop_held_voices()
 {
     if (virtual_voices_held)
         for (VirtualVoice& voice : virtual_voices)
-            voice = {nullptr, 0};
+            voice = {nullptr, 0, 0};
     virtual_voices_held = false;
     for (int held = 0; held < held_voice_count; ++held)
         deallocate_voice(held_voices[held]);
@@ -188,13 +219,13 @@ void advance_virtual_voices()
         return;
     for (VirtualVoice& voice : virtual_voices)
         if (voice.sample && --voice.ticks_left <= 0)
-            voice = {nullptr, 0};
+            voice = {nullptr, 0, 0};
 }
 
 void reset_voices()
 {
     for (VirtualVoice& voice : virtual_voices)
-        voice = {nullptr, 0};
+        voice = {nullptr, 0, 0};
     virtual_voices_held = false;
     held_voice_count = 0;
     for (int& percent : kind_percent)

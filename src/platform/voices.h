@@ -38,8 +38,9 @@ int start_voice(const SAMPLE* sample, int volume, int pan, int frequency, VoiceK
 
 // A kind's loudness, 0..FULL_PERCENT of the volumes its voices are started
 // at (kept within that range, so it only ever lowers a voice). A change is
-// heard at once on every voice of the kind, sounding or held by a pause; at 0
-// the voices go on unheard, in their places. Headless, only kept.
+// heard at once on every voice of the kind, sounding or held by a pause, and
+// on no voice of the other kind; at 0 the voices go on unheard, in their
+// places. Headless, the simulated voices take their new volumes alike.
 void set_voice_percent(VoiceKind kind, int percent);
 int voice_percent(VoiceKind kind);
 
@@ -47,6 +48,13 @@ int voice_percent(VoiceKind kind);
 void stop_voices_of(const SAMPLE* sample);
 // Whether voice number `voice` (0 or more) still has a sample on it.
 bool voice_in_use(int voice);
+// Whether any voice of `kind` has a sample on it (one a pause holds too).
+bool kind_sounding(VoiceKind kind);
+// Stops every voice of `kind`.
+void stop_voices_of_kind(VoiceKind kind);
+// The volume voice number `voice` (0 or more) sounds at now, its kind's
+// loudness taken in (the mixer's output level and mute are not).
+int voice_volume(int voice);
 
 // Pause: every voice that is playing stops where it is, and goes on from
 // there when released. Headless, the simulated voices stand still.
@@ -72,6 +80,7 @@ void reset_voices();
 struct VirtualVoice {
     const SAMPLE* sample;  // null when the voice is free
     int ticks_left;        // 60 Hz ticks until the sample has played out
+    int volume;            // as voice_volume gives it
 };
 constexpr int VIRTUAL_VOICE_COUNT = 64;
 

@@ -5,10 +5,12 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include "core/controls.h"
 #include "core/printable.h"
 #include "kept/best_runs.h"
 #include "platform/layout.h"
@@ -22,7 +24,8 @@ namespace {
 constexpr int REFUSED = 2;
 constexpr int GO_ON = -1;
 
-constexpr char USAGE[] =
+// The help, around the list of the keys no player can bind.
+constexpr char USAGE_BEFORE_FIXED_KEYS[] =
     "usage: duskdigger [--fullscreen | --window] [--scale N] [--record FILE | --watch FILE\n"
     "                  [--game N] [--at TIME]]\n"
     "       duskdigger --best | -h | --help | -V | --version\n"
@@ -47,11 +50,28 @@ constexpr char USAGE[] =
     "are digits only. Each option is given once; -- ends the options, and nothing may\n"
     "follow it. A refused command line exits with 2 before any window opens.\n"
     "On the title: any key plays, R shows the best runs, O (pad: Y) the options and\n"
-    "the controls, where every key can be bound again; F3 story on or off; ESC quits.\n"
+    "the controls, where any key but ";
+constexpr char USAGE_AFTER_FIXED_KEYS[] =
+    " can be bound again;\n"
+    "F3 story on or off; ESC quits.\n"
     "The pictures and sounds are taken from the first folder holding intro.bmp of:\n"
     "$DUSKDIGGER_DATA, the working directory, the program's folder and its run/,\n"
     "PREFIX/share/games/duskdigger for a program in PREFIX/lib/games/duskdigger, and\n"
     "duskdigger/ in each of $XDG_DATA_DIRS (/usr/local/share:/usr/share when unset).\n";
+
+// The fixed keys' words, each once, in a list: "ESC, ENTER, F11, - and =".
+std::string fixed_keys_listed()
+{
+    std::string words[FIXED_KEY_COUNT];
+    int count = 0;
+    for (const FixedKey& fixed : fixed_keys)
+        if (std::find(words, words + count, fixed.word) == words + count)
+            words[count++] = fixed.word;
+    std::string list = words[0];
+    for (int i = 1; i < count; ++i)
+        list += (i + 1 < count ? ", " : " and ") + words[i];
+    return list;
+}
 
 int refuse(const std::string& message)
 {
@@ -255,7 +275,7 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
         return refuse("--record and --watch do not go together");
 
     if (is_given(OPTION_HELP)) {
-        std::cout << USAGE;
+        std::cout << USAGE_BEFORE_FIXED_KEYS << fixed_keys_listed() << USAGE_AFTER_FIXED_KEYS;
         return 0;
     }
     if (is_given(OPTION_BEST)) {

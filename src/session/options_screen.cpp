@@ -7,6 +7,7 @@
 #include "core/input.h"
 #include "kept/settings.h"
 #include "media/images.h"
+#include "media/music_preview.h"
 #include "media/sounds.h"
 #include "platform/display.h"
 #include "platform/input_devices.h"
@@ -71,7 +72,11 @@ int stepped_volume(int volume, int step)
 void change_display(int) { toggle_display_mode(); }
 void change_scale(int step) { step_window_scale(step); }
 void change_fit(int) { choose_whole_full_screen(!display_choices().whole_full_screen); }
-void change_music(int step) { set_sound_volumes(stepped_volume(music_volume(), step), effects_volume()); }
+void change_music(int step)
+{
+    set_sound_volumes(stepped_volume(music_volume(), step), effects_volume());
+    preview_music();
+}
 void change_effects(int step)
 {
     set_sound_volumes(music_volume(), stepped_volume(effects_volume(), step));

@@ -7,6 +7,7 @@
 #include "hero/inventory.h"
 #include "kept/best_runs.h"
 #include "kept/kept_sessions.h"
+#include "media/music_preview.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -48,6 +49,7 @@ void reset_program()
     reset_focus();
     clear_quit_request();
     reset_sounds();
+    reset_music_preview();
     reset_voices();
     release_all_keys();
     finish_recording();

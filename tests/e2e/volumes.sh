@@ -15,7 +15,6 @@ window_setup "GAME_BINARY DATA_DIR CHANGES_BINARY" "$@"
 changes_binary=$(readlink -f "$3")
 config="$work/config"
 game_env=("XDG_CONFIG_HOME=$config")
-readonly RATE=44100
 readonly MEASURED_FROM=2  # seconds after the music's first sound
 readonly MEASURED_TO=8    # the title's music lasts 38 s: its level over six of them is steady
 readonly CAPTURE_SECONDS=40  # for the music to start and the seconds measured, on a loaded machine
@@ -23,23 +22,6 @@ readonly CAPTURE_SECONDS=40  # for the music to start and the seconds measured, 
 # The file device takes every period at once; one period of 10 ms, the
 # library's mixing step, makes the capture run in real time.
 printf '[sound]\nalsa_fragsize = 441\n' > "$work/home/.allegrorc"
-
-# The capture as signed 16-bit values, left and right a line.
-sample_pairs() {
-    sox --ignore-length "$1" -t s16 - 2>/dev/null | od -An -v -td2 -w4
-}
-
-# The first pair (counted from 0) with a value beyond 1 LSB, or nothing.
-first_sound() {
-    sample_pairs "$1" | awk '$1 > 1 || $1 < -1 || $2 > 1 || $2 < -1 { print NR - 1; exit }'
-}
-
-# How many pairs a capture holds by now.
-captured_pairs() {
-    local bytes
-    bytes=$(stat -c %s "$1" 2>/dev/null || echo 0)
-    echo $(((bytes > 44 ? bytes - 44 : 0) / 4))
-}
 
 # Plays the title with the given volumes until the capture holds PAIRS pairs
 # (or, when PAIRS is "music", MEASURED_TO seconds past the music's first

@@ -230,6 +230,27 @@ hold_key() {
     xdotool keyup "$1"
 }
 
+# The sound the program makes, as window_setup's ALSA device records it: RATE
+# pairs of left and right a second, in real time.
+readonly RATE=44100
+
+# The capture as signed 16-bit values, left and right a line.
+sample_pairs() {
+    sox --ignore-length "$1" -t s16 - 2>/dev/null | od -An -v -td2 -w4
+}
+
+# The first pair (counted from 0) with a value beyond 1 LSB, or nothing.
+first_sound() {
+    sample_pairs "$1" | awk '$1 > 1 || $1 < -1 || $2 > 1 || $2 < -1 { print NR - 1; exit }'
+}
+
+# How many pairs a capture holds by now.
+captured_pairs() {
+    local bytes
+    bytes=$(stat -c %s "$1" 2>/dev/null || echo 0)
+    echo $(((bytes > 44 ? bytes - 44 : 0) / 4))
+}
+
 shot_count=0
 # A screenshot of the game's window, uncompressed (quick to write and read),
 # named after LABEL; its file name goes to $shot.

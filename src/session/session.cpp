@@ -14,13 +14,13 @@
 #include "platform/quit.h"
 #include "platform/system.h"
 #include "play/play.h"
+#include "screens/game_summary.h"
+#include "screens/screens.h"
+#include "screens/start_up.h"
+#include "screens/title.h"
 #include "scripts/recording.h"
 #include "scripts/watch.h"
 #include "session/command_line.h"
-#include "session/game_summary.h"
-#include "session/screens.h"
-#include "session/start_up.h"
-#include "session/title.h"
 #include "world/tile_map.h"
 
 namespace {

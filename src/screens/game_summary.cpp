@@ -1,5 +1,5 @@
 // The game's summary: how far the game went, kept pass by pass, entered in the best-runs table and shown as the game ends.
-#include "session/game_summary.h"
+#include "screens/game_summary.h"
 
 #include <allegro.h>
 

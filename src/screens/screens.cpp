@@ -1,5 +1,5 @@
 // Story and success screens: full-screen pictures that wait for a key.
-#include "session/screens.h"
+#include "screens/screens.h"
 
 #include <allegro.h>
 

@@ -1,5 +1,5 @@
 // The menu screens' loop: each frame's presses taken in order, the picture drawn and shown, the settings kept.
-#include "session/menu_loop.h"
+#include "screens/menu_loop.h"
 
 #include "core/game_state.h"
 #include "kept/settings.h"

@@ -1,5 +1,5 @@
 // Title screen: the picture, the key legend, the best run, the story switch and the scrolling band.
-#include "session/title.h"
+#include "screens/title.h"
 
 #include <allegro.h>
 
@@ -17,10 +17,10 @@
 #include "platform/quit.h"
 #include "play/mute_mark.h"
 #include "render/drawing.h"
-#include "session/best_runs_screen.h"
-#include "session/options_screen.h"
-#include "session/screens.h"
-#include "session/start_up.h"
+#include "screens/best_runs_screen.h"
+#include "screens/options_screen.h"
+#include "screens/screens.h"
+#include "screens/start_up.h"
 
 int32_t title_scroll_x = 0;
 

@@ -1,5 +1,5 @@
 // The best-runs screen: the table, opened from the title; the arrows choose a run and ENTER watches it.
-#include "session/best_runs_screen.h"
+#include "screens/best_runs_screen.h"
 
 #include <allegro.h>
 
@@ -24,9 +24,9 @@
 #include "platform/quit.h"
 #include "play/mute_mark.h"
 #include "render/drawing.h"
+#include "screens/screens.h"
+#include "screens/start_up.h"
 #include "scripts/recording_file.h"
-#include "session/screens.h"
-#include "session/start_up.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The controls screen: each action's key and pad button side by side, rebound with ENTER and the new key.
-#include "session/controls_screen.h"
+#include "screens/controls_screen.h"
 
 #include "core/game_state.h"
 #include "core/input.h"
 #include "media/images.h"
 #include "render/drawing.h"
-#include "session/controls_menu.h"
-#include "session/menu_loop.h"
+#include "screens/controls_menu.h"
+#include "screens/menu_loop.h"
 
 namespace {
 

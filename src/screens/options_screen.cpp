@@ -1,5 +1,5 @@
 // The options screen: every choice of the settings file seen and changed in the game, each acting and kept at once.
-#include "session/options_screen.h"
+#include "screens/options_screen.h"
 
 #include <cstdio>
 
@@ -11,10 +11,10 @@
 #include "platform/display.h"
 #include "platform/input_devices.h"
 #include "render/drawing.h"
-#include "session/controls_screen.h"
-#include "session/menu_keys.h"
-#include "session/menu_loop.h"
-#include "session/start_up.h"
+#include "screens/controls_screen.h"
+#include "screens/menu_keys.h"
+#include "screens/menu_loop.h"
+#include "screens/start_up.h"
 
 namespace {
 

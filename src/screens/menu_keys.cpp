@@ -1,5 +1,5 @@
 // Menu keys: the arrows, ENTER and ESC of the screens between games, the same whatever the player binds.
-#include "session/menu_keys.h"
+#include "screens/menu_keys.h"
 
 #include <allegro.h>
 

@@ -6,7 +6,7 @@
 #include "media/images.h"
 #include "render/drawing.h"
 #include "screens/controls_menu.h"
-#include "screens/menu_loop.h"
+#include "screens/frame_loop.h"
 
 namespace {
 
@@ -24,6 +24,9 @@ constexpr int ROW_RING_X = 36;                   // the reset row's ring, at 36,
 constexpr int ROW_RING_SOURCE_Y = 632;
 constexpr int ROW_RING_WIDTH = 728;
 constexpr int NOTE_Y = 490;
+// The sound-off mark inside the panel's lower right corner, clear of its
+// border, between the reset row's ring and the note, which may be wide.
+constexpr MuteMarkPlace MUTE_MARK_PLACE = {452, 766};
 
 ControlsMenu menu;  // the screen's cursor, waiting cell and note, fresh each time it opens
 
@@ -57,10 +60,29 @@ bool take_press(const KeyPress& press)
     return take_controls_press(menu, bindings, press, keyboard.alt_down);
 }
 
+void open_controls()
+{
+    menu = ControlsMenu{};
+}
+
+const Screen controls_screen = {
+    open_controls,           // enter
+    take_press,              // take_press
+    nullptr,                 // step
+    draw_controls,           // draw
+    nullptr,                 // push: the whole picture
+    nullptr,                 // leave
+    nullptr,                 // switched
+    {SWITCH_OFF, SWITCH_OFF},  // switches: a press of M or F1 may be a key being bound
+    false,                   // reads_own_input
+    MUTE_MARK_PLACE,         // mute_mark
+    0,                       // closing_rest_ticks
+    nullptr,                 // waits_for_input
+};
+
 }  // namespace
 
 void run_controls_screen()
 {
-    menu = ControlsMenu{};
-    run_menu_screen({take_press, draw_controls, false});
+    run_screen(controls_screen);
 }

@@ -12,8 +12,8 @@
 #include "platform/input_devices.h"
 #include "render/drawing.h"
 #include "screens/controls_screen.h"
+#include "screens/frame_loop.h"
 #include "screens/menu_keys.h"
-#include "screens/menu_loop.h"
 #include "screens/start_up.h"
 
 namespace {
@@ -35,6 +35,9 @@ constexpr int BAR_NUMBER_GAP = 14;    // between a bar and its number
 constexpr int NOTE_Y = 480;           // under the rows: when the chosen row's change acts
 constexpr int VOLUME_STEP = 10;
 constexpr int LOUDEST = 100;
+// The sound-off mark inside the panel's lower right corner, clear of its
+// border, under the last row's ring and right of the widest note.
+constexpr MuteMarkPlace MUTE_MARK_PLACE = {470, 766};
 
 // One row: what it shows, how LEFT (-1) and RIGHT (+1) change it, and when the change acts.
 struct OptionRow {
@@ -154,13 +157,32 @@ bool take_press(const KeyPress& press)
     return false;
 }
 
+void open_options()
+{
+    finish_loading();
+    hold_over_escape();
+    chosen = 0;
+}
+
+const Screen options_screen = {
+    open_options,                        // enter
+    take_press,                          // take_press
+    nullptr,                             // step
+    draw_options,                        // draw
+    nullptr,                             // push: the whole picture
+    nullptr,                             // leave
+    nullptr,                             // switched
+    {SWITCH_NEW_DOWN, SWITCH_NEW_DOWN},  // switches: M and F1 as everywhere
+    false,                               // reads_own_input
+    MUTE_MARK_PLACE,                     // mute_mark
+    0,                                   // closing_rest_ticks
+    nullptr,                             // waits_for_input
+};
+
 }  // namespace
 
 // The title's music plays on, so a change of its volume is heard at once.
 void run_options_screen()
 {
-    finish_loading();
-    hold_over_escape();
-    chosen = 0;
-    run_menu_screen({take_press, draw_options, true});
+    run_screen(options_screen);
 }

@@ -15,9 +15,9 @@
 #include "platform/input_devices.h"
 #include "platform/keyboard.h"
 #include "platform/quit.h"
-#include "play/mute_mark.h"
 #include "render/drawing.h"
 #include "screens/best_runs_screen.h"
+#include "screens/frame_loop.h"
 #include "screens/options_screen.h"
 #include "screens/screens.h"
 #include "screens/start_up.h"
@@ -64,26 +64,118 @@ void restore_band_rows()
     draw_copy(title_image, back_buffer, 0, BAND_Y, 0, BAND_Y, BAND_WIDTH, title_scroll_image->h);
 }
 
-// F1, F3 and M act once per press: the presses are forgotten around a short pause.
-void pause_after_switch()
+// The title's state through a visit.
+int32_t key_hold_frames = 0;
+bool whole_picture_due = true;
+bool music_due = true;
+bool r_was_down = false;        // R opens the table once per press
+bool o_was_down = false;        // O (the pad's Y) opens the options once per press
+bool back_from_screen = false;  // until the keys that opened and closed a screen are let go, no key counts
+
+void open_title()
 {
-    forget_key_presses();
-    wait_ticks(SWITCH_PAUSE_TICKS);
-    forget_key_presses();
+    key_hold_frames = 0;
+    whole_picture_due = true;
+    music_due = true;
+    r_was_down = o_was_down = back_from_screen = false;
 }
 
-// M acts on its press: a tap too short for any read to see it held mutes
-// all the same, where F1 and F3 act while held.
-bool mute_press_waiting()
+// F1, F3 and M act once per press: the presses are forgotten around a short pause.
+void after_switch()
 {
-    for (int p = 0; p < key_presses.count; ++p) {
-        const KeyPress& press = key_presses.in_order[p];
-        if (press.scancode != 0 ? press.scancode == bindings.key[ACTION_MUTE]
-                                : press.pad_input >= 0 && press.pad_input == bindings.pad[ACTION_MUTE])
-            return true;
+    key_hold_frames = 0;
+    whole_picture_due = true;
+    rest_before_next_frame(SWITCH_PAUSE_TICKS);
+}
+
+// R and O open their screens over the title, which is drawn whole again as they close.
+bool opened_a_screen()
+{
+    const bool r_down = scancode_down(KEY_R);
+    const bool o_down = scancode_down(KEY_O) || device_pad.held[pad_controls[OPTIONS_BUTTON].device_input];
+    const bool r_pressed = r_down && !r_was_down;
+    if (r_pressed || (o_down && !o_was_down)) {
+        if (r_pressed) {
+            run_best_runs_screen();
+            music_due = true;
+        } else {
+            run_options_screen();
+        }
+        key_hold_frames = 0;
+        whole_picture_due = true;
+        back_from_screen = r_was_down = o_was_down = true;
+        return true;
+    }
+    r_was_down = r_down;
+    o_was_down = o_down;
+    if (back_from_screen) {
+        back_from_screen = r_down || o_down || key_down(INPUT_ESC);
+        forget_key_presses();
     }
     return false;
 }
+
+// Nothing takes the presses here, so one press stays waiting and the
+// screen leaves eight frames later even if the key was let go.
+ScreenStep title_step()
+{
+    // At the program's start the title shows while its sounds are still
+    // being decoded: the music and the speech start once they are.
+    if (music_due && title_sounds_loaded()) {
+        enter_screen(intro_music);
+        music_due = false;
+    }
+    play_intro_speech_when_loaded();
+    if (opened_a_screen())
+        return SCREEN_AGAIN;
+    if (!key_press_waiting())
+        return SCREEN_GOES_ON;
+    if (scancode_down(KEY_F3)) {
+        flip_story();
+        after_switch();
+        return SCREEN_AGAIN;
+    }
+    return held_long_enough(key_hold_frames) ? SCREEN_LEAVES : SCREEN_GOES_ON;
+}
+
+void draw_title()
+{
+    if (whole_picture_due)
+        draw_title_picture();
+    else
+        restore_band_rows();
+    draw_title_scroll();
+}
+
+// Between switches only the band's rows go to the display.
+FramePush title_push()
+{
+    const FramePush push = whole_picture_due ? PUSH_WHOLE : FramePush{true, false, BAND_Y, title_scroll_image->h};
+    whole_picture_due = false;
+    return push;
+}
+
+void close_title()
+{
+    leave_screen();
+    if (key_down(INPUT_ESC))
+        request_quit(0);
+}
+
+const Screen title_screen = {
+    open_title,                            // enter
+    nullptr,                               // take_press: any press is "a key"
+    title_step,                            // step
+    draw_title,                            // draw
+    title_push,                            // push
+    close_title,                           // leave
+    after_switch,                          // switched
+    {SWITCH_ANY_PRESS, SWITCH_WHILE_HELD},  // switches: M on its press, however short; F1 while held, as F3
+    false,                                 // reads_own_input
+    MUTE_MARK_ON_SCREENS,                  // mute_mark
+    SCREEN_CLOSING_REST_TICKS,             // closing_rest_ticks
+    nullptr,                               // waits_for_input
+};
 
 }  // namespace
 
@@ -95,81 +187,9 @@ void draw_title_scroll()
         title_scroll_x = 0;
 }
 
-// Nothing takes the presses here, so one press stays waiting and the
-// screen leaves eight frames later even if the key was let go.
 void run_title_screen()
 {
-    int32_t key_hold_frames = 0;
-    bool whole_picture_due = true;
-    bool music_due = true;
-    bool r_was_down = false;        // R opens the table once per press
-    bool o_was_down = false;        // O (the pad's Y) opens the options once per press
-    bool back_from_screen = false;  // until the keys that opened and closed a screen are let go, no key counts
-    while (!quit_requested()) {
-        const int32_t frame_tick = game.tick_count;
-        // At the program's start the title shows while its sounds are still
-        // being decoded: the music and the speech start once they are.
-        if (music_due && title_sounds_loaded()) {
-            enter_screen(intro_music);
-            music_due = false;
-        }
-        play_intro_speech_when_loaded();
-        if (whole_picture_due)
-            draw_title_picture();
-        else
-            restore_band_rows();
-        read_input();
-        const bool r_down = scancode_down(KEY_R);
-        const bool o_down = scancode_down(KEY_O) || device_pad.held[pad_controls[OPTIONS_BUTTON].device_input];
-        const bool r_pressed = r_down && !r_was_down;
-        if (r_pressed || (o_down && !o_was_down)) {
-            if (r_pressed) {
-                run_best_runs_screen();
-                music_due = true;
-            } else {
-                run_options_screen();
-            }
-            key_hold_frames = 0;
-            whole_picture_due = true;
-            back_from_screen = r_was_down = o_was_down = true;
-            continue;
-        }
-        r_was_down = r_down;
-        o_was_down = o_down;
-        if (back_from_screen) {
-            back_from_screen = r_down || o_down || key_down(INPUT_ESC);
-            forget_key_presses();
-        }
-        if (key_press_waiting()) {
-            if (key_down(INPUT_F1) || scancode_down(KEY_F3) || mute_press_waiting()) {
-                if (key_down(INPUT_F1))
-                    toggle_display_mode();
-                else if (scancode_down(KEY_F3))
-                    flip_story();
-                else
-                    toggle_mute();
-                key_hold_frames = 0;
-                whole_picture_due = true;
-                pause_after_switch();
-                continue;
-            }
-            if (held_long_enough(key_hold_frames))
-                break;
-        }
-        draw_title_scroll();
-        if (whole_picture_due) {
-            present_picture(back_buffer);
-            show_mute_mark(MUTE_MARK_TOP_ON_SCREENS);
-        } else
-            present_picture_rows(back_buffer, BAND_Y, title_scroll_image->h);
-        whole_picture_due = false;
-        keep_settings();
-        wait_for_tick_after(frame_tick);
-    }
-
-    leave_screen();
-    if (key_down(INPUT_ESC))
-        request_quit(0);
+    run_screen(title_screen);
 }
 
 void reset_title()

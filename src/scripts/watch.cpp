@@ -6,7 +6,6 @@
 #include <iostream>
 #include <string>
 
-#include "core/controls.h"
 #include "core/game_state.h"
 #include "core/hold.h"
 #include "core/input.h"
@@ -22,6 +21,7 @@
 #include "play/frame_step.h"
 #include "play/pause.h"
 #include "play/play.h"
+#include "play/switch_keys.h"
 #include "scripts/progress_bar.h"
 #include "scripts/recording.h"
 #include "scripts/seek.h"
@@ -219,13 +219,7 @@ int viewer_key_of(int scancode)
 // While paused no pass reads the player's keys of sound and full screen: the viewer does.
 void display_key_while_paused(int scancode)
 {
-    if (!viewer_paused || scancode <= 0)
-        return;
-    if (scancode == bindings.key[ACTION_MUTE])
-        toggle_mute();
-    else if (scancode == bindings.key[ACTION_FULL_SCREEN])
-        toggle_display_mode();
-    else
+    if (!viewer_paused || !take_switch_press(scancode))
         return;
     redraw_paused_frame();
     show_picture();

@@ -262,6 +262,7 @@ const Screen table_screen = {
     open_table,                     // enter
     take_table_press,               // take_press
     table_step,                     // step
+    nullptr,                        // after_step
     draw_the_table,                 // draw
     table_push,                     // push
     close_table,                    // leave

@@ -69,6 +69,7 @@ const Screen controls_screen = {
     open_controls,           // enter
     take_press,              // take_press
     nullptr,                 // step
+    nullptr,                 // after_step
     draw_controls,           // draw
     nullptr,                 // push: the whole picture
     nullptr,                 // leave

@@ -81,11 +81,14 @@ void run_screen(const Screen& screen)
             if (step == SCREEN_LEAVES)
                 break;
             again = step == SCREEN_AGAIN || rest_asked > 0;
+            going_on = step != SCREEN_LAST;
         }
         if (again) {
             rest_if_asked();
             continue;
         }
+        if (screen.after_step)
+            screen.after_step();
         if (screen.draw)
             screen.draw();
         push_frame(screen);

@@ -10,8 +10,9 @@
 // What a screen's step asks of the frame loop.
 enum ScreenStep {
     SCREEN_GOES_ON,   // the frame is drawn, pushed and waited out
-    SCREEN_LEAVES,    // the screen closes at once, nothing more shown (a press taken that leaves
-                      // closes it after its frame is shown)
+    SCREEN_LEAVES,    // the screen closes at once, nothing more shown
+    SCREEN_LAST,      // this frame is finished and waited out, then the screen closes (as after
+                      // a press taken that leaves)
     SCREEN_AGAIN,     // nothing is shown: the next frame begins at once (a screen opened over it has just closed)
 };
 
@@ -31,6 +32,8 @@ struct Screen {
     bool (*take_press)(const KeyPress& press);  // each press of the frame in order; true when it leaves.
                                                 // Null: the presses stay for step (a screen waiting for "a key")
     ScreenStep (*step)();                       // one tick's work, after the presses; null: it goes on
+    void (*after_step)();                       // the rules' work after their pass, before the draw
+                                                // (the summary's note of the pass)
     void (*draw)();                             // the frame composed into back_buffer
     FramePush (*push)();                        // what goes to the display; null: the whole picture
     void (*leave)();                            // as it closes
@@ -47,8 +50,8 @@ struct Screen {
 
 // Frames of `screen` until it leaves or the program is asked to end: the
 // input read, M and F1 as the screen reads them, its presses and its step,
-// its picture drawn and pushed once, the settings kept, the wait for the
-// tick. No press made before it opens acts on it, nor any left as it closes
+// what follows the step, its picture drawn and pushed once, the settings
+// kept, the wait for the tick. No press made before it opens acts on it, nor any left as it closes
 // on the screen it goes back to.
 void run_screen(const Screen& screen);
 

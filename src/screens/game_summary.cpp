@@ -139,6 +139,7 @@ const Screen summary_screen = {
     open_summary,               // enter
     nullptr,                    // take_press: the first press leaves
     summary_step,               // step
+    nullptr,                    // after_step
     nullptr,                    // draw: drawn once, its line once
     summary_push,               // push
     nullptr,                    // leave

@@ -168,6 +168,7 @@ const Screen options_screen = {
     open_options,                        // enter
     take_press,                          // take_press
     nullptr,                             // step
+    nullptr,                             // after_step
     draw_options,                        // draw
     nullptr,                             // push: the whole picture
     nullptr,                             // leave

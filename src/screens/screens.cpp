@@ -85,6 +85,7 @@ Screen picture_screen(void (*enter)(), ScreenStep (*step)(), void (*draw)(), voi
         enter,                          // enter
         nullptr,                        // take_press: any press is "a key"
         step,                           // step
+        nullptr,                        // after_step
         draw,                           // draw
         nullptr,                        // push: the whole picture
         leave,                          // leave

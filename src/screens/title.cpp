@@ -166,6 +166,7 @@ const Screen title_screen = {
     open_title,                            // enter
     nullptr,                               // take_press: any press is "a key"
     title_step,                            // step
+    nullptr,                               // after_step
     draw_title,                            // draw
     title_push,                            // push
     close_title,                           // leave

@@ -9,8 +9,8 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "platform/clock.h"
+#include "screens/viewer_screen.h"
 #include "scripts/script.h"
-#include "scripts/watch.h"
 #include "support/game_fixture.h"
 #include "world/world_layers.h"
 

@@ -269,6 +269,7 @@ const Screen table_screen = {
     nullptr,                        // switched
     {SWITCH_NEW_DOWN, SWITCH_OFF},  // switches: M, as on the title
     false,                          // reads_own_input
+    true,                           // keeps_settings
     MUTE_MARK_ON_SCREENS,           // mute_mark
     SCREEN_CLOSING_REST_TICKS,      // closing_rest_ticks
     nullptr,                        // waits_for_input

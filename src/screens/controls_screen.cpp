@@ -76,6 +76,7 @@ const Screen controls_screen = {
     nullptr,                 // switched
     {SWITCH_OFF, SWITCH_OFF},  // switches: a press of M or F1 may be a key being bound
     false,                   // reads_own_input
+    true,                    // keeps_settings
     MUTE_MARK_PLACE,         // mute_mark
     0,                       // closing_rest_ticks
     nullptr,                 // waits_for_input

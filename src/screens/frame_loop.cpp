@@ -92,7 +92,8 @@ void run_screen(const Screen& screen)
         if (screen.draw)
             screen.draw();
         push_frame(screen);
-        keep_settings();
+        if (screen.keeps_settings)
+            keep_settings();
         wait_for_tick_after(frame_tick);
     }
     if (screen.leave)

@@ -41,6 +41,7 @@ struct Screen {
     SwitchKeys switches;                        // how M and F1 read here
     bool reads_own_input;                       // the game's pass reads the input itself, and takes
                                                 // M and F1 where its rules need them
+    bool keeps_settings;                        // the player's changes go to the settings file each frame
     MuteMarkPlace mute_mark;                    // where the sound-off mark sits over a whole picture
     int32_t closing_rest_ticks;                 // rested as it closes, the presses then forgotten, so
                                                 // the key that left does not act again

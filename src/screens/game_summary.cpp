@@ -146,6 +146,7 @@ const Screen summary_screen = {
     nullptr,                    // switched
     {SWITCH_OFF, SWITCH_OFF},   // switches: every key leaves
     false,                      // reads_own_input
+    true,                       // keeps_settings
     {MUTE_MARK_TOP_IN_PLAY, MUTE_MARK_RIGHT},  // mute_mark: over the game's last picture, as in play
     0,                          // closing_rest_ticks
     nullptr,                    // waits_for_input

@@ -175,6 +175,7 @@ const Screen options_screen = {
     nullptr,                             // switched
     {SWITCH_NEW_DOWN, SWITCH_NEW_DOWN},  // switches: M and F1 as everywhere
     false,                               // reads_own_input
+    true,                                // keeps_settings
     MUTE_MARK_PLACE,                     // mute_mark
     0,                                   // closing_rest_ticks
     nullptr,                             // waits_for_input

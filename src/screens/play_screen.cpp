@@ -32,6 +32,7 @@ const Screen play_screen = {
     nullptr,                     // switched
     {SWITCH_OFF, SWITCH_OFF},    // switches: the pass takes them where its rules need them
     true,                        // reads_own_input
+    true,                        // keeps_settings
     {0, 0},                      // mute_mark: the pass shows it under the score bar
     0,                           // closing_rest_ticks
     game_paused,                 // waits_for_input: a paused game changes only on a key

@@ -92,6 +92,7 @@ Screen picture_screen(void (*enter)(), ScreenStep (*step)(), void (*draw)(), voi
         nullptr,                        // switched
         {SWITCH_NEW_DOWN, SWITCH_OFF},  // switches: M only, F1 is a key that leaves
         false,                          // reads_own_input
+        true,                           // keeps_settings
         MUTE_MARK_ON_SCREENS,           // mute_mark
         SCREEN_CLOSING_REST_TICKS,      // closing_rest_ticks
         nullptr,                        // waits_for_input

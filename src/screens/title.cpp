@@ -173,6 +173,7 @@ const Screen title_screen = {
     after_switch,                          // switched
     {SWITCH_ANY_PRESS, SWITCH_WHILE_HELD},  // switches: M on its press, however short; F1 while held, as F3
     false,                                 // reads_own_input
+    true,                                  // keeps_settings
     MUTE_MARK_ON_SCREENS,                  // mute_mark
     SCREEN_CLOSING_REST_TICKS,             // closing_rest_ticks
     nullptr,                               // waits_for_input

@@ -18,8 +18,8 @@
 #include "screens/screens.h"
 #include "screens/start_up.h"
 #include "screens/title.h"
+#include "screens/viewer_screen.h"
 #include "scripts/recording.h"
-#include "scripts/watch.h"
 #include "session/command_line.h"
 #include "world/tile_map.h"
 

@@ -24,9 +24,10 @@ constexpr int ROW_RING_X = 36;                   // the reset row's ring, at 36,
 constexpr int ROW_RING_SOURCE_Y = 632;
 constexpr int ROW_RING_WIDTH = 728;
 constexpr int NOTE_Y = 490;
-// The sound-off mark inside the panel's lower right corner, clear of its
-// border, between the reset row's ring and the note, which may be wide.
-constexpr MuteMarkPlace MUTE_MARK_PLACE = {452, 766};
+// The sound-off mark in the sky right of the heading, clear of the stars,
+// the moon and the panel's border: inside the panel the rows, the reset
+// row's ring and the widest note leave it no room.
+constexpr MuteMarkPlace MUTE_MARK_PLACE = {52, 690};
 
 ControlsMenu menu;  // the screen's cursor, waiting cell and note, fresh each time it opens
 

@@ -9,10 +9,8 @@
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
-#include "platform/display.h"
 #include "platform/input_devices.h"
 #include "platform/keyboard.h"
-#include "platform/quit.h"
 #include "render/drawing.h"
 #include "screens/frame_loop.h"
 

@@ -29,8 +29,9 @@ constexpr FramePush PUSH_NOTHING = {false, false, 0, 0};
 // One screen, as the frame loop runs it. Every hook may be null: nothing to do there.
 struct Screen {
     void (*enter)();                            // as it opens, before its first frame
-    bool (*take_press)(const KeyPress& press);  // each press of the frame in order; true when it leaves.
-                                                // Null: the presses stay for step (a screen waiting for "a key")
+    bool (*take_press)(const KeyPress& press);  // each press of the frame in order; true when it
+                                                // leaves after this frame. Null: the presses stay
+                                                // for step (a screen waiting for "a key")
     ScreenStep (*step)();                       // one tick's work, after the presses; null: it goes on
     void (*after_step)();                       // the rules' work after their pass, before the draw
                                                 // (the summary's note of the pass)
@@ -52,8 +53,8 @@ struct Screen {
 // Frames of `screen` until it leaves or the program is asked to end: the
 // input read, M and F1 as the screen reads them, its presses and its step,
 // what follows the step, its picture drawn and pushed once, the settings
-// kept, the wait for the tick. No press made before it opens acts on it, nor any left as it closes
-// on the screen it goes back to.
+// kept, the wait for the tick. No press made before it opens acts on it,
+// nor any left as it closes on the screen it goes back to.
 void run_screen(const Screen& screen);
 
 // Asked during a step: before the next frame the loop rests `ticks`, every

@@ -171,9 +171,7 @@ TEST_F(MenuTest, MenusAnswerTheFixedKeysAndTheBoundMovesAndGoBackOnTheBoundGiveU
         EXPECT_EQ(menu_ask_of(c.press, c.alt_down), c.asked) << c.what;
 
     // On a screen: the controls screen goes back on Start and not on Back.
-    drive_input_from(nullptr);
     frames_shown = 0;
-    keys_by_frame = {};
     virtual_tick_hook = [] {
         if (frames_shown++ == 2)
             add_key_press(pad_press(BACK_BUTTON));

@@ -67,20 +67,20 @@ void open_controls()
 }
 
 const Screen controls_screen = {
-    open_controls,           // enter
-    take_press,              // take_press
-    nullptr,                 // step
-    nullptr,                 // after_step
-    draw_controls,           // draw
-    nullptr,                 // push: the whole picture
-    nullptr,                 // leave
-    nullptr,                 // switched
+    open_controls,             // enter
+    take_press,                // take_press
+    nullptr,                   // step
+    nullptr,                   // after_step
+    draw_controls,             // draw
+    nullptr,                   // push: the whole picture
+    nullptr,                   // leave
+    nullptr,                   // switched
     {SWITCH_OFF, SWITCH_OFF},  // switches: a press of M or F1 may be a key being bound
-    false,                   // reads_own_input
-    true,                    // keeps_settings
-    MUTE_MARK_PLACE,         // mute_mark
-    0,                       // closing_rest_ticks
-    nullptr,                 // waits_for_input
+    false,                     // reads_own_input
+    true,                      // keeps_settings
+    MUTE_MARK_PLACE,           // mute_mark
+    0,                         // closing_rest_ticks
+    nullptr,                   // waits_for_input
 };
 
 }  // namespace

@@ -133,20 +133,20 @@ FramePush summary_push()
 }
 
 const Screen summary_screen = {
-    open_summary,               // enter
-    nullptr,                    // take_press: the first press leaves
-    summary_step,               // step
-    nullptr,                    // after_step
-    nullptr,                    // draw: drawn once, its line once
-    summary_push,               // push
-    nullptr,                    // leave
-    nullptr,                    // switched
-    {SWITCH_OFF, SWITCH_OFF},   // switches: every key leaves
-    false,                      // reads_own_input
-    true,                       // keeps_settings
+    open_summary,                              // enter
+    nullptr,                                   // take_press: the first press leaves
+    summary_step,                              // step
+    nullptr,                                   // after_step
+    nullptr,                                   // draw: drawn once, its line once
+    summary_push,                              // push
+    nullptr,                                   // leave
+    nullptr,                                   // switched
+    {SWITCH_OFF, SWITCH_OFF},                  // switches: every key leaves
+    false,                                     // reads_own_input
+    true,                                      // keeps_settings
     {MUTE_MARK_TOP_IN_PLAY, MUTE_MARK_RIGHT},  // mute_mark: over the game's last picture, as in play
-    0,                          // closing_rest_ticks
-    nullptr,                    // waits_for_input
+    0,                                         // closing_rest_ticks
+    nullptr,                                   // waits_for_input
 };
 
 }  // namespace

@@ -22,20 +22,20 @@ FramePush pushed_by_the_pass()
 }
 
 const Screen play_screen = {
-    start_game_summary,          // enter
-    nullptr,                     // take_press: the pass reads its own keys
-    play_step,                   // step
-    note_pass_played,            // after_step: the summary's note of how far the game went
-    nullptr,                     // draw: the pass composes
-    pushed_by_the_pass,          // push
-    record_game_end,             // leave
-    nullptr,                     // switched
-    {SWITCH_OFF, SWITCH_OFF},    // switches: the pass takes them where its rules need them
-    true,                        // reads_own_input
-    true,                        // keeps_settings
-    {0, 0},                      // mute_mark: the pass shows it under the score bar
-    0,                           // closing_rest_ticks
-    game_paused,                 // waits_for_input: a paused game changes only on a key
+    start_game_summary,        // enter
+    nullptr,                   // take_press: the pass reads its own keys
+    play_step,                 // step
+    note_pass_played,          // after_step: the summary's note of how far the game went
+    nullptr,                   // draw: the pass composes
+    pushed_by_the_pass,        // push
+    record_game_end,           // leave
+    nullptr,                   // switched
+    {SWITCH_OFF, SWITCH_OFF},  // switches: the pass takes them where its rules need them
+    true,                      // reads_own_input
+    true,                      // keeps_settings
+    {0, 0},                    // mute_mark: the pass shows it under the score bar
+    0,                         // closing_rest_ticks
+    game_paused,               // waits_for_input: a paused game changes only on a key
 };
 
 }  // namespace

@@ -160,20 +160,20 @@ void close_title()
 }
 
 const Screen title_screen = {
-    open_title,                            // enter
-    nullptr,                               // take_press: any press is "a key"
-    title_step,                            // step
-    nullptr,                               // after_step
-    draw_title,                            // draw
-    title_push,                            // push
-    close_title,                           // leave
-    after_switch,                          // switched
+    open_title,                             // enter
+    nullptr,                                // take_press: any press is "a key"
+    title_step,                             // step
+    nullptr,                                // after_step
+    draw_title,                             // draw
+    title_push,                             // push
+    close_title,                            // leave
+    after_switch,                           // switched
     {SWITCH_ANY_PRESS, SWITCH_WHILE_HELD},  // switches: M on its press, however short; F1 while held, as F3
-    false,                                 // reads_own_input
-    true,                                  // keeps_settings
-    MUTE_MARK_ON_SCREENS,                  // mute_mark
-    SCREEN_CLOSING_REST_TICKS,             // closing_rest_ticks
-    nullptr,                               // waits_for_input
+    false,                                  // reads_own_input
+    true,                                   // keeps_settings
+    MUTE_MARK_ON_SCREENS,                   // mute_mark
+    SCREEN_CLOSING_REST_TICKS,              // closing_rest_ticks
+    nullptr,                                // waits_for_input
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Tests of the menus between games, driven frame by frame through the frame loop: the options' rows, M and F1 on each screen, and the menus' keys.
+// Tests of the screens between games, driven frame by frame through the frame loop: the options' rows, M and F1 on each screen, and the menus' keys.
 #include <allegro.h>
 
 #include <vector>
@@ -9,9 +9,13 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input_devices.h"
+#include "platform/quit.h"
+#include "screens/best_runs_screen.h"
 #include "screens/controls_screen.h"
 #include "screens/menu_keys.h"
 #include "screens/options_screen.h"
+#include "screens/screens.h"
+#include "screens/title.h"
 #include "support/game_fixture.h"
 #include "support/scratch_home.h"
 
@@ -110,21 +114,30 @@ TEST_F(MenuTest, EachVolumeRowStepsItsOwnVolumeToTheNextMultipleOfTen)
 struct SwitchCase {
     const char* screen;
     void (*run)();
-    bool switches_act;  // on the controls screen a press of M or F1 may be a key being bound
+    bool mute_acts;     // M turns the sound off
+    bool display_acts;  // F1 changes the display
 };
 
-TEST_F(MenuTest, MAndF1ActOnTheOptionsScreenAndNotOnTheControlsScreen)
+// On the controls screen a press of M or F1 may be a key being bound; on the
+// story screen F1 is a key that leaves.
+TEST_F(MenuTest, MAndF1ActOnTheScreensThatLetThem)
 {
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);  // an empty table of best runs
     const SwitchCase cases[] = {
-        {"options", run_options_screen, true},
-        {"controls", run_controls_screen, false},
+        {"options", run_options_screen, true, true},
+        {"controls", run_controls_screen, false, false},
+        {"title", run_title_screen, true, true},
+        {"story", run_story_screen, true, false},
+        {"best runs", run_best_runs_screen, true, false},
     };
     for (const SwitchCase& c : cases) {
         const bool muted_before = sound_muted();
         display_changes = 0;
         run_with_keys(c.run, {KEY_M, 0, KEY_F1});
-        EXPECT_EQ(sound_muted(), muted_before != c.switches_act) << c.screen;
-        EXPECT_EQ(display_changes > 0, c.switches_act) << c.screen;
+        EXPECT_GE(frames_shown, 3) << c.screen << " ended before F1";
+        EXPECT_EQ(sound_muted(), muted_before != c.mute_acts) << c.screen;
+        EXPECT_EQ(display_changes > 0, c.display_acts) << c.screen;
+        clear_quit_request();  // headless, a display change finds no display and ends the program
     }
 }
 

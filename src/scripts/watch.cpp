@@ -54,7 +54,7 @@ bool end_reported = false;       // the shown game's end line is out
 bool at_refused = false;         // the time asked lies past the end of its game
 int last_frame = 0;              // the script's passes run so far
 ScriptStep watch_step = STEP_GAME_STARTED;  // where the script stands after the last tick
-int pending_at_pass = 0;         // the first game shown opens at this pass
+int pending_at_pass = 0;                    // the first game shown opens at this pass
 int game_pass = 0;               // the shown game's passes run
 std::ostream* report = nullptr;  // where each shown game's end line goes
 bool (*open_display)() = nullptr;  // opens the window once the showing is known to be made; null once open
@@ -301,8 +301,9 @@ ScriptStep showing_tick()
     return step;
 }
 
-// One tick of the shown game: false (with its step) when the viewer leaves,
-// or the game is over and the viewer plays on past its end.
+// One tick of the shown game: STEP_PASS while it goes on, and the step that
+// ends it when the viewer leaves, or the game is over and the viewer plays on
+// past its end.
 ScriptStep show_game_tick()
 {
     if (quit_requested())

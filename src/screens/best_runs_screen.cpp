@@ -195,13 +195,13 @@ void open_table()
     leaving = false;
 }
 
-// The menus' keys move the ring and go back; ENTER and SPACE watch, in the step.
+// The menus' keys move the ring and go back; ENTER and the items key watch, in the step.
 bool take_table_press(const KeyPress& press)
 {
-    if (!keys_let_go || viewer >= 0)
+    if (!keys_let_go || viewer >= 0 || leaving)
         return false;
     switch (menu_ask_of(press, keyboard.alt_down)) {
-    case MENU_BACK: leaving = true; return true;
+    case MENU_BACK: leaving = true; break;  // at once, in the step: the table is not shown again
     case MENU_UP: chosen_row = chosen_row > 0 ? chosen_row - 1 : 0; break;
     case MENU_DOWN:
         chosen_row = chosen_row + 1 < static_cast<int>(best_runs.size()) ? chosen_row + 1 : chosen_row;

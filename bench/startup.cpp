@@ -11,8 +11,8 @@
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "play/play.h"
-#include "session/start_up.h"
-#include "session/title.h"
+#include "screens/start_up.h"
+#include "screens/title.h"
 #include "world/tile_map.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/controls.h"
-#include "session/controls_menu.h"
+#include "screens/controls_menu.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/keyboard.h"
 #include "platform/pad_device.h"
 #include "platform/quit.h"
-#include "session/screens.h"
-#include "session/title.h"
+#include "screens/screens.h"
+#include "screens/title.h"
 #include "support/game_fixture.h"
 
 namespace {

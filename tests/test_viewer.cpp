@@ -12,6 +12,7 @@
 #include "media/text.h"
 #include "platform/clock.h"
 #include "render/frame.h"
+#include "screens/viewer_screen.h"
 #include "scripts/script.h"
 #include "scripts/shown_framerate.h"
 #include "scripts/watch.h"

@@ -3,21 +3,13 @@
 
 #include <allegro.h>
 
-#include "core/game_state.h"
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/display.h"
 
-namespace {
-
-constexpr int RIGHT_MARGIN = 8;
-
-}  // namespace
-
-void show_mute_mark(int top)
+void show_mute_mark(int top, int right)
 {
     if (!sound_muted() || !display_shown())
         return;
-    present_sprite(sound_off_image, SCREEN_WIDTH - sound_off_image->w - RIGHT_MARGIN, top, sound_off_image->w,
-                   sound_off_image->h);
+    present_sprite(sound_off_image, right - sound_off_image->w, top, sound_off_image->w, sound_off_image->h);
 }

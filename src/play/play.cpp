@@ -18,6 +18,7 @@
 #include "play/frame_step.h"
 #include "play/mute_mark.h"
 #include "play/pause.h"
+#include "play/switch_keys.h"
 #include "render/damage.h"
 #include "render/drawing.h"
 #include "render/frame_present.h"
@@ -70,10 +71,8 @@ void input_step()
 // While paused only the display switch and ESC work.
 void paused_pass()
 {
-    if (key_pressed(INPUT_F1)) {
-        toggle_display_mode();
+    if (take_switch_keys({SWITCH_OFF, SWITCH_NEW_DOWN}))
         redraw_paused_frame();
-    }
     escape_step();
     if (game.game_running == FLAG_CLEAR)
         end_pause();
@@ -156,10 +155,8 @@ bool play_pass()
 {
     frame_start_tick = game.tick_count;
     read_input();
-    if (key_pressed(INPUT_M)) {
-        toggle_mute();
+    if (take_switch_keys({SWITCH_NEW_DOWN, SWITCH_OFF}))
         redraw_paused_frame();  // with or without the mark
-    }
     const bool rules_stand_still = update_pause();
     if (rules_stand_still) {
         paused_pass();
@@ -168,8 +165,7 @@ bool play_pass()
     update_music();
     // Once per press: a switch that fails falls back to the window, and a
     // held F1 would then set the mode again at every pass.
-    if (key_pressed(INPUT_F1))
-        toggle_display_mode();
+    take_switch_keys({SWITCH_OFF, SWITCH_NEW_DOWN});
     // The last pass's picture is shown before this pass moves the world: an
     // X failure in the showing ends the program at once, and the recording's
     // last line must find the world where the recorded passes left it.

@@ -6,14 +6,12 @@
 #include <iostream>
 #include <string>
 
-#include "core/controls.h"
 #include "core/game_state.h"
 #include "core/hold.h"
 #include "core/input.h"
 #include "core/printable.h"
 #include "media/images.h"
 #include "media/sounds.h"
-#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/focus.h"
 #include "platform/keyboard.h"
@@ -22,6 +20,7 @@
 #include "play/frame_step.h"
 #include "play/pause.h"
 #include "play/play.h"
+#include "play/switch_keys.h"
 #include "render/frame.h"
 #include "scripts/progress_bar.h"
 #include "scripts/recorded_pauses.h"
@@ -59,6 +58,8 @@ bool bar_was_shown = false;      // the progress bar was over the last picture s
 bool end_reported = false;       // the shown game's end line is out
 bool at_refused = false;         // the time asked lies past the end of its game
 int last_frame = 0;              // the script's passes run so far
+ScriptStep watch_step = STEP_GAME_STARTED;  // where the script stands after the last tick
+int pending_at_pass = 0;                    // the first game shown opens at this pass
 int game_pass = 0;               // the shown game's passes run
 int skip_after = 0;              // the pass after which the rest of the recorded pause `skipped` is skipped; 0: none
 RecordedPause skipped = {};
@@ -239,13 +240,7 @@ int viewer_key_of(int scancode)
 // While paused no pass reads the player's keys of sound and full screen: the viewer does.
 void display_key_while_paused(int scancode)
 {
-    if (!viewer_paused || scancode <= 0)
-        return;
-    if (scancode == bindings.key[ACTION_MUTE])
-        toggle_mute();
-    else if (scancode == bindings.key[ACTION_FULL_SCREEN])
-        toggle_display_mode();
-    else
+    if (!viewer_paused || !take_switch_press(scancode))
         return;
     redraw_paused_frame();
     show_picture();
@@ -357,28 +352,24 @@ ScriptStep showing_tick()
     return step;
 }
 
-// The shown game: ticks until the viewer leaves, or the game is over and
-// the viewer plays on past its end.
-ScriptStep show_game()
+// One tick of the shown game: STEP_PASS while it goes on, and the step that
+// ends it when the viewer leaves, or the game is over and the viewer plays on
+// past its end.
+ScriptStep show_game_tick()
 {
-    for (;;) {
-        const int32_t tick = game.tick_count;
-        if (quit_requested())
-            return STEP_STOPPED;
-        read_keyboard();
-        if (!scancode_down(KEY_ESC))
-            esc_hold_frames = 0;
-        else if (held_long_enough(esc_hold_frames))
-            return STEP_STOPPED;
-        ScriptStep step = viewer_keys();
-        if (viewer_paused)
-            show_bar_over_picture(false);
-        if (step == STEP_PASS && !(place.game_ended && viewer_paused))
-            step = place.game_ended ? run_pass() : showing_tick();
-        if (step != STEP_PASS)
-            return step;
-        wait_for_tick_after(tick);
-    }
+    if (quit_requested())
+        return STEP_STOPPED;
+    read_keyboard();
+    if (!scancode_down(KEY_ESC))
+        esc_hold_frames = 0;
+    else if (held_long_enough(esc_hold_frames))
+        return STEP_STOPPED;
+    ScriptStep step = viewer_keys();
+    if (viewer_paused)
+        show_bar_over_picture(false);
+    if (step == STEP_PASS && !(place.game_ended && viewer_paused))
+        step = place.game_ended ? run_pass() : showing_tick();
+    return step;
 }
 
 }  // namespace
@@ -402,6 +393,8 @@ void reset_watch()
     end_reported = false;
     at_refused = false;
     last_frame = 0;
+    watch_step = STEP_GAME_STARTED;
+    pending_at_pass = 0;
     game_pass = 0;
     skip_after = 0;
     skipped = {};
@@ -411,17 +404,14 @@ void reset_watch()
     place = ScriptPlace{};
 }
 
-// The success screen waits for a key the recording does not hold: a watched
-// game that is won ends without it. A script that runs out in the middle of
-// a game is a recording of a program that was left there: that game ends as
-// "quit", as the recording's own last line says.
-int watch_script(const Script& script, const char* name, int first_shown_game, int at_pass, std::ostream& end_lines,
-                 bool (*open_window_first)())
+void start_watching(const Script& script, const char* name, int first_shown_game, int at_pass,
+                    std::ostream& end_lines, bool (*open_window_first)())
 {
     reset_watch();
     forget_key_presses();
     prepare_seeking();
     first_shown = first_shown_game;
+    pending_at_pass = at_pass;
     open_display = open_window_first;
     report = &end_lines;
     shown = &script;
@@ -434,30 +424,47 @@ int watch_script(const Script& script, const char* name, int first_shown_game, i
     show_from_here(false);
     compose_pictures(false);
     start_recorded_game();
-    ScriptStep step = STEP_GAME_STARTED;
-    while (step == STEP_PASS || step == STEP_GAME_STARTED) {
+    watch_step = STEP_GAME_STARTED;
+}
+
+// The games before the first shown, and a shown game's survey, run at once
+// within the tick that reaches them.
+bool watch_tick()
+{
+    while (watch_step == STEP_PASS || watch_step == STEP_GAME_STARTED) {
         if (!showing()) {
             if (quit_requested()) {
-                step = STEP_STOPPED;
+                watch_step = STEP_STOPPED;
                 break;
             }
             compose_pictures(false);
-            step = run_pass();
+            watch_step = run_pass();
             continue;
         }
-        if (step == STEP_GAME_STARTED) {
-            step = start_shown_game(at_pass);
-            at_pass = 0;
-            if (step != STEP_PASS)
+        if (watch_step == STEP_GAME_STARTED) {
+            watch_step = start_shown_game(pending_at_pass);
+            pending_at_pass = 0;
+            if (watch_step != STEP_PASS)
                 break;
         }
-        step = show_game();
+        watch_step = show_game_tick();
+        if (watch_step == STEP_PASS)
+            return true;
     }
+    return false;
+}
+
+// The success screen waits for a key the recording does not hold: a watched
+// game that is won ends without it. A script that runs out in the middle of
+// a game is a recording of a program that was left there: that game ends as
+// "quit", as the recording's own last line says.
+int finish_watching()
+{
     compose_pictures(true);
     hush_sounds(false);
     if (at_refused)
         return 2;
-    if (step == STEP_SCRIPT_DONE && game_in_progress)
+    if (watch_step == STEP_SCRIPT_DONE && game_in_progress)
         report_game_end(last_frame, "quit");
-    return step == STEP_FAILED ? SCRIPT_GAME_STILL_RUNNING : quit_exit_code();
+    return watch_step == STEP_FAILED ? SCRIPT_GAME_STILL_RUNNING : quit_exit_code();
 }

@@ -9,18 +9,18 @@
 #include "kept/kept_sessions.h"
 #include "kept/settings.h"
 #include "media/sounds.h"
-#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/quit.h"
 #include "platform/system.h"
 #include "play/play.h"
+#include "screens/game_summary.h"
+#include "screens/play_screen.h"
+#include "screens/screens.h"
+#include "screens/start_up.h"
+#include "screens/title.h"
+#include "screens/viewer_screen.h"
 #include "scripts/recording.h"
-#include "scripts/watch.h"
 #include "session/command_line.h"
-#include "session/game_summary.h"
-#include "session/screens.h"
-#include "session/start_up.h"
-#include "session/title.h"
 #include "world/tile_map.h"
 
 namespace {
@@ -30,15 +30,7 @@ constexpr int RECORDING_REFUSED = 2;
 
 bool play_game()
 {
-    start_game_summary();
-    bool running;
-    do {
-        running = play_recorded_pass();
-        note_pass_played();
-        keep_settings();
-        wait_for_tick_after(frame_start_tick);
-    } while (running && !quit_requested());
-    record_game_end();
+    run_play_screen();
     const bool play_again = end_game();
     if (game_end_cause == END_WIN && !play_again)
         run_success_screen();

@@ -1,9 +1,22 @@
 // Menu keys: the arrows, ENTER and ESC of the screens between games, the same whatever the player binds.
-#include "session/menu_keys.h"
+#include "screens/menu_keys.h"
 
 #include <allegro.h>
 
 #include "core/controls.h"
+
+namespace {
+
+// The game's walking, jetpack and dig keys as the player binds them move as
+// the arrows do; a key the menu already has for something else (an arrow, ENTER, ESC) keeps it.
+struct BoundMove {
+    Action action;
+    MenuAsk asked;
+};
+constexpr BoundMove BOUND_MOVES[] = {
+    {ACTION_WALK_LEFT, MENU_LEFT}, {ACTION_WALK_RIGHT, MENU_RIGHT}, {ACTION_JETPACK, MENU_UP}, {ACTION_DIG, MENU_DOWN}};
+
+}  // namespace
 
 MenuAsk menu_ask_of(const KeyPress& press, bool alt_down)
 {
@@ -17,6 +30,10 @@ MenuAsk menu_ask_of(const KeyPress& press, bool alt_down)
     case KEY_ESC: return MENU_BACK;
     default: break;
     }
+    if (press.scancode > 0)
+        for (const BoundMove& move : BOUND_MOVES)
+            if (press.scancode == bindings.key[move.action])
+                return move.asked;
     switch (press.pad_input) {
     case PAD_INPUT_DPAD_UP: return MENU_UP;
     case PAD_INPUT_DPAD_DOWN: return MENU_DOWN;

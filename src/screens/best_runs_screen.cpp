@@ -1,5 +1,5 @@
 // The best-runs screen: the table, opened from the title; the arrows choose a run and ENTER watches it.
-#include "session/best_runs_screen.h"
+#include "screens/best_runs_screen.h"
 
 #include <allegro.h>
 
@@ -18,16 +18,14 @@
 #include "kept/best_runs.h"
 #include "media/images.h"
 #include "media/sounds.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/input_devices.h"
 #include "platform/quit.h"
-#include "play/mute_mark.h"
 #include "render/drawing.h"
 #include "render/key_words.h"
+#include "screens/frame_loop.h"
+#include "screens/menu_keys.h"
+#include "screens/screens.h"
+#include "screens/start_up.h"
 #include "scripts/recording_file.h"
-#include "session/screens.h"
-#include "session/start_up.h"
 
 namespace {
 
@@ -115,6 +113,25 @@ bool saw_end_line(int from, std::string& pending)
     return pending.find('\n') != std::string::npos;
 }
 
+// The table's state through a visit, and the viewer it started, while one is up.
+int chosen_row = 0;
+bool keys_let_go = false;
+bool enter_was_down = true;
+bool leaving = false;
+pid_t viewer = -1;      // the watching program, while it runs
+int viewer_output = -1;  // the read end of its standard output
+bool viewer_stopped = false;
+std::string viewer_lines;
+
+// The viewer is gone: the table's music again.
+void stop_watching()
+{
+    close(viewer_output);
+    viewer = -1;
+    viewer_output = -1;
+    enter_screen(intro_music);
+}
+
 // A game's replay rests on all that the games before it in its session left
 // behind, which a program just started has and this one, in the middle of a
 // session, has not: the run is shown by the program started again with
@@ -132,7 +149,7 @@ void watch_run(Run& run)
         return;
     const std::string game_number = std::to_string(run.game);
     stop_all_music();
-    const pid_t viewer = fork();
+    viewer = fork();
     if (viewer == 0) {
         dup2(output[1], STDOUT_FILENO);
         execl("/proc/self/exe", "duskdigger", "--watch", run.recording.c_str(), "--game", game_number.c_str(),
@@ -140,20 +157,23 @@ void watch_run(Run& run)
         _exit(127);
     }
     close(output[1]);
-    std::string pending;
-    bool ended = viewer < 0;
-    bool stopped = false;
-    while (!ended) {
-        const int32_t tick = game.tick_count;
-        if (!stopped && (quit_requested() || saw_end_line(output[0], pending))) {
-            kill(viewer, SIGTERM);
-            stopped = true;
-        }
-        ended = waitpid(viewer, nullptr, WNOHANG) == viewer;
-        wait_for_tick_after(tick);
+    viewer_output = output[0];
+    viewer_stopped = false;
+    viewer_lines.clear();
+    if (viewer < 0)
+        stop_watching();
+}
+
+// Each tick while the viewer is up: it is told to stop at its game's end
+// line, or when this program is asked to end, and the table comes back once it has.
+void wait_on_viewer()
+{
+    if (!viewer_stopped && (quit_requested() || saw_end_line(viewer_output, viewer_lines))) {
+        kill(viewer, SIGTERM);
+        viewer_stopped = true;
     }
-    close(output[0]);
-    enter_screen(intro_music);
+    if (waitpid(viewer, nullptr, WNOHANG) == viewer)
+        stop_watching();
 }
 
 // The key that opened the screen, or the viewer's ESC, acts here only once let go.
@@ -165,43 +185,100 @@ bool every_key_up()
     return !scancode_down(KEY_ENTER);
 }
 
-}  // namespace
-
 // The table's picture loads with the game's: a player quicker than the loader waits for it here.
-void run_best_runs_screen()
+void open_table()
 {
     finish_loading();
     load_best_runs();
     enter_screen(intro_music);
-    int chosen = 0;
-    bool keys_let_go = false;
-    bool enter_was_down = true;
-    while (!quit_requested()) {
-        const int32_t frame_tick = game.tick_count;
-        read_input();
-        // ALT+ENTER is the full-screen switch, not a choice.
-        const bool enter_down = (scancode_down(KEY_ENTER) && !keyboard.alt_down) || key_down(INPUT_SPACE);
-        if (!keys_let_go) {
-            keys_let_go = every_key_up();
-        } else if (key_pressed(INPUT_ESC)) {
-            break;
-        } else if (key_pressed(INPUT_M)) {
-            toggle_mute();
-        } else if (enter_down && !enter_was_down && !best_runs.empty()) {
-            watch_run(best_runs[chosen]);
-            keys_let_go = false;
-        } else if (key_pressed(INPUT_UP) && chosen > 0) {
-            --chosen;
-        } else if (key_pressed(INPUT_DOWN) && chosen + 1 < static_cast<int>(best_runs.size())) {
-            ++chosen;
-        }
-        enter_was_down = enter_down;
-        draw_table(chosen);
-        present_picture(back_buffer);
-        show_mute_mark(MUTE_MARK_TOP_ON_SCREENS);
-        wait_for_tick_after(frame_tick);
+    chosen_row = 0;
+    keys_let_go = false;
+    enter_was_down = true;
+    leaving = false;
+}
+
+// The menus' keys move the ring and go back; ENTER and the items key watch, in the step.
+bool take_table_press(const KeyPress& press)
+{
+    if (!keys_let_go || viewer >= 0 || leaving)
+        return false;
+    switch (menu_ask_of(press, keyboard.alt_down)) {
+    case MENU_BACK: leaving = true; break;  // at once, in the step: the table is not shown again
+    case MENU_UP: chosen_row = chosen_row > 0 ? chosen_row - 1 : 0; break;
+    case MENU_DOWN:
+        chosen_row = chosen_row + 1 < static_cast<int>(best_runs.size()) ? chosen_row + 1 : chosen_row;
+        break;
+    default: break;
+    }
+    return false;
+}
+
+ScreenStep table_step()
+{
+    if (leaving)
+        return SCREEN_LEAVES;
+    if (viewer >= 0) {
+        wait_on_viewer();
+        return SCREEN_GOES_ON;
+    }
+    // ALT+ENTER is the full-screen switch, not a choice.
+    const bool enter_down = (scancode_down(KEY_ENTER) && !keyboard.alt_down) || key_down(INPUT_SPACE);
+    if (!keys_let_go) {
+        keys_let_go = every_key_up();
+    } else if (enter_down && !enter_was_down && !best_runs.empty()) {
+        watch_run(best_runs[chosen_row]);
+        keys_let_go = false;
+    }
+    enter_was_down = enter_down;
+    return SCREEN_GOES_ON;
+}
+
+void draw_the_table()
+{
+    if (viewer < 0)
+        draw_table(chosen_row);
+}
+
+// While the viewer's window is over the table, nothing of it is shown.
+FramePush table_push()
+{
+    return viewer >= 0 ? PUSH_NOTHING : PUSH_WHOLE;
+}
+
+// A program asked to end takes its viewer with it.
+void close_table()
+{
+    if (viewer >= 0) {
+        if (!viewer_stopped)
+            kill(viewer, SIGTERM);
+        waitpid(viewer, nullptr, 0);
+        stop_watching();
     }
     leave_screen();
+}
+
+const Screen table_screen = {
+    open_table,                     // enter
+    take_table_press,               // take_press
+    table_step,                     // step
+    nullptr,                        // after_step
+    draw_the_table,                 // draw
+    table_push,                     // push
+    close_table,                    // leave
+    nullptr,                        // switched
+    {SWITCH_NEW_DOWN, SWITCH_OFF},  // switches: M, as on the title
+    false,                          // reads_own_input
+    true,                           // keeps_settings
+    MUTE_MARK_ON_SCREENS,           // mute_mark
+    SCREEN_CLOSING_REST_TICKS,      // closing_rest_ticks
+    nullptr,                        // waits_for_input
+};
+
+}  // namespace
+
+void run_best_runs_screen()
+{
+    run_screen(table_screen);
 }
 
 void describe_best_run(char* line, int size)

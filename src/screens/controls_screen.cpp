@@ -1,13 +1,13 @@
 // The controls screen: each action's key and pad button side by side, rebound with ENTER and the new key.
-#include "session/controls_screen.h"
+#include "screens/controls_screen.h"
 
 #include "core/game_state.h"
 #include "core/input.h"
 #include "media/images.h"
 #include "render/drawing.h"
 #include "render/key_words.h"
-#include "session/controls_menu.h"
-#include "session/menu_loop.h"
+#include "screens/controls_menu.h"
+#include "screens/frame_loop.h"
 
 namespace {
 
@@ -25,6 +25,10 @@ constexpr int ROW_RING_X = 36;                   // the reset row's ring, at 36,
 constexpr int ROW_RING_SOURCE_Y = 632;
 constexpr int ROW_RING_WIDTH = 728;
 constexpr int NOTE_Y = 490;
+// The sound-off mark in the sky right of the heading, clear of the stars,
+// the moon and the panel's border: inside the panel the rows, the reset
+// row's ring and the widest note leave it no room.
+constexpr MuteMarkPlace MUTE_MARK_PLACE = {52, 690};
 
 ControlsMenu menu;  // the screen's cursor, waiting cell and note, fresh each time it opens
 
@@ -59,10 +63,31 @@ bool take_press(const KeyPress& press)
     return take_controls_press(menu, bindings, press, keyboard.alt_down);
 }
 
+void open_controls()
+{
+    menu = ControlsMenu{};
+}
+
+const Screen controls_screen = {
+    open_controls,             // enter
+    take_press,                // take_press
+    nullptr,                   // step
+    nullptr,                   // after_step
+    draw_controls,             // draw
+    nullptr,                   // push: the whole picture
+    nullptr,                   // leave
+    nullptr,                   // switched
+    {SWITCH_OFF, SWITCH_OFF},  // switches: a press of M or F1 may be a key being bound
+    false,                     // reads_own_input
+    true,                      // keeps_settings
+    MUTE_MARK_PLACE,           // mute_mark
+    0,                         // closing_rest_ticks
+    nullptr,                   // waits_for_input
+};
+
 }  // namespace
 
 void run_controls_screen()
 {
-    menu = ControlsMenu{};
-    run_menu_screen({take_press, draw_controls, false});
+    run_screen(controls_screen);
 }

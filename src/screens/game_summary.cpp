@@ -1,5 +1,5 @@
 // The game's summary: how far the game went, kept pass by pass, entered in the best-runs table and shown as the game ends.
-#include "session/game_summary.h"
+#include "screens/game_summary.h"
 
 #include <allegro.h>
 
@@ -12,14 +12,12 @@
 #include "hero/hero_position.h"
 #include "kept/kept_sessions.h"
 #include "media/images.h"
-#include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/input_devices.h"
 #include "platform/keyboard.h"
-#include "platform/quit.h"
 #include "play/mute_mark.h"
 #include "play/play.h"
 #include "render/drawing.h"
+#include "screens/frame_loop.h"
 #include "scripts/recording.h"
 
 namespace {
@@ -84,17 +82,72 @@ void draw_summary(const Run& run, int place)
     }
 }
 
-void present_summary()
-{
-    present_picture(back_buffer);
-    show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
-}
-
 // The press that chose to play again rather than go to the title.
 bool asks_to_play_again(const KeyPress& press)
 {
     return press.scancode == KEY_ENTER || press.scancode == KEY_ENTER_PAD || press.pad_control == PAD_A;
 }
+
+// The summary as it shows: its run and place, when it opened, how it left.
+const Run* shown_run = nullptr;
+int shown_place = 0;
+int32_t first_tick = 0;
+bool press_shown = false;  // the line saying which key does what is drawn
+bool press_line_due = false;
+bool play_again = false;
+
+void open_summary()
+{
+    draw_summary(*shown_run, shown_place);
+    present_picture(back_buffer);
+    show_mute_mark(MUTE_MARK_TOP_IN_PLAY);
+    first_tick = game.tick_count;
+    forget_key_presses();
+    press_shown = press_line_due = play_again = false;
+}
+
+ScreenStep summary_step()
+{
+    const int32_t shown = game.tick_count - first_tick;
+    if (shown >= SUMMARY_MOST_TICKS)
+        return SCREEN_LEAVES;
+    if (shown < SUMMARY_LEAST_TICKS) {
+        forget_key_presses();
+    } else if (key_press_waiting()) {
+        play_again = asks_to_play_again(key_presses.in_order[0]);
+        return SCREEN_LEAVES;
+    } else if (!press_shown) {
+        draw_words_centred(back_buffer, CENTRE_X, PRESS_Y, "ENTER: PLAY AGAIN   ANY OTHER KEY: TITLE",
+                           BODY_LETTERING);
+        press_shown = press_line_due = true;
+    }
+    return SCREEN_GOES_ON;
+}
+
+// The summary stands still: only the line under it, once, is new.
+FramePush summary_push()
+{
+    const FramePush push = press_line_due ? PUSH_WHOLE : PUSH_NOTHING;
+    press_line_due = false;
+    return push;
+}
+
+const Screen summary_screen = {
+    open_summary,                              // enter
+    nullptr,                                   // take_press: the first press leaves
+    summary_step,                              // step
+    nullptr,                                   // after_step
+    nullptr,                                   // draw: drawn once, its line once
+    summary_push,                              // push
+    nullptr,                                   // leave
+    nullptr,                                   // switched
+    {SWITCH_OFF, SWITCH_OFF},                  // switches: every key leaves
+    false,                                     // reads_own_input
+    true,                                      // keeps_settings
+    {MUTE_MARK_TOP_IN_PLAY, MUTE_MARK_RIGHT},  // mute_mark: over the game's last picture, as in play
+    0,                                         // closing_rest_ticks
+    nullptr,                                   // waits_for_input
+};
 
 }  // namespace
 
@@ -129,32 +182,9 @@ Run finished_run()
 // up, a key still held from play) are thrown away: only a fresh press leaves.
 bool show_game_summary(const Run& run, int place)
 {
-    draw_summary(run, place);
-    present_summary();
-    const int32_t first_tick = game.tick_count;
-    forget_key_presses();
-    bool press_shown = false;
-    bool play_again = false;
-    while (!quit_requested()) {
-        const int32_t tick = game.tick_count;
-        const int32_t shown = tick - first_tick;
-        if (shown >= SUMMARY_MOST_TICKS)
-            break;
-        read_input();
-        if (shown < SUMMARY_LEAST_TICKS) {
-            forget_key_presses();
-        } else if (key_press_waiting()) {
-            play_again = asks_to_play_again(key_presses.in_order[0]);
-            break;
-        } else if (!press_shown) {
-            draw_words_centred(back_buffer, CENTRE_X, PRESS_Y, "ENTER: PLAY AGAIN   ANY OTHER KEY: TITLE",
-                               BODY_LETTERING);
-            present_summary();
-            press_shown = true;
-        }
-        wait_for_tick_after(tick);
-    }
-    forget_key_presses();
+    shown_run = &run;
+    shown_place = place;
+    run_screen(summary_screen);
     return play_again;
 }
 
@@ -163,4 +193,8 @@ void reset_game_summary()
     start_x = 0;
     farthest_x = 0;
     passes = 0;
+    shown_run = nullptr;
+    shown_place = 0;
+    first_tick = 0;
+    press_shown = press_line_due = play_again = false;
 }

@@ -1,5 +1,5 @@
 // Start-up: the title's pictures first, everything else on another thread while the title shows.
-#include "session/start_up.h"
+#include "screens/start_up.h"
 
 #include <atomic>
 #include <future>

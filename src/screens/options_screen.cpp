@@ -1,5 +1,5 @@
 // The options screen: every choice of the settings file seen and changed in the game, each acting and kept at once.
-#include "session/options_screen.h"
+#include "screens/options_screen.h"
 
 #include <cstdio>
 
@@ -13,10 +13,10 @@
 #include "platform/input_devices.h"
 #include "render/drawing.h"
 #include "render/key_words.h"
-#include "session/controls_screen.h"
-#include "session/menu_keys.h"
-#include "session/menu_loop.h"
-#include "session/start_up.h"
+#include "screens/controls_screen.h"
+#include "screens/frame_loop.h"
+#include "screens/menu_keys.h"
+#include "screens/start_up.h"
 
 namespace {
 
@@ -37,6 +37,9 @@ constexpr int BAR_NUMBER_GAP = 14;    // between a bar and its number
 constexpr int NOTE_Y = 480;           // under the rows: when the chosen row's change acts
 constexpr int VOLUME_STEP = 10;
 constexpr int LOUDEST = 100;
+// The sound-off mark inside the panel's lower right corner, clear of its
+// border, under the last row's ring and right of the widest note.
+constexpr MuteMarkPlace MUTE_MARK_PLACE = {470, 766};
 
 // One row: what it shows, how LEFT (-1) and RIGHT (+1) change it, and when the change acts.
 struct OptionRow {
@@ -161,13 +164,34 @@ bool take_press(const KeyPress& press)
     return false;
 }
 
+void open_options()
+{
+    finish_loading();
+    hold_over_escape();
+    chosen = 0;
+}
+
+const Screen options_screen = {
+    open_options,                        // enter
+    take_press,                          // take_press
+    nullptr,                             // step
+    nullptr,                             // after_step
+    draw_options,                        // draw
+    nullptr,                             // push: the whole picture
+    nullptr,                             // leave
+    nullptr,                             // switched
+    {SWITCH_NEW_DOWN, SWITCH_NEW_DOWN},  // switches: M and F1 as everywhere
+    false,                               // reads_own_input
+    true,                                // keeps_settings
+    MUTE_MARK_PLACE,                     // mute_mark
+    0,                                   // closing_rest_ticks
+    nullptr,                             // waits_for_input
+};
+
 }  // namespace
 
 // The title's music plays on, so a change of its volume is heard at once.
 void run_options_screen()
 {
-    finish_loading();
-    hold_over_escape();
-    chosen = 0;
-    run_menu_screen({take_press, draw_options, true});
+    run_screen(options_screen);
 }

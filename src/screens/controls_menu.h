@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/controls.h"
-#include "session/menu_keys.h"
+#include "screens/menu_keys.h"
 
 constexpr int RESET_ROW = ACTION_COUNT;        // the row under the actions: "RESET TO DEFAULTS"
 constexpr int CONTROL_ROWS = ACTION_COUNT + 1;

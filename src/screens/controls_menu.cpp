@@ -1,5 +1,5 @@
 // The controls screen's rules: a cursor over each action's key and pad button, waiting for a press to bind, and the reset.
-#include "session/controls_menu.h"
+#include "screens/controls_menu.h"
 
 #include <allegro.h>
 

@@ -15,5 +15,7 @@ enum MenuAsk {
 };
 
 // The arrows and the d-pad move, so that a player whose walking keys are
-// elsewhere still finds his way; the pad's A is where core/pad.cpp's layout puts it.
+// elsewhere still finds his way, and so do his bound walking, jetpack and dig
+// keys where the menu has no other use for them; the pad's A is where
+// core/pad.cpp's layout puts it, and the pad goes back on the button bound to give up.
 MenuAsk menu_ask_of(const KeyPress& press, bool alt_down);

@@ -1,0 +1,75 @@
+// The switch keys: M (the sound) and F1 (the display), which act the same on every screen and in the game.
+#include "play/switch_keys.h"
+
+#include "core/controls.h"
+#include "core/input.h"
+#include "media/sounds.h"
+#include "platform/display.h"
+
+namespace {
+
+// The action a switch key stands for, as the player binds it.
+Action action_of(InputKey which)
+{
+    return which == INPUT_M ? ACTION_MUTE : ACTION_FULL_SCREEN;
+}
+
+// Whether `press` is of the key, or the pad button, bound to `action`.
+bool press_is(const KeyPress& press, Action action)
+{
+    return press.scancode != 0 ? press.scancode == bindings.key[action]
+                               : press.pad_input >= 0 && press.pad_input == bindings.pad[action];
+}
+
+bool pressed_in_frame(Action action)
+{
+    for (int p = 0; p < key_presses.count; ++p)
+        if (press_is(key_presses.in_order[p], action))
+            return true;
+    return false;
+}
+
+bool asks(SwitchReading reading, InputKey which)
+{
+    switch (reading) {
+    case SWITCH_NEW_DOWN: return key_pressed(which);
+    case SWITCH_ANY_PRESS: return pressed_in_frame(action_of(which));
+    case SWITCH_WHILE_HELD: return key_down(which) && key_press_waiting();
+    case SWITCH_OFF: break;
+    }
+    return false;
+}
+
+// The one place a key turns the sound off or on, or changes the display.
+void switch_over(InputKey which)
+{
+    if (which == INPUT_M)
+        toggle_mute();
+    else
+        toggle_display_mode();
+}
+
+}  // namespace
+
+bool take_switch_keys(const SwitchKeys& reading)
+{
+    const bool display = asks(reading.display, INPUT_F1);
+    if (display)
+        switch_over(INPUT_F1);
+    const bool mute = asks(reading.mute, INPUT_M);
+    if (mute)
+        switch_over(INPUT_M);
+    return display || mute;
+}
+
+bool take_switch_press(int scancode)
+{
+    if (scancode <= 0)
+        return false;
+    const KeyPress press = {scancode, -1, -1};
+    const InputKey which = press_is(press, ACTION_MUTE) ? INPUT_M : INPUT_F1;
+    if (!press_is(press, action_of(which)))
+        return false;
+    switch_over(which);
+    return true;
+}

@@ -22,7 +22,6 @@ title_time_tool=$(readlink -f "$4")
 listen_tool=$(readlink -f "$5")
 
 readonly MEASURE_SECONDS=5
-readonly FRAMERATE_TRIES=20
 readonly TITLE_STARTS=7  # program starts timed to the title; their median is reported
 readonly TITLE_BUDGET_MS=150
 readonly BIG_SCREEN=2560x1440x24
@@ -56,25 +55,6 @@ measure_cpu() {
             'BEGIN { printf "%.1f", 100 * ticks / hz / (us / 1e6) }')
     done
     echo "${shares[*]}"
-}
-
-# The framerate the game shows in screenshot SHOT, or nothing when it shows none.
-read_framerate() {
-    convert "$1" "BMP3:$work/framerate.bmp"
-    "$read_framerate_tool" "$work/framerate.bmp" 2>/dev/null
-}
-
-# F2 switches the framerate text at every frame it is seen held: quick taps,
-# each seen by one frame or none, until the text shows.
-show_framerate() {
-    local try
-    for ((try = 1; try <= FRAMERATE_TRIES; try++)); do
-        xdotool key F2
-        sleep 0.3
-        screenshot framerate-on
-        [ -n "$(read_framerate "$shot")" ] && return 0
-    done
-    fail "F2 did not show the framerate text"
 }
 
 report_header() {

@@ -9,27 +9,7 @@ window_setup "GAME_BINARY DATA_DIR READ_FRAMERATE" "$@"
 read_framerate_tool=$(readlink -f "$3")
 recording="$(dirname "$(readlink -f "$0")")/long_game.txt"
 
-readonly FRAMERATE_TRIES=20
 readonly SETTLE_SECONDS=2.5  # a whole second counted at the new speed, and the next picture
-
-# The framerate screenshot SHOT shows, or nothing when it shows none.
-read_framerate() {
-    convert "$1" "BMP3:$work/framerate.bmp"
-    "$read_framerate_tool" "$work/framerate.bmp" 2>/dev/null
-}
-
-# F2 switches the text at every pass that sees it held: quick taps, each
-# seen by one pass or none, until the text shows.
-show_framerate() {
-    local try
-    for ((try = 1; try <= FRAMERATE_TRIES; try++)); do
-        xdotool key F2
-        sleep 0.3
-        screenshot framerate-shown
-        [ -n "$(read_framerate "$shot")" ] && return 0
-    done
-    fail "F2 did not show the framerate text while watching ($shot)"
-}
 
 # After KEYS, tapped, the text reads MOST, or a sixth less on a loaded machine.
 expect_framerate() {

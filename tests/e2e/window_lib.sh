@@ -395,3 +395,26 @@ expect_replay_runs_to_quit() {
     [ "$(field "$final" game_running)" = -1 ] || fail "the game ended in the replay, not in the recording"
     expect_state_of "$end" "$final"
 }
+
+# The framerate the game shows in screenshot SHOT, or nothing when it shows
+# none, read by the benchmarks' reader the sourcing script names in
+# $read_framerate_tool.
+read_framerate() {
+    convert "$1" "BMP3:$work/framerate.bmp"
+    "$read_framerate_tool" "$work/framerate.bmp" 2>/dev/null
+}
+
+readonly FRAMERATE_TRIES=20
+
+# F2 switches the framerate text at every pass that sees it held: quick taps,
+# each seen by one pass or none, until the text shows.
+show_framerate() {
+    local try
+    for ((try = 1; try <= FRAMERATE_TRIES; try++)); do
+        xdotool key F2
+        sleep 0.3
+        screenshot framerate-shown
+        [ -n "$(read_framerate "$shot")" ] && return 0
+    done
+    fail "F2 did not show the framerate text ($shot)"
+}

@@ -237,6 +237,43 @@ TEST_F(ScreenTest, TitleMTappedMutesAndStaysOnTheTitle)
     EXPECT_TRUE(sound_muted());
 }
 
+// The title's own keys act on their press too: a tap no frame saw held opens
+// the options or the table, or flips the story, and never starts the game.
+TEST_F(ScreenTest, TitleKeysTappedActAndKeepTheTitle)
+{
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);  // an empty table of best runs
+    struct Case {
+        const char* key;
+        int scancode;
+        bool opens_a_screen;  // left with ESC; else the story is flipped
+    };
+    const Case cases[] = {{"O", KEY_O, true}, {"R", KEY_R, true}, {"F3", KEY_F3, false}};
+    static int tapped;
+    static bool screen_seen;
+    for (const Case& c : cases) {
+        tapped = c.scancode;
+        screen_seen = false;
+        frames_shown = 0;
+        const int story_before = game.story_enabled;
+        on_frame = [](int frame) {
+            if (frame == 1)
+                tap(tapped);
+            if (frame == 5)
+                screen_seen = displayed(10, 10) != title_colour;
+            if (frame == 6 && screen_seen)
+                press(KEY_ESC);
+            if (frame == 7)
+                release(KEY_ESC);
+            if (frame == 30)
+                tap(KEY_A);
+        };
+        run_title_screen();
+        EXPECT_EQ(frames_shown, 30 + 7) << c.key;
+        EXPECT_EQ(screen_seen, c.opens_a_screen) << c.key;
+        EXPECT_EQ(game.story_enabled != story_before, !c.opens_a_screen) << c.key;
+    }
+}
+
 TEST_F(ScreenTest, TitleBandMovesTwoPixelsAFrameWrapsAndCarriesOnAtTheNextVisit)
 {
     // 1000 wide: source x runs 0, 2, ..., 198 and 200 is never drawn.

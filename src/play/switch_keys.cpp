@@ -34,7 +34,6 @@ bool asks(SwitchReading reading, InputKey which)
     switch (reading) {
     case SWITCH_NEW_DOWN: return key_pressed(which);
     case SWITCH_ANY_PRESS: return pressed_in_frame(action_of(which));
-    case SWITCH_WHILE_HELD: return key_down(which) && key_press_waiting();
     case SWITCH_OFF: break;
     }
     return false;

@@ -6,7 +6,6 @@ enum SwitchReading {
     SWITCH_OFF,         // not here: a press of it may be a key being bound
     SWITCH_NEW_DOWN,    // once per press, when a read first finds it held
     SWITCH_ANY_PRESS,   // on any press of its bound key or button in the frame, a tap too short to be seen held too
-    SWITCH_WHILE_HELD,  // while held, once for each press the frame holds (the keyboard's repeats)
 };
 
 // How one screen reads M and F1.

@@ -84,13 +84,28 @@ void after_switch()
     rest_before_next_frame(SWITCH_PAUSE_TICKS);
 }
 
+// Whether the frame holds a press of the key `scancode`, or of the pad's
+// `pad_input`: a tap too short for any read to see it held counts too, as
+// it does for "a key" that starts the game.
+bool pressed_in_frame(int scancode, int pad_input)
+{
+    for (int p = 0; p < key_presses.count; ++p) {
+        const KeyPress& press = key_presses.in_order[p];
+        if (press.scancode != 0 ? press.scancode == scancode : press.pad_input >= 0 && press.pad_input == pad_input)
+            return true;
+    }
+    return false;
+}
+
 // R and O open their screens over the title, which is drawn whole again as they close.
 bool opened_a_screen()
 {
+    const int options_button = pad_controls[OPTIONS_BUTTON].device_input;
     const bool r_down = scancode_down(KEY_R);
-    const bool o_down = scancode_down(KEY_O) || device_pad.held[pad_controls[OPTIONS_BUTTON].device_input];
-    const bool r_pressed = r_down && !r_was_down;
-    if (r_pressed || (o_down && !o_was_down)) {
+    const bool o_down = scancode_down(KEY_O) || device_pad.held[options_button];
+    const bool r_pressed = (r_down && !r_was_down) || pressed_in_frame(KEY_R, -1);
+    const bool o_pressed = (o_down && !o_was_down) || pressed_in_frame(KEY_O, options_button);
+    if (r_pressed || o_pressed) {
         if (r_pressed) {
             run_best_runs_screen();
             music_due = true;
@@ -126,7 +141,7 @@ ScreenStep title_step()
         return SCREEN_AGAIN;
     if (!key_press_waiting())
         return SCREEN_GOES_ON;
-    if (scancode_down(KEY_F3)) {
+    if (scancode_down(KEY_F3) || pressed_in_frame(KEY_F3, -1)) {
         flip_story();
         after_switch();
         return SCREEN_AGAIN;
@@ -167,7 +182,7 @@ const Screen title_screen = {
     title_push,                             // push
     close_title,                            // leave
     after_switch,                           // switched
-    {SWITCH_ANY_PRESS, SWITCH_WHILE_HELD},  // switches: M on its press, however short; F1 while held, as F3
+    {SWITCH_ANY_PRESS, SWITCH_ANY_PRESS},   // switches: M and F1 on their press, however short, as F3, R and O
     false,                                  // reads_own_input
     true,                                   // keeps_settings
     MUTE_MARK_ON_SCREENS,                   // mute_mark

@@ -257,7 +257,14 @@ shot_count=0
 screenshot() {
     shot_count=$((shot_count + 1))
     shot="$work/shot$shot_count-$1.ppm"
-    import -window root -crop "$WINDOW_CROP" +repage "$shot" 2>/dev/null || fail "no screenshot could be taken"
+    # A loaded machine's server now and then refuses one read of the screen;
+    # a server that is gone refuses every try.
+    local try
+    for try in 1 2 3; do
+        import -window root -crop "$WINDOW_CROP" +repage "$shot" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    fail "no screenshot could be taken"
 }
 
 # Two screenshots HELD_SECONDS apart, with KEY held down over both if one is

@@ -32,6 +32,7 @@
 #include "hero/hero_position.h"
 #include "platform/player_files.h"
 #include "play/play.h"
+#include "scripts/recording_version.h"
 
 namespace {
 
@@ -259,6 +260,7 @@ bool start_recording(const char* path, std::string& problem)
     passes_since_write = 0;
     game_in_progress = false;
     games_started = 0;
+    add_line("%s", recording_version_line().c_str());
     add_line("# Dusk Digger recording: a replay script, one line per run of passes with the same keys\n");
     return true;
 }

@@ -7,8 +7,8 @@
 # and must raise RULES_VERSION (src/core/versions.h): the tool says so when
 # it finds a difference. The scripts: the benchmarks' busy night, the
 # recordings under tests/recordings, any given on the command line, and long
-# random ones that use every command of the
-# language, the pad's stick, pauses, digging, bombs, nights and new games.
+# random ones that use every command of the language, the pad's stick,
+# pauses, digging, bombs, nights and new games.
 #
 #   tools/compare_replays.sh OLD_REPLAY NEW_REPLAY [SEEDS [FRAMES]] [-- SCRIPT...]
 #   tools/compare_replays.sh --rev REV [SEEDS [FRAMES]] [-- SCRIPT...]

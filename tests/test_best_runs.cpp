@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/versions.h"
 #include "kept/best_runs.h"
 #include "kept/kept_sessions.h"
 #include "media/images.h"
@@ -320,6 +321,41 @@ TEST_F(BestRunsTest, ARunWhoseRecordingIsGoneSaysSoAndTheOthersShowTheirCommand)
     std::ostringstream empty;
     print_best_runs(empty, "duskdigger");
     EXPECT_NE(empty.str().find("No best runs yet"), std::string::npos);
+}
+
+// A run whose recording other rules played is marked and not offered to
+// watch; a recording of these rules, or one made before recordings named
+// their version, is offered.
+TEST_F(BestRunsTest, ARunRecordedByOtherRulesSaysSoAndIsNotOffered)
+{
+    const std::string rules = std::to_string(RULES_VERSION);
+    const std::string newer = scratch + "/newer.txt";
+    const std::string ours = scratch + "/ours.txt";
+    const std::string before = scratch + "/before.txt";
+    write_file(newer, "# duskdigger recording 1 rules " + std::to_string(RULES_VERSION + 1) + "\nwait 1\n");
+    write_file(ours, "# duskdigger recording " + std::to_string(RECORDING_FORMAT) + " rules " + rules + "\nwait 1\n");
+    write_file(before, "# Dusk Digger recording: a replay script\nwait 1\n");
+    std::vector<TableRun> runs = {run_of(RUN_CROSSED, 3, 1, 0), run_of(RUN_CAUGHT, 2, 0, 400),
+                                  run_of(RUN_GAVE_UP, 1, 0, 4)};
+    const std::string* const recordings[] = {&newer, &ours, &before};
+    for (size_t r = 0; r < runs.size(); ++r) {
+        runs[r].recording = *recordings[r];
+        runs[r].game = 1;
+    }
+    std::string problem;
+    ASSERT_TRUE(make_player_folder(folder, problem));
+    write_file(table, table_text(runs));
+    load_best_runs();
+    ASSERT_EQ(best_runs.size(), 3u);
+    std::ostringstream printed;
+    print_best_runs(printed, "duskdigger");
+    std::vector<std::string> lines;
+    std::istringstream listing(printed.str());
+    for (std::string line; std::getline(listing, line);)
+        lines.push_back(line.substr(line.find('%') + 3));
+    EXPECT_EQ(lines, (std::vector<std::string>{"recorded by another version: " + newer + " game 1",
+                                               "duskdigger --watch " + ours + " --game 1",
+                                               "duskdigger --watch " + before + " --game 1"}));
 }
 
 // A path holding bytes a terminal would act on is printed escaped: in the

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -12,9 +13,11 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/versions.h"
 #include "platform/quit.h"
 #include "play/play.h"
 #include "scripts/recording_file.h"
+#include "scripts/recording_version.h"
 #include "scripts/script.h"
 #include "scripts/seek.h"
 #include "support/game_fixture.h"
@@ -37,6 +40,16 @@ struct Hostile {
     std::string message;  // how the refusal or the warning begins after the file's name; empty for none
     size_t commands;      // taken: the commands read
 };
+
+// A first line naming a version, as the game writes its own.
+std::string version_line(int format, int rules)
+{
+    return "# duskdigger recording " + std::to_string(format) + " rules " + std::to_string(rules) + "\n";
+}
+
+// How a refusal of a version names this build's.
+const std::string OURS = "; this one plays up to recording " + std::to_string(RECORDING_FORMAT) + " rules " +
+                         std::to_string(RULES_VERSION) + ")";
 
 std::string most_passes_game()
 {
@@ -67,6 +80,23 @@ const Hostile HOSTILE[] = {
      ":2: a line longer than 1024 bytes", 0},
     {"a cut last line too long", "wait 1\n" + std::string(MOST_RECORDING_LINE + 1, 'x'), false,
      ":2: a line longer than 1024 bytes", 0},
+    {"newer rules", version_line(RECORDING_FORMAT, RULES_VERSION + 1) + "wait 1\n", false,
+     ":1: recorded by a newer version of the game (recording " + std::to_string(RECORDING_FORMAT) + " rules " +
+         std::to_string(RULES_VERSION + 1) + OURS, 0},
+    {"a newer format", version_line(RECORDING_FORMAT + 1, RULES_VERSION) + "wait 1\n", false,
+     ":1: recorded by a newer version of the game (recording " + std::to_string(RECORDING_FORMAT + 1) + " rules " +
+         std::to_string(RULES_VERSION) + OURS, 0},
+    {"newer rules after a byte-order mark and with CRLF",
+     "\xEF\xBB\xBF# duskdigger recording 1 rules " + std::to_string(RULES_VERSION + 1) + "\r\nwait 1\r\n", false,
+     ":1: recorded by a newer version of the game", 0},
+    {"a version too long to read", "# duskdigger recording 1 rules 99999999999999999999\nwait 1\n", false,
+     ":1: recorded by a newer version of the game (recording 1 rules 999999999" + OURS, 0},
+    {"a version no game made", version_line(RECORDING_FORMAT, 0) + "wait 1\n", false,
+     ":1: it names a version no game made (recording " + std::to_string(RECORDING_FORMAT) + " rules 0" + OURS, 0},
+    {"this build's own version", recording_version_line() + "wait 1\n", true, "", 1},
+    {"the first format's version", version_line(1, 1) + "wait 1\n", true, "", 1},
+    {"a newer version's words on a later line: a comment", "wait 1\n" + version_line(99, 99), true, "", 1},
+    {"a first comment that only begins like one", "# duskdigger recording of my best run\nwait 1\n", true, "", 1},
 };
 
 class RecordingFileTest : public ::testing::Test {
@@ -127,6 +157,20 @@ TEST_F(RecordingFileTest, TheFilesNameIsPrintable)
     std::string warning;
     EXPECT_FALSE(read_recording(path.c_str(), script, problem, warning));
     EXPECT_EQ(problem, folder + "/\\e[31mred.txt:1: game comes first: a recording begins with its first game's passes");
+}
+
+// The replay driver refuses a newer recording as --watch does, before any
+// pass, and plays an older one.
+TEST(ReplayScripts, TheDriverRefusesANewerRecordingBeforeAnyPass)
+{
+    const ReplayRun newer = run_replay(version_line(RECORDING_FORMAT, RULES_VERSION + 1) + "wait 5\n");
+    EXPECT_EQ(newer.exit_code, 2);
+    EXPECT_TRUE(newer.lines.empty());
+    EXPECT_NE(newer.errors.find(":1: recorded by a newer version of the game"), std::string::npos) << newer.errors;
+    EXPECT_EQ(std::count(newer.errors.begin(), newer.errors.end(), '\n'), 1) << newer.errors;
+    const ReplayRun older = run_replay(version_line(1, 1) + "wait 5\n");
+    EXPECT_EQ(older.exit_code, 0) << older.errors;
+    EXPECT_EQ(older.lines.size(), 5u);
 }
 
 // The replay driver's scripts share the line parser and keep their own reach.

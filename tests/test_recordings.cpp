@@ -19,7 +19,10 @@
 #include "play/pause.h"
 #include "play/play.h"
 #include "screens/viewer_screen.h"
+#include "core/versions.h"
 #include "scripts/recording.h"
+#include "scripts/recording_file.h"
+#include "scripts/recording_version.h"
 #include "scripts/script.h"
 #include "support/hero_fixture.h"
 #include "support/replay_runner.h"
@@ -239,6 +242,39 @@ TEST_F(RecordedSessionTest, EachSessionReplaysAndIsWatchedToTheEndsItsRecordingH
         fresh_program();
         EXPECT_EQ(watch(recording, 2), std::vector<std::string>(ends.begin() + 1, ends.end())) << session.what;
     }
+}
+
+// Every recording says first which format it is in and which rules played it.
+TEST_F(RecordedSessionTest, ARecordingNamesThisBuildsVersionFirst)
+{
+    fresh_program();
+    const std::string recording = record(SESSIONS[0]);
+    const RecordingVersion version = recording_version(recording.substr(0, recording.find('\n')));
+    EXPECT_EQ(version.format, RECORDING_FORMAT) << recording;
+    EXPECT_EQ(version.rules, RULES_VERSION) << recording;
+}
+
+// A session recorded in a window by the game before recordings named their
+// version (its first line is a comment like any other) is of the first
+// rules: it is read as --watch reads it, and replayed and watched to the
+// ends it holds.
+TEST_F(RecordedSessionTest, ARecordingMadeBeforeVersionsPlaysToItsEnds)
+{
+    const char* const path = RECORDINGS_DIR "/two_games_before_versions.txt";
+    const std::string recording = read_file(path);
+    const std::vector<std::string> ends = end_lines_of(recording);
+    ASSERT_EQ(ends.size(), 2u) << recording;
+    Script script;
+    std::string problem;
+    std::string warning;
+    EXPECT_TRUE(read_recording(path, script, problem, warning)) << problem;
+    EXPECT_FALSE(played_by_other_rules(recording_file_version(path)));
+
+    const ReplayRun run = run_replay(recording);
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_EQ(replayed_ends(run), ends);
+    fresh_program();
+    EXPECT_EQ(watch(recording), ends);
 }
 
 // The viewer's focus loss pauses the showing, not the game: the script's

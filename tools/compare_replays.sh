@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Runs two builds of the replay driver side by side on the same scripts and
 # compares what they print, their exit codes and the pictures they dump, byte
-# for byte: a change that must not change the game (a move of code, a faster
-# drawing) shows here. The scripts: the benchmarks' busy night, any given on
-# the command line, and long random ones that use every command of the
-# language, the pad's stick, pauses, digging, bombs, nights and new games.
+# for byte, composing every pass's pictures and again with --no-pictures: a
+# change that must not change the game (a move of code, a faster drawing)
+# shows here. A change that does change a replay is a change of the rules,
+# and must raise RULES_VERSION (src/core/versions.h): the tool says so when
+# it finds a difference. The scripts: the benchmarks' busy night, the
+# recordings under tests/recordings, any given on the command line, and long
+# random ones that use every command of the language, the pad's stick,
+# pauses, digging, bombs, nights and new games.
 #
 #   tools/compare_replays.sh OLD_REPLAY NEW_REPLAY [SEEDS [FRAMES]] [-- SCRIPT...]
 #   tools/compare_replays.sh --rev REV [SEEDS [FRAMES]] [-- SCRIPT...]
@@ -25,6 +29,7 @@ if [ "${1:-}" = "--rev" ]; then
     cmake --build "$root/build" -j"$(nproc)" --target duskdigger-replay >/dev/null
     old="$scratch/build/tools/duskdigger-replay"
     new="$root/build/tools/duskdigger-replay"
+    old_versions="$scratch/tree/src/core/versions.h"
 else
     old="$(realpath "$1")"; new="$(realpath "$2")"; shift 2
 fi
@@ -69,40 +74,66 @@ random_script() {
     }'
 }
 
-# Runs one script through both drivers and compares everything they leave.
+# The rules' version a tree's src/core/versions.h names; 1 before there was one.
+rules_version() {
+    { grep -o 'RULES_VERSION = [0-9]*' "$1" 2>/dev/null || echo "= 1"; } | sed 's/.*= //'
+}
+
+# A difference found: what it means for the rules' version, and the end.
+different() {
+    echo "DIFFERENT: $1"
+    diff "$work/old.out" "$work/new.out" | head -5 || true
+    local ours
+    ours="$(rules_version "$root/src/core/versions.h")"
+    if [ -z "${old_versions:-}" ]; then
+        echo "A change that changes a replay changes the rules: raise RULES_VERSION in src/core/versions.h"
+        echo "(see docs/replay.md) unless the old driver's is lower already."
+    elif [ "$(rules_version "$old_versions")" = "$ours" ]; then
+        echo "This tree plays rules $ours, as $rev did: a change that changes a replay changes the rules, so raise"
+        echo "RULES_VERSION in src/core/versions.h (see docs/replay.md), or find what changed the game by mistake."
+    else
+        echo "The rules' version went from $(rules_version "$old_versions") to $ours: replays are meant to differ here."
+    fi
+    exit 1
+}
+
+# Runs one script through both drivers, composing every pass's pictures and
+# then only the dumps' (--no-pictures), and compares everything they leave.
 compare() {
     local name="$1" script_for="$2" must_run="${3:-}"
-    local side
-    for side in old new; do
-        mkdir -p "$work/$side"
-        rm -f "$work/$side"/*.bmp
-        "$script_for" "$work/$side" > "$work/$side.script"
-        local binary="$old"; [ "$side" = new ] && binary="$new"
-        set +e
-        (cd "$root/data" && "$binary" --zombies "$work/$side.script" > "$work/$side.out" 2> "$work/$side.err")
-        echo "exit $?" >> "$work/$side.out"
-        set -e
-        sed "s#$work/$side#DUMPS#g" "$work/$side.err" >> "$work/$side.out"
-    done
-    if ! cmp -s "$work/old.out" "$work/new.out"; then
-        echo "DIFFERENT: $name (output)"; diff "$work/old.out" "$work/new.out" | head -5; exit 1
-    fi
-    local picture
-    for picture in "$work/old"/*.bmp; do
-        [ -e "$picture" ] || continue
-        cmp -s "$picture" "$work/new/$(basename "$picture")" || { echo "DIFFERENT: $name ($(basename "$picture"))"; exit 1; }
+    local side pass
+    for pass in "" --no-pictures; do
+        for side in old new; do
+            mkdir -p "$work/$side"
+            rm -f "$work/$side"/*.bmp
+            "$script_for" "$work/$side" > "$work/$side.script"
+            local binary="$old"; [ "$side" = new ] && binary="$new"
+            set +e
+            # shellcheck disable=SC2086  # no pass option is no word
+            (cd "$root/data" && "$binary" --zombies $pass "$work/$side.script" > "$work/$side.out" 2> "$work/$side.err")
+            echo "exit $?" >> "$work/$side.out"
+            set -e
+            sed "s#$work/$side#DUMPS#g" "$work/$side.err" >> "$work/$side.out"
+        done
+        cmp -s "$work/old.out" "$work/new.out" || different "$name (output${pass:+ $pass})"
+        local picture
+        for picture in "$work/old"/*.bmp; do
+            [ -e "$picture" ] || continue
+            cmp -s "$picture" "$work/new/$(basename "$picture")" ||
+                different "$name ($(basename "$picture")${pass:+ $pass})"
+        done
     done
     local lines
     lines="$(grep -c '"frame"' "$work/new.out" || true)"
     # A script that runs no frame compares nothing: a refused random script is a fault here
     # (a given one may be refused on purpose, alike by both).
     [ "$lines" -gt 0 ] || [ -z "$must_run" ] || { echo "NOTHING RUN: $name"; cat "$work/new.err"; exit 1; }
-    echo "same: $name ($lines lines, $(ls "$work/new" | wc -l) pictures)"
+    echo "same: $name ($lines lines, $(ls "$work/new" | wc -l) pictures, with and without --no-pictures)"
 }
 
 script_file=""
 from_file() { cat "$script_file"; }
-for script_file in "$root/bench/busy_night.txt" "${given[@]}"; do
+for script_file in "$root/bench/busy_night.txt" "$root"/tests/recordings/*.txt "${given[@]}"; do
     compare "$script_file" from_file
 done
 seed=0

@@ -18,6 +18,7 @@
 
 #include "core/printable.h"
 #include "platform/player_files.h"
+#include "scripts/recording_version.h"
 
 std::vector<Run> best_runs;
 
@@ -95,8 +96,11 @@ std::string shell_word(const std::string& text)
 
 void look_for_recordings(std::vector<Run>& runs)
 {
-    for (Run& run : runs)
+    for (Run& run : runs) {
         run.recording_missing = !run.recording.empty() && !file_exists(run.recording);
+        run.other_rules = !run.recording.empty() && !run.recording_missing &&
+                          played_by_other_rules(recording_file_version(run.recording));
+    }
 }
 
 // What the table's file holds, read and changed in no way.
@@ -360,6 +364,8 @@ void print_best_runs(std::ostream& out, const std::string& program)
             out << "not recorded\n";
         else if (run.recording_missing)
             out << "recording missing: " << printable(run.recording) << " game " << run.game << '\n';
+        else if (run.other_rules)
+            out << "recorded by another version: " << printable(run.recording) << " game " << run.game << '\n';
         else
             out << shell_word(program) << " --watch " << shell_word(run.recording) << " --game " << run.game << '\n';
     }

@@ -18,6 +18,7 @@ struct Run {
     std::string recording;         // the recording that holds the game, an absolute path; empty for none
     int game = 0;                  // the game's number in that recording, from 1; 0 for none
     bool recording_missing = false;  // not in the file: the recording was looked for and not found
+    bool other_rules = false;        // not in the file: its recording says other rules played it, so it cannot be shown
 };
 
 constexpr int BEST_RUNS_KEPT = 10;

@@ -31,6 +31,12 @@ bool stopping_after(SafeWriteStep step)
     return true;
 }
 
+// What a path relative to `folder` starts from.
+int base(int folder)
+{
+    return folder == WORKING_FOLDER ? AT_FDCWD : folder;
+}
+
 bool absolute(const char* path)
 {
     return path && path[0] == '/';
@@ -40,23 +46,6 @@ bool fail(std::string& problem, const std::string& what)
 {
     problem = what + ": " + error_words(errno);
     return false;
-}
-
-bool write_all(int file, const char* bytes, size_t size)
-{
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t written = write(file, bytes + done, size - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return true;
 }
 
 std::string name_of(const std::string& path)
@@ -135,12 +124,98 @@ std::string folder_of(const std::string& path)
 
 bool sync_folder(const std::string& folder)
 {
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return sync_folder_in(WORKING_FOLDER, folder);
+}
+
+int hold_working_folder()
+{
+    const int folder = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return folder >= 0 ? folder : WORKING_FOLDER;
+}
+
+void let_go_of_folder(int folder)
+{
+    if (folder != WORKING_FOLDER)
+        close(folder);
+}
+
+PathFound look_at_path(int folder, const std::string& path)
+{
+    struct stat status = {};
+    if (fstatat(base(folder), path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? FOUND_NOTHING : FOUND_UNKNOWN;
+    if (S_ISLNK(status.st_mode) && fstatat(base(folder), path.c_str(), &status, 0) != 0)
+        return FOUND_LINK_TO_NOTHING;
+    return S_ISDIR(status.st_mode) ? FOUND_FOLDER : FOUND_FILE;
+}
+
+bool may_write_in(int folder, const std::string& path)
+{
+    return faccessat(base(folder), path.c_str(), W_OK | X_OK, 0) == 0;
+}
+
+bool sync_folder_in(int folder, const std::string& path)
+{
+    const int handle = openat(base(folder), path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0)
         return false;
     const bool synced = fsync(handle) == 0;
     close(handle);
     return synced;
+}
+
+int create_locked_file(int folder, const std::string& path)
+{
+    const int file = openat(base(folder), path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file >= 0)
+        flock(file, LOCK_EX | LOCK_NB);  // a new file: no one else can hold it yet
+    return file;
+}
+
+bool write_all(int file, const char* bytes, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t written = write(file, bytes + done, size - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool sync_file_data(int file)
+{
+    return fdatasync(file) == 0;
+}
+
+bool cut_file(int file, long long size)
+{
+    return ftruncate(file, static_cast<off_t>(size)) == 0;
+}
+
+void close_file(int file)
+{
+    close(file);
+}
+
+void remove_file_in(int folder, const std::string& path)
+{
+    unlinkat(base(folder), path.c_str(), 0);
+}
+
+bool regular_file_size(const std::string& path, unsigned long long& size)
+{
+    struct stat status = {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    size = static_cast<unsigned long long>(status.st_size);
+    return true;
 }
 
 ReadOutcome read_regular_file(const std::string& path, size_t most, std::string& bytes, std::string& problem)

@@ -37,6 +37,38 @@ std::string folder_of(const std::string& path);
 // when it cannot.
 bool sync_folder(const std::string& folder);
 
+// Files named from a folder held open: a relative path keeps meaning that
+// folder whatever the working folder becomes. WORKING_FOLDER stands for the
+// working folder of the moment. The calls below leave errno saying why they fail.
+constexpr int WORKING_FOLDER = -1;
+// The working folder, held until let_go_of_folder; WORKING_FOLDER when it cannot be held.
+int hold_working_folder();
+void let_go_of_folder(int folder);
+
+// What a path leads to, a symbolic link taken as what it leads to.
+enum PathFound { FOUND_NOTHING, FOUND_FILE, FOUND_FOLDER, FOUND_LINK_TO_NOTHING, FOUND_UNKNOWN };
+PathFound look_at_path(int folder, const std::string& path);
+// Whether we may make files in the folder at `path`.
+bool may_write_in(int folder, const std::string& path);
+// The folder's names on the disk, as sync_folder does, the folder at `path` in `folder`.
+bool sync_folder_in(int folder, const std::string& path);
+
+// A new file at `path`, never one already there, locked (flock) for as long
+// as it is open, which tells other copies of the game that it is being
+// written. Its handle, or -1.
+int create_locked_file(int folder, const std::string& path);
+// Writes every byte, or false (a full disk as ENOSPC).
+bool write_all(int file, const char* bytes, size_t size);
+// Its data on the disk.
+bool sync_file_data(int file);
+// The file cut back to its first `size` bytes.
+bool cut_file(int file, long long size);
+void close_file(int file);
+void remove_file_in(int folder, const std::string& path);
+
+// The size of the regular file at `path`; false for anything else or nothing there.
+bool regular_file_size(const std::string& path, unsigned long long& size);
+
 // The steps of a safe write, in order.
 enum SafeWriteStep {
     WRITE_CREATED,  // the new file exists, empty

@@ -82,6 +82,8 @@ void draw_table(int chosen)
         draw_words_centred(back_buffer, SCREEN_WIDTH / 2, NOTE_Y, "THIS RUN WAS NOT RECORDED", BODY_LETTERING);
     else if (run.recording_missing)
         draw_words_centred(back_buffer, SCREEN_WIDTH / 2, NOTE_Y, "ITS RECORDING IS MISSING", BODY_LETTERING);
+    else if (run.other_rules)
+        draw_words_centred(back_buffer, SCREEN_WIDTH / 2, NOTE_Y, "RECORDED BY ANOTHER VERSION", BODY_LETTERING);
 }
 
 // Whether the run's game can be watched: its recording read as --watch reads it.
@@ -138,7 +140,7 @@ void stop_watching()
 // --watch FILE --game N, in a window of its own over this one.
 void watch_run(Run& run)
 {
-    if (run.recording.empty() || run.recording_missing)
+    if (run.recording.empty() || run.recording_missing || run.other_rules)
         return;
     if (!can_watch(run)) {
         run.recording_missing = true;

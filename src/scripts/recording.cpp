@@ -14,11 +14,6 @@
 // line: a recording with a gap in it would replay as another game.
 #include "scripts/recording.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
@@ -32,6 +27,7 @@
 #include "hero/hero_position.h"
 #include "platform/player_files.h"
 #include "play/play.h"
+#include "scripts/recording_version.h"
 
 namespace {
 
@@ -45,7 +41,7 @@ struct RecordingFile {
     int handle = -1;         // -1 for none
     std::string path;        // to find it by
     std::string shown;       // its path made printable before play, for the line saying it stops
-    off_t whole = 0;         // the bytes written out, all of them whole lines
+    long long whole = 0;     // the bytes written out, all of them whole lines
     bool cut_short = false;  // it stopped before the session's end
 };
 
@@ -59,26 +55,20 @@ int run_length = 0;
 int passes_since_write = 0;
 bool game_in_progress = false;   // a game has passes recorded and no end line yet
 int games_started = 0;
-int asked_folder = -1;           // the working folder when recording_possible was asked; -1 for none
-
-// What a relative path of a recording means.
-int base_folder()
-{
-    return asked_folder >= 0 ? asked_folder : AT_FDCWD;
-}
+// What a relative path of a recording means: the working folder when
+// recording_possible was asked, or WORKING_FOLDER for the present one.
+int asked_folder = WORKING_FOLDER;
 
 // A file that cannot take what it is given ends at its last whole line, or
 // goes when it has none, and the player is told once.
 void stop_file(RecordingFile& file, int error)
 {
     const bool any_line = file.whole > 0;
-    if (any_line) {
-        const int cut = ftruncate(file.handle, file.whole);  // should it fail, a half line is better than no file
-        (void)cut;
-    } else {
-        unlinkat(base_folder(), file.path.c_str(), 0);
-    }
-    close(file.handle);
+    if (any_line)
+        cut_file(file.handle, file.whole);  // should it fail, a half line is better than no file
+    else
+        remove_file_in(asked_folder, file.path);
+    close_file(file.handle);
     file.handle = -1;
     file.cut_short = true;
     if (any_line)
@@ -91,18 +81,12 @@ void stop_file(RecordingFile& file, int error)
 
 void write_out_to(RecordingFile& file)
 {
-    int done = 0;
-    while (file.handle >= 0 && done < buffered) {
-        const ssize_t written = write(file.handle, buffer + done, static_cast<size_t>(buffered - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            stop_file(file, written == 0 ? ENOSPC : errno);
-            return;
-        }
-        done += static_cast<int>(written);
-    }
-    file.whole += done;
+    if (file.handle < 0)
+        return;
+    if (write_all(file.handle, buffer, static_cast<size_t>(buffered)))
+        file.whole += buffered;
+    else
+        stop_file(file, errno);
 }
 
 void write_out()
@@ -146,7 +130,7 @@ void make_durable()
 {
     write_out();
     for (RecordingFile& file : files)
-        if (file.handle >= 0 && fdatasync(file.handle) != 0)
+        if (file.handle >= 0 && !sync_file_data(file.handle))
             stop_file(file, errno);
 }
 
@@ -155,23 +139,14 @@ std::string refusal(const char* path, const char* reason)
     return "cannot record into " + printable(path) + ": " + reason;
 }
 
-// What is already at `path`, which lstat found there.
-const char* what_is_there(const char* path, const struct stat& found)
+// What is already at a path, in the words of a refusal.
+const char* what_is_there(PathFound found)
 {
-    struct stat target = found;
-    if (S_ISLNK(found.st_mode) && fstatat(base_folder(), path, &target, 0) != 0)
-        return "it is a symbolic link to nothing";
-    return S_ISDIR(target.st_mode) ? "it is a folder" : "the file exists already";
-}
-
-// A new file's name lasts only once its folder is on the disk too.
-void sync_folder_of(const char* path)
-{
-    const int folder = openat(base_folder(), folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return;
-    fsync(folder);
-    close(folder);
+    switch (found) {
+    case FOUND_LINK_TO_NOTHING: return "it is a symbolic link to nothing";
+    case FOUND_FOLDER: return "it is a folder";
+    default: return "the file exists already";
+    }
 }
 
 // A game the program leaves in the middle ends as "quit".
@@ -212,19 +187,18 @@ bool script_holds_key(int which)
 
 bool recording_possible(const char* path, std::string& problem)
 {
-    if (asked_folder >= 0)
-        close(asked_folder);
-    asked_folder = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    let_go_of_folder(asked_folder);
+    asked_folder = hold_working_folder();
     if (path[0] == '\0') {
         problem = "cannot record into a file without a name";
         return false;
     }
-    struct stat status;
-    if (fstatat(base_folder(), path, &status, AT_SYMLINK_NOFOLLOW) == 0) {
-        problem = refusal(path, what_is_there(path, status));
+    const PathFound found = look_at_path(asked_folder, path);
+    if (found != FOUND_NOTHING && found != FOUND_UNKNOWN) {
+        problem = refusal(path, what_is_there(found));
         return false;
     }
-    if (errno != ENOENT || faccessat(base_folder(), folder_of(path).c_str(), W_OK | X_OK, 0) != 0) {
+    if (found == FOUND_UNKNOWN || !may_write_in(asked_folder, folder_of(path))) {
         problem = refusal(path, std::strerror(errno));
         return false;
     }
@@ -240,17 +214,16 @@ bool start_recording(const char* path, std::string& problem)
         problem = refusal(path, "too many recordings at once");
         return false;
     }
-    const int handle = openat(base_folder(), path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int handle = create_locked_file(asked_folder, path);
     if (handle < 0) {
         problem = refusal(path, errno == EEXIST ? "the file exists already" : error_words(errno));
         return false;
     }
-    flock(handle, LOCK_EX | LOCK_NB);  // a new file: no one else can hold it yet
     *free_file = RecordingFile();
     free_file->handle = handle;
     free_file->path = path;
     free_file->shown = printable(path);
-    sync_folder_of(path);
+    sync_folder_in(asked_folder, folder_of(path));  // a new file's name lasts only once its folder is on the disk too
     if (!first)
         return true;
     buffered = 0;
@@ -259,6 +232,7 @@ bool start_recording(const char* path, std::string& problem)
     passes_since_write = 0;
     game_in_progress = false;
     games_started = 0;
+    add_line("%s", recording_version_line().c_str());
     add_line("# Dusk Digger recording: a replay script, one line per run of passes with the same keys\n");
     return true;
 }
@@ -315,13 +289,12 @@ void finish_recording()
         make_durable();
         for (RecordingFile& file : files) {
             if (file.handle >= 0)
-                close(file.handle);
+                close_file(file.handle);
             file.handle = -1;
         }
     }
-    if (asked_folder >= 0)
-        close(asked_folder);
-    asked_folder = -1;
+    let_go_of_folder(asked_folder);
+    asked_folder = WORKING_FOLDER;
 }
 
 void write_game_end_line(char* line, int size, long long frame, const char* cause)

@@ -1,8 +1,6 @@
 // Reading a recording file: shared between players, so read as hostile input, in bounds, before any window opens.
 #include "scripts/recording_file.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 
 #include "core/printable.h"
@@ -93,9 +91,8 @@ bool read_recording(const char* path, Script& script, std::string& problem, std:
         printable(path) + " is not a recording: it is larger than " + std::to_string(MOST_RECORDING_BYTES >> 20) + " MB";
     // A file known to be too large is not read at all; one that grows as it is
     // read is read no further than the bound.
-    struct stat status = {};
-    if (stat(path, &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<unsigned long long>(status.st_size) > MOST_RECORDING_BYTES) {
+    unsigned long long size = 0;
+    if (regular_file_size(path, size) && size > MOST_RECORDING_BYTES) {
         problem = too_large;
         return false;
     }

@@ -15,6 +15,7 @@
 #include "platform/input_devices.h"
 #include "play/frame_step.h"
 #include "scripts/recording.h"
+#include "scripts/recording_version.h"
 #include "world/tile_map.h"
 #include "world/world_layers.h"
 
@@ -125,8 +126,11 @@ std::string parse_script_line(const std::string& line, Script& script, int line_
     std::vector<std::string> words;
     for (std::string word; in >> word;)
         words.push_back(word);
-    if (words.empty() || words[0][0] == '#')
+    if (words.empty())
         return "";
+    // Only a recording's first line says which version of the game made it.
+    if (words[0][0] == '#')
+        return line_number == 1 ? version_refusal(recording_version(line)) : "";
     const std::string& verb = words[0];
     if (use == SCRIPT_RECORDING && developer_command(verb))
         return "'" + verb + "' is not allowed here: a recording holds only wait, hold, stick and game";

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Hostile recordings given to --watch, as players share them: each refused
-# with one line and exit code 2 before the program opens the display, or its
-# playable part shown to its end; an --at past the game's real end refused
+# with one line and exit code 2 before the program opens the display (one of
+# newer rules or a newer format among them), or its playable part shown to
+# its end; an --at past the game's real end refused
 # with one line and code 2 before any window is shown, even after a thousand
 # games run unseen; and SIGTERM during the survey of a long recording within
 # the limits ends the program by the signal within 0.1 s; a lost display
@@ -29,6 +30,8 @@ mkdir -p "$recordings"
 printf 'wait 10\n\033]2;owned\007 1\n' > "$recordings/title.txt"
 printf '# a session\ngame\nwait 10\n' > "$recordings/game_first.txt"
 printf 'wait 1\n#%01025d\n' 0 > "$recordings/long_line.txt"
+printf '# duskdigger recording 1 rules 999\nwait 10\n' > "$recordings/newer_rules.txt"
+printf '# duskdigger recording 999 rules 1\nwait 10\n' > "$recordings/newer_format.txt"
 truncate -s 64G "$recordings/sparse.txt"
 truncate -s 2G "$recordings/two_gigabytes.txt"
 
@@ -38,6 +41,8 @@ refused=(
     'title.txt||title.txt:2: unknown command '\''\e]2;owned\x07'\'
     "game_first.txt||game_first.txt:2: game comes first"
     "long_line.txt||long_line.txt:2: a line longer than 1024 bytes"
+    "newer_rules.txt||newer_rules.txt:1: recorded by a newer version of the game (recording 1 rules 999; this one plays up to recording"
+    "newer_format.txt|--game 1|newer_format.txt:1: recorded by a newer version of the game (recording 999 rules 1; this one plays up to recording"
     "sparse.txt||sparse.txt is not a recording: it is larger than 4 MB"
     "two_gigabytes.txt||two_gigabytes.txt is not a recording: it is larger than 4 MB"
 )

@@ -87,8 +87,8 @@ void after_switch()
 // R and O open their screens over the title, which is drawn whole again as they close.
 bool opened_a_screen()
 {
-    const bool r_down = scancode_down(KEY_R);
-    const bool o_down = scancode_down(KEY_O) || device_pad.held[pad_controls[OPTIONS_BUTTON].device_input];
+    const bool r_down = keyboard_holds(GAME_KEY_R);
+    const bool o_down = keyboard_holds(GAME_KEY_O) || device_pad.held[pad_controls[OPTIONS_BUTTON].device_input];
     const bool r_pressed = r_down && !r_was_down;
     if (r_pressed || (o_down && !o_was_down)) {
         if (r_pressed) {
@@ -126,7 +126,7 @@ ScreenStep title_step()
         return SCREEN_AGAIN;
     if (!key_press_waiting())
         return SCREEN_GOES_ON;
-    if (scancode_down(KEY_F3)) {
+    if (keyboard_holds(GAME_KEY_F3)) {
         flip_story();
         after_switch();
         return SCREEN_AGAIN;

@@ -1,8 +1,6 @@
 // Tests of the controls: binding swaps a key between actions, and the devices make the game's own keys through the bindings.
 #include <gtest/gtest.h>
 
-#include <allegro.h>
-
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -55,7 +53,8 @@ TEST(Controls, BindingAKeyOrButtonAnotherActionHasSwapsThem)
 TEST(Controls, ANewPlayersKeysAreTheGamesOwn)
 {
     const Bindings fresh = default_bindings();
-    const int keys[] = {GAME_KEY_LEFT, GAME_KEY_RIGHT, GAME_KEY_DOWN, GAME_KEY_UP, GAME_KEY_SPACE, GAME_KEY_P, GAME_KEY_M, GAME_KEY_F2, GAME_KEY_F1, UNBOUND};
+    const int keys[] = {GAME_KEY_LEFT, GAME_KEY_RIGHT, GAME_KEY_DOWN, GAME_KEY_UP, GAME_KEY_SPACE,
+                        GAME_KEY_P,    GAME_KEY_M,     GAME_KEY_F2,   GAME_KEY_F1, UNBOUND};
     for (int a = 0; a < ACTION_COUNT; ++a) {
         EXPECT_EQ(fresh.key[a], keys[a]) << actions[a].name;
         EXPECT_STREQ(key_name(fresh.key[a]), a == ACTION_GIVE_UP ? "NONE" : input_key_names[actions[a].game_key].name);

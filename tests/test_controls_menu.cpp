@@ -1,8 +1,6 @@
 // Tests of the controls screen's rules: moving over the cells, binding with ENTER and the next press, swapping, cancelling and the reset.
 #include <gtest/gtest.h>
 
-#include <allegro.h>
-
 #include <string>
 #include <vector>
 
@@ -109,7 +107,8 @@ TEST(ControlsMenu, ResetToDefaultsGivesBackTheGamesKeysAndButtons)
         take(menu, to, {key(GAME_KEY_DOWN)});
     EXPECT_EQ(menu.row, RESET_ROW);
     take(menu, to, {key(GAME_KEY_ENTER)});
-    const int keys[] = {GAME_KEY_LEFT, GAME_KEY_RIGHT, GAME_KEY_DOWN, GAME_KEY_UP, GAME_KEY_SPACE, GAME_KEY_P, GAME_KEY_M, GAME_KEY_F2, GAME_KEY_F1};
+    const int keys[] = {GAME_KEY_LEFT, GAME_KEY_RIGHT, GAME_KEY_DOWN, GAME_KEY_UP, GAME_KEY_SPACE,
+                        GAME_KEY_P,    GAME_KEY_M,     GAME_KEY_F2,   GAME_KEY_F1};
     for (int a = 0; a < ACTION_GIVE_UP; ++a)
         EXPECT_EQ(to.key[a], keys[a]) << actions[a].name;
     for (int a = 0; a < ACTION_COUNT; ++a)

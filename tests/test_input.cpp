@@ -126,7 +126,9 @@ TEST_F(InputDoorTest, AKeyHeldRepeatsNoPress)
         {"another key between repeats",
          {{KEY_A, true, true}, {KEY_B, true, true}, {KEY_A, true, true}, {KEY_B, false, true}, {KEY_B, true, true}},
          {GAME_KEY_A, GAME_KEY_B, GAME_KEY_B}},
-        {"a shift between repeats", {{KEY_A, true, true}, {KEY_LSHIFT, true, false}, {KEY_A, true, true}}, {GAME_KEY_A}},
+        {"a shift between repeats",
+         {{KEY_A, true, true}, {KEY_LSHIFT, true, false}, {KEY_A, true, true}},
+         {GAME_KEY_A}},
         {"a shift held, then a key", {{KEY_LSHIFT, true, false}, {KEY_LSHIFT, true, false}, {KEY_A, true, true}},
          {GAME_KEY_A}},
     };

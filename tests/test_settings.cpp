@@ -1,8 +1,6 @@
 // The settings file: each setting read and written, lines that cannot be read, and where the file lives.
 #include <gtest/gtest.h>
 
-#include <allegro.h>
-
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -149,7 +147,8 @@ TEST(SettingsText, ControlLinesBindOneKeyOrButtonToOneAction)
         {"pad_pause = B6", {{SETTING_FIRST_PAD + ACTION_PAUSE, 6}, {SETTING_FIRST_PAD + ACTION_GIVE_UP, UNBOUND}}, ""},
         {"pad_items = B16", {}, "line 1: \"B16\" is no pad button name for pad_items"},
         {"pad_dig = 3", {}, "line 1: \"3\" is no pad button name for pad_dig"},
-        {"key_mute = NONE\nkey_pause = M", {{SETTING_FIRST_KEY + ACTION_MUTE, UNBOUND}, {SETTING_FIRST_KEY + ACTION_PAUSE, GAME_KEY_M}}, ""},
+        {"key_mute = NONE\nkey_pause = M",
+         {{SETTING_FIRST_KEY + ACTION_MUTE, UNBOUND}, {SETTING_FIRST_KEY + ACTION_PAUSE, GAME_KEY_M}}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -383,8 +382,13 @@ TEST_F(SettingsFileTest, EveryChangedChoiceComesBackAfterARestart)
         {"effects silent", [] { set_sound_volumes(100, 0); },
          [] { return music_volume() == 100 && effects_volume() == 0; }},
         {"D walks right and RIGHT flies",
-         [] { bind_key(bindings, ACTION_WALK_RIGHT, GAME_KEY_D); bind_key(bindings, ACTION_JETPACK, GAME_KEY_RIGHT); },
-         [] { return bindings.key[ACTION_WALK_RIGHT] == GAME_KEY_D && bindings.key[ACTION_JETPACK] == GAME_KEY_RIGHT; }},
+         [] {
+             bind_key(bindings, ACTION_WALK_RIGHT, GAME_KEY_D);
+             bind_key(bindings, ACTION_JETPACK, GAME_KEY_RIGHT);
+         },
+         [] {
+             return bindings.key[ACTION_WALK_RIGHT] == GAME_KEY_D && bindings.key[ACTION_JETPACK] == GAME_KEY_RIGHT;
+         }},
         {"Y pauses", [] { bind_pad(bindings, ACTION_PAUSE, 3); }, [] { return bindings.pad[ACTION_PAUSE] == 3; }},
     };
     for (const Change& change : changes) {

@@ -2,7 +2,7 @@
 #include "core/input.h"
 
 const InputKeyName input_key_names[INPUT_KEY_COUNT] = {
-    {"LEFT", GAME_KEY_LEFT}, {"RIGHT", GAME_KEY_RIGHT}, {"UP", GAME_KEY_UP}, {"DOWN", GAME_KEY_DOWN},
+    {"LEFT", GAME_KEY_LEFT},   {"RIGHT", GAME_KEY_RIGHT}, {"UP", GAME_KEY_UP}, {"DOWN", GAME_KEY_DOWN},
     {"SPACE", GAME_KEY_SPACE}, {"ESC", GAME_KEY_ESC},     {"F1", GAME_KEY_F1}, {"F2", GAME_KEY_F2},
     {"P", GAME_KEY_P},         {"M", GAME_KEY_M},
 };

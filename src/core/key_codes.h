@@ -8,8 +8,8 @@
 // where ours belongs shows up as a wrong key instead of working by chance.
 #pragma once
 
-// Each key by the name the settings file gives it; the library's scancode
-// of the same name, where it has one, is the key (platform/key_map.cpp).
+// Each key by the name the settings file gives it, which is the name the
+// library gives its scancode too: platform/key_map.cpp pairs them by it.
 #define GAME_KEY_LIST(KEY)                                                                                         \
     KEY(LEFT) KEY(RIGHT) KEY(UP) KEY(DOWN) KEY(SPACE) KEY(ESC) KEY(ENTER)                                          \
     KEY(A) KEY(B) KEY(C) KEY(D) KEY(E) KEY(F) KEY(G) KEY(H) KEY(I) KEY(J) KEY(K) KEY(L) KEY(M) KEY(N) KEY(O)       \
@@ -32,7 +32,7 @@ enum GameKey {
 #define GAME_KEY_CODE(name) GAME_KEY_##name,
     GAME_KEY_LIST(GAME_KEY_CODE)
 #undef GAME_KEY_CODE
-        GAME_KEY_COUNT
+    GAME_KEY_COUNT
 };
 
 // Each key's name, indexed by GameKey; "" for GAME_KEY_NONE.

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <allegro.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -187,12 +185,12 @@ TEST_F(CommandLineWords, TheHelpNamesEveryKeyThatCannotBeBound)
         listed.insert(item.substr(item.find_first_not_of(' ')));
 
     std::set<std::string> refused;
-    for (int scancode = 1; scancode < KEY_MAX; ++scancode) {
-        if (key_name(scancode)[0] == '\0' || key_bindable(scancode))
+    for (int k = GAME_KEY_NONE + 1; k < GAME_KEY_COUNT; ++k) {
+        if (key_bindable(k))
             continue;
         const FixedKey* const fixed = std::find_if(fixed_keys, fixed_keys + FIXED_KEY_COUNT,
-                                                   [&](const FixedKey& key) { return key.scancode == scancode; });
-        ASSERT_NE(fixed, fixed_keys + FIXED_KEY_COUNT) << key_name(scancode) << " is refused but has no word";
+                                                   [&](const FixedKey& key) { return key.key == k; });
+        ASSERT_NE(fixed, fixed_keys + FIXED_KEY_COUNT) << key_name(k) << " is refused but has no word";
         refused.insert(fixed->word);
     }
     EXPECT_EQ(listed, refused) << list;

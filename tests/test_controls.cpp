@@ -1,8 +1,6 @@
 // Tests of the controls: binding swaps a key between actions, and the devices make the game's own keys through the bindings.
 #include <gtest/gtest.h>
 
-#include <allegro.h>
-
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -19,16 +17,16 @@ TEST(Controls, BindingAKeyOrButtonAnotherActionHasSwapsThem)
         int swapped_with;                    // the action that gave its key, or -1
         std::function<void(Bindings&)> expect;  // sets in a new player's bindings what the case leaves
     } cases[] = {
-        {"a free key", [](Bindings& b) { return bind_key(b, ACTION_WALK_RIGHT, KEY_D); }, -1,
-         [](Bindings& b) { b.key[ACTION_WALK_RIGHT] = KEY_D; }},
-        {"another action's key", [](Bindings& b) { return bind_key(b, ACTION_JETPACK, KEY_SPACE); }, ACTION_ITEMS,
-         [](Bindings& b) { b.key[ACTION_JETPACK] = KEY_SPACE; b.key[ACTION_ITEMS] = KEY_UP; }},
-        {"its own key again", [](Bindings& b) { return bind_key(b, ACTION_DIG, KEY_DOWN); }, -1, [](Bindings&) {}},
-        {"ESC", [](Bindings& b) { return bind_key(b, ACTION_DIG, KEY_ESC); }, -1, [](Bindings&) {}},
-        {"ENTER", [](Bindings& b) { return bind_key(b, ACTION_DIG, KEY_ENTER); }, -1, [](Bindings&) {}},
-        {"F11", [](Bindings& b) { return bind_key(b, ACTION_PAUSE, KEY_F11); }, -1, [](Bindings&) {}},
-        {"=", [](Bindings& b) { return bind_key(b, ACTION_PAUSE, KEY_EQUALS); }, -1, [](Bindings&) {}},
-        {"a key for giving up", [](Bindings& b) { return bind_key(b, ACTION_GIVE_UP, KEY_Q); }, -1,
+        {"a free key", [](Bindings& b) { return bind_key(b, ACTION_WALK_RIGHT, GAME_KEY_D); }, -1,
+         [](Bindings& b) { b.key[ACTION_WALK_RIGHT] = GAME_KEY_D; }},
+        {"another action's key", [](Bindings& b) { return bind_key(b, ACTION_JETPACK, GAME_KEY_SPACE); }, ACTION_ITEMS,
+         [](Bindings& b) { b.key[ACTION_JETPACK] = GAME_KEY_SPACE; b.key[ACTION_ITEMS] = GAME_KEY_UP; }},
+        {"its own key again", [](Bindings& b) { return bind_key(b, ACTION_DIG, GAME_KEY_DOWN); }, -1, [](Bindings&) {}},
+        {"ESC", [](Bindings& b) { return bind_key(b, ACTION_DIG, GAME_KEY_ESC); }, -1, [](Bindings&) {}},
+        {"ENTER", [](Bindings& b) { return bind_key(b, ACTION_DIG, GAME_KEY_ENTER); }, -1, [](Bindings&) {}},
+        {"F11", [](Bindings& b) { return bind_key(b, ACTION_PAUSE, GAME_KEY_F11); }, -1, [](Bindings&) {}},
+        {"=", [](Bindings& b) { return bind_key(b, ACTION_PAUSE, GAME_KEY_EQUALS); }, -1, [](Bindings&) {}},
+        {"a key for giving up", [](Bindings& b) { return bind_key(b, ACTION_GIVE_UP, GAME_KEY_Q); }, -1,
          [](Bindings&) {}},
         {"the pad's give-up button elsewhere", [](Bindings& b) { return bind_pad(b, ACTION_GIVE_UP, 8); }, -1,
          [](Bindings& b) { b.pad[ACTION_GIVE_UP] = 8; }},
@@ -55,28 +53,29 @@ TEST(Controls, BindingAKeyOrButtonAnotherActionHasSwapsThem)
 TEST(Controls, ANewPlayersKeysAreTheGamesOwn)
 {
     const Bindings fresh = default_bindings();
-    const int keys[] = {KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_UP, KEY_SPACE, KEY_P, KEY_M, KEY_F2, KEY_F1, UNBOUND};
+    const int keys[] = {GAME_KEY_LEFT, GAME_KEY_RIGHT, GAME_KEY_DOWN, GAME_KEY_UP, GAME_KEY_SPACE,
+                        GAME_KEY_P,    GAME_KEY_M,     GAME_KEY_F2,   GAME_KEY_F1, UNBOUND};
     for (int a = 0; a < ACTION_COUNT; ++a) {
         EXPECT_EQ(fresh.key[a], keys[a]) << actions[a].name;
         EXPECT_STREQ(key_name(fresh.key[a]), a == ACTION_GIVE_UP ? "NONE" : input_key_names[actions[a].game_key].name);
     }
     for (int p = 0; p < PAD_INPUT_COUNT; ++p)
         EXPECT_EQ(pad_input_named(pad_input_name(p)), p) << pad_input_name(p);
-    EXPECT_EQ(key_named("f2"), KEY_F2);
+    EXPECT_EQ(key_named("f2"), GAME_KEY_F2);
     EXPECT_EQ(key_named("NONE"), UNBOUND);
     EXPECT_EQ(key_named("F13"), NO_SUCH_NAME);
 }
 
-// A keyboard and pad with the given scancodes and PadInputs held.
+// A keyboard and pad with the given GameKeys and PadInputs held.
 struct Devices {
     KeyboardState keys = {};
     DevicePad pad;
 };
-Devices holding(std::initializer_list<int> scancodes, std::initializer_list<int> pad_inputs)
+Devices holding(std::initializer_list<GameKey> keys, std::initializer_list<int> pad_inputs)
 {
     Devices d;
-    for (int s : scancodes)
-        d.keys.down[s] = true;
+    for (GameKey k : keys)
+        d.keys.down[k] = true;
     for (int p : pad_inputs)
         d.pad.held[p] = true;
     return d;
@@ -86,7 +85,7 @@ TEST(Controls, TheDevicesMakeTheGamesKeysThroughTheBindings)
 {
     const Bindings fresh = default_bindings();
     Bindings d_walks_right = default_bindings();
-    bind_key(d_walks_right, ACTION_WALK_RIGHT, KEY_D);
+    bind_key(d_walks_right, ACTION_WALK_RIGHT, GAME_KEY_D);
     Bindings y_flies = default_bindings();
     bind_pad(y_flies, ACTION_JETPACK, 3);
     Bindings back_elsewhere = default_bindings();
@@ -101,11 +100,11 @@ TEST(Controls, TheDevicesMakeTheGamesKeysThroughTheBindings)
         std::vector<int> keys;      // the game's InputKeys made; the others up
         std::vector<int> controls;  // the game's PadControls made; the others not
     } cases[] = {
-        {"a new player's arrows", fresh, holding({KEY_LEFT, KEY_UP}, {}), {INPUT_LEFT, INPUT_UP}, {}},
-        {"D is nothing to a new player", fresh, holding({KEY_D}, {}), {}, {}},
-        {"D bound walks right", d_walks_right, holding({KEY_D}, {}), {INPUT_RIGHT}, {}},
-        {"RIGHT, given away, is nothing", d_walks_right, holding({KEY_RIGHT}, {}), {}, {}},
-        {"ESC is always ESC", d_walks_right, holding({KEY_ESC}, {}), {INPUT_ESC}, {}},
+        {"a new player's arrows", fresh, holding({GAME_KEY_LEFT, GAME_KEY_UP}, {}), {INPUT_LEFT, INPUT_UP}, {}},
+        {"D is nothing to a new player", fresh, holding({GAME_KEY_D}, {}), {}, {}},
+        {"D bound walks right", d_walks_right, holding({GAME_KEY_D}, {}), {INPUT_RIGHT}, {}},
+        {"RIGHT, given away, is nothing", d_walks_right, holding({GAME_KEY_RIGHT}, {}), {}, {}},
+        {"ESC is always ESC", d_walks_right, holding({GAME_KEY_ESC}, {}), {INPUT_ESC}, {}},
         {"a new player's pad, each control as itself", fresh,
          holding({}, {PAD_INPUT_DPAD_LEFT, PAD_INPUT_DPAD_UP, 0, 1, 2, 3, 6, 7}), {},
          {PAD_LEFT, PAD_UP, PAD_A, PAD_B, PAD_X, PAD_Y, PAD_BACK, PAD_START}},

@@ -1,8 +1,6 @@
 // Tests of the controls screen's rules: moving over the cells, binding with ENTER and the next press, swapping, cancelling and the reset.
 #include <gtest/gtest.h>
 
-#include <allegro.h>
-
 #include <string>
 #include <vector>
 
@@ -11,14 +9,14 @@
 
 namespace {
 
-KeyPress key(int scancode)
+KeyPress key(GameKey which)
 {
-    return {scancode, -1, -1};
+    return {which, -1, -1};
 }
 
 KeyPress button(int pad_input)
 {
-    return {0, -1, pad_input};
+    return {GAME_KEY_NONE, -1, pad_input};
 }
 
 // Takes the presses in order; true when one of them left the screen.
@@ -35,41 +33,41 @@ TEST(ControlsMenu, EnterThenAKeyBindsItAndAKeyOfAnotherActionSwaps)
     ControlsMenu menu;
     Bindings to = default_bindings();
     // Down to walking right, ENTER, D.
-    EXPECT_FALSE(take(menu, to, {key(KEY_DOWN), key(KEY_ENTER)}));
+    EXPECT_FALSE(take(menu, to, {key(GAME_KEY_DOWN), key(GAME_KEY_ENTER)}));
     EXPECT_TRUE(menu.waiting);
-    EXPECT_FALSE(take(menu, to, {key(KEY_D)}));
+    EXPECT_FALSE(take(menu, to, {key(GAME_KEY_D)}));
     EXPECT_FALSE(menu.waiting);
-    EXPECT_EQ(to.key[ACTION_WALK_RIGHT], KEY_D);
+    EXPECT_EQ(to.key[ACTION_WALK_RIGHT], GAME_KEY_D);
     EXPECT_STREQ(menu.note, "");
 
     // The jetpack takes SPACE: the items get UP, and the screen says so.
-    take(menu, to, {key(KEY_DOWN), key(KEY_DOWN), key(KEY_ENTER), key(KEY_SPACE)});
-    EXPECT_EQ(to.key[ACTION_JETPACK], KEY_SPACE);
-    EXPECT_EQ(to.key[ACTION_ITEMS], KEY_UP);
+    take(menu, to, {key(GAME_KEY_DOWN), key(GAME_KEY_DOWN), key(GAME_KEY_ENTER), key(GAME_KEY_SPACE)});
+    EXPECT_EQ(to.key[ACTION_JETPACK], GAME_KEY_SPACE);
+    EXPECT_EQ(to.key[ACTION_ITEMS], GAME_KEY_UP);
     EXPECT_STREQ(menu.note, "SWAPPED WITH ITEMS");
 
     // While waiting the arrows are keys to bind, not moves.
-    take(menu, to, {key(KEY_ENTER), key(KEY_LEFT)});
+    take(menu, to, {key(GAME_KEY_ENTER), key(GAME_KEY_LEFT)});
     EXPECT_EQ(menu.row, ACTION_JETPACK);
-    EXPECT_EQ(to.key[ACTION_JETPACK], KEY_LEFT);
-    EXPECT_EQ(to.key[ACTION_WALK_LEFT], KEY_SPACE);
+    EXPECT_EQ(to.key[ACTION_JETPACK], GAME_KEY_LEFT);
+    EXPECT_EQ(to.key[ACTION_WALK_LEFT], GAME_KEY_SPACE);
 }
 
 TEST(ControlsMenu, WhileWaitingEscCancelsAndTheGamesOwnKeysAreRefused)
 {
     ControlsMenu menu;
     Bindings to = default_bindings();
-    take(menu, to, {key(KEY_ENTER), key(KEY_F11), key(KEY_ENTER), key(KEY_MINUS)});
+    take(menu, to, {key(GAME_KEY_ENTER), key(GAME_KEY_F11), key(GAME_KEY_ENTER), key(GAME_KEY_MINUS)});
     EXPECT_TRUE(menu.waiting) << "a refused key leaves the cell waiting";
     EXPECT_NE(std::string(menu.note).find("KEEP THEIR OWN MEANING"), std::string::npos) << menu.note;
     // A pad button is no key for the keyboard's cell.
     take(menu, to, {button(5)});
     EXPECT_TRUE(menu.waiting);
-    EXPECT_FALSE(take(menu, to, {key(KEY_ESC)})) << "ESC while waiting cancels, it does not leave";
+    EXPECT_FALSE(take(menu, to, {key(GAME_KEY_ESC)})) << "ESC while waiting cancels, it does not leave";
     EXPECT_FALSE(menu.waiting);
     for (int a = 0; a < ACTION_COUNT; ++a)
         EXPECT_EQ(to.key[a], default_bindings().key[a]) << actions[a].name;
-    EXPECT_TRUE(take(menu, to, {key(KEY_ESC)})) << "ESC, not waiting, leaves";
+    EXPECT_TRUE(take(menu, to, {key(GAME_KEY_ESC)})) << "ESC, not waiting, leaves";
 }
 
 TEST(ControlsMenu, ThePadColumnBindsButtonsAndGivingUpHasNoKey)
@@ -84,13 +82,13 @@ TEST(ControlsMenu, ThePadColumnBindsButtonsAndGivingUpHasNoKey)
     EXPECT_EQ(to.pad[ACTION_GIVE_UP], 7);
     EXPECT_STREQ(menu.note, "SWAPPED WITH GIVE UP");
     // A key is no button for the pad's cell.
-    take(menu, to, {key(KEY_ENTER), key(KEY_Q)});
+    take(menu, to, {key(GAME_KEY_ENTER), key(GAME_KEY_Q)});
     EXPECT_TRUE(menu.waiting);
-    take(menu, to, {key(KEY_ESC)});
+    take(menu, to, {key(GAME_KEY_ESC)});
 
     // The keyboard's give-up cell is ESC's, and stays so.
     menu.row = ACTION_GIVE_UP;
-    take(menu, to, {key(KEY_LEFT), key(KEY_ENTER)});
+    take(menu, to, {key(GAME_KEY_LEFT), key(GAME_KEY_ENTER)});
     EXPECT_FALSE(menu.waiting);
     EXPECT_STREQ(menu.note, "ESC ALWAYS GIVES UP ON THE KEYBOARD");
     EXPECT_EQ(to.key[ACTION_GIVE_UP], UNBOUND);
@@ -100,16 +98,17 @@ TEST(ControlsMenu, ResetToDefaultsGivesBackTheGamesKeysAndButtons)
 {
     ControlsMenu menu;
     Bindings to = default_bindings();
-    bind_key(to, ACTION_WALK_LEFT, KEY_A);
-    bind_key(to, ACTION_PAUSE, KEY_SPACE);
+    bind_key(to, ACTION_WALK_LEFT, GAME_KEY_A);
+    bind_key(to, ACTION_PAUSE, GAME_KEY_SPACE);
     bind_pad(to, ACTION_GIVE_UP, 9);
     bind_pad(to, ACTION_MUTE, 0);
     // Down past the last action stops on the reset row.
     for (int r = 0; r < ACTION_COUNT + 3; ++r)
-        take(menu, to, {key(KEY_DOWN)});
+        take(menu, to, {key(GAME_KEY_DOWN)});
     EXPECT_EQ(menu.row, RESET_ROW);
-    take(menu, to, {key(KEY_ENTER)});
-    const int keys[] = {KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_UP, KEY_SPACE, KEY_P, KEY_M, KEY_F2, KEY_F1};
+    take(menu, to, {key(GAME_KEY_ENTER)});
+    const int keys[] = {GAME_KEY_LEFT, GAME_KEY_RIGHT, GAME_KEY_DOWN, GAME_KEY_UP, GAME_KEY_SPACE,
+                        GAME_KEY_P,    GAME_KEY_M,     GAME_KEY_F2,   GAME_KEY_F1};
     for (int a = 0; a < ACTION_GIVE_UP; ++a)
         EXPECT_EQ(to.key[a], keys[a]) << actions[a].name;
     for (int a = 0; a < ACTION_COUNT; ++a)
@@ -128,7 +127,7 @@ TEST(ControlsMenu, CellsShowTheKeysAndButtonsByName)
         describe_pad_input(b.pad_input, cell, sizeof cell);
         EXPECT_STREQ(cell, b.shown);
     }
-    describe_key(KEY_D, ACTION_WALK_RIGHT, cell, sizeof cell);
+    describe_key(GAME_KEY_D, ACTION_WALK_RIGHT, cell, sizeof cell);
     EXPECT_STREQ(cell, "D");
     describe_key(UNBOUND, ACTION_DIG, cell, sizeof cell);
     EXPECT_STREQ(cell, "UNBOUND");

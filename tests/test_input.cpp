@@ -20,12 +20,12 @@ protected:
     }
 };
 
-std::vector<int> scancodes_waiting()
+std::vector<GameKey> keys_waiting()
 {
-    std::vector<int> scancodes;
+    std::vector<GameKey> keys;
     for (int p = 0; p < key_presses.count; ++p)
-        scancodes.push_back(key_presses.in_order[p].scancode);
-    return scancodes;
+        keys.push_back(key_presses.in_order[p].key);
+    return keys;
 }
 
 TEST_F(InputDoorTest, PressesWaitInTheOrderTheyCameTheKeyboardsBeforeThePads)
@@ -37,16 +37,16 @@ TEST_F(InputDoorTest, PressesWaitInTheOrderTheyCameTheKeyboardsBeforeThePads)
     drive_input_from(&pad);
     read_input();
     ASSERT_EQ(key_presses.count, 3);
-    EXPECT_EQ(key_presses.in_order[0].scancode, KEY_B);
+    EXPECT_EQ(key_presses.in_order[0].key, GAME_KEY_B);
     EXPECT_EQ(key_presses.in_order[0].pad_control, -1);
-    EXPECT_EQ(key_presses.in_order[1].scancode, KEY_A);
-    EXPECT_EQ(key_presses.in_order[2].scancode, 0);
+    EXPECT_EQ(key_presses.in_order[1].key, GAME_KEY_A);
+    EXPECT_EQ(key_presses.in_order[2].key, GAME_KEY_NONE);
     EXPECT_EQ(key_presses.in_order[2].pad_control, PAD_X);
-    EXPECT_FALSE(scancode_down(KEY_A)) << "a tap is a press, not a key held";
+    EXPECT_FALSE(keyboard_holds(GAME_KEY_A)) << "a tap is a press, not a key held";
     // Presses stay until forgotten: another read adds, it does not replace.
     simulate_keypress(KEY_C << 8);
     read_input();
-    EXPECT_EQ(scancodes_waiting(), (std::vector<int>{KEY_B, KEY_A, 0, KEY_C}));
+    EXPECT_EQ(keys_waiting(), (std::vector<GameKey>{GAME_KEY_B, GAME_KEY_A, GAME_KEY_NONE, GAME_KEY_C}));
 }
 
 TEST_F(InputDoorTest, ForgettingDropsThePressesReadAndThoseNotYetRead)
@@ -59,21 +59,21 @@ TEST_F(InputDoorTest, ForgettingDropsThePressesReadAndThoseNotYetRead)
     EXPECT_FALSE(key_press_waiting());
     simulate_keypress(KEY_C << 8);
     read_keyboard();
-    EXPECT_EQ(scancodes_waiting(), std::vector<int>{KEY_C});
+    EXPECT_EQ(keys_waiting(), std::vector<GameKey>{GAME_KEY_C});
 }
 
 TEST_F(InputDoorTest, WhileFullThePressesKeptAreTheOldest)
 {
-    std::vector<int> pressed;
+    std::vector<GameKey> pressed;
     for (int p = 0; p < KEY_PRESSES_KEPT + 5; ++p) {
-        pressed.push_back(KEY_A + p % 26);
-        simulate_keypress(pressed.back() << 8);
+        pressed.push_back(static_cast<GameKey>(GAME_KEY_A + p % 26));
+        simulate_keypress((KEY_A + p % 26) << 8);
     }
     read_keyboard();
     simulate_keypress(KEY_0 << 8);
     read_keyboard();
     pressed.resize(KEY_PRESSES_KEPT);
-    EXPECT_EQ(scancodes_waiting(), pressed);
+    EXPECT_EQ(keys_waiting(), pressed);
 }
 
 // Keys let go after the read are still down for the rest of the pass.
@@ -84,10 +84,10 @@ TEST_F(InputDoorTest, ThePassActsOnTheKeyboardAsItsReadFoundIt)
     read_input();
     key[KEY_R] = 0;
     key_shifts = 0;
-    EXPECT_TRUE(scancode_down(KEY_R));
+    EXPECT_TRUE(keyboard_holds(GAME_KEY_R));
     EXPECT_TRUE(keyboard.alt_down);
     read_input();
-    EXPECT_FALSE(scancode_down(KEY_R));
+    EXPECT_FALSE(keyboard_holds(GAME_KEY_R));
     EXPECT_FALSE(keyboard.alt_down);
 }
 
@@ -117,17 +117,20 @@ TEST_F(InputDoorTest, AKeyHeldRepeatsNoPress)
     struct Case {
         const char* what;
         std::vector<Event> events;
-        std::vector<int> presses;
+        std::vector<GameKey> presses;
     };
     const Case cases[] = {
-        {"held, repeating", {{KEY_A, true, true}, {KEY_A, true, true}, {KEY_A, true, true}}, {KEY_A}},
-        {"let go and pressed again", {{KEY_A, true, true}, {KEY_A, false, true}, {KEY_A, true, true}}, {KEY_A, KEY_A}},
+        {"held, repeating", {{KEY_A, true, true}, {KEY_A, true, true}, {KEY_A, true, true}}, {GAME_KEY_A}},
+        {"let go and pressed again", {{KEY_A, true, true}, {KEY_A, false, true}, {KEY_A, true, true}},
+         {GAME_KEY_A, GAME_KEY_A}},
         {"another key between repeats",
          {{KEY_A, true, true}, {KEY_B, true, true}, {KEY_A, true, true}, {KEY_B, false, true}, {KEY_B, true, true}},
-         {KEY_A, KEY_B, KEY_B}},
-        {"a shift between repeats", {{KEY_A, true, true}, {KEY_LSHIFT, true, false}, {KEY_A, true, true}}, {KEY_A}},
+         {GAME_KEY_A, GAME_KEY_B, GAME_KEY_B}},
+        {"a shift between repeats",
+         {{KEY_A, true, true}, {KEY_LSHIFT, true, false}, {KEY_A, true, true}},
+         {GAME_KEY_A}},
         {"a shift held, then a key", {{KEY_LSHIFT, true, false}, {KEY_LSHIFT, true, false}, {KEY_A, true, true}},
-         {KEY_A}},
+         {GAME_KEY_A}},
     };
     for (const Case& c : cases) {
         release_all_keys();
@@ -138,7 +141,7 @@ TEST_F(InputDoorTest, AKeyHeldRepeatsNoPress)
                 library_release(e.scancode);
         }
         read_keyboard();
-        EXPECT_EQ(scancodes_waiting(), c.presses) << c.what;
+        EXPECT_EQ(keys_waiting(), c.presses) << c.what;
     }
 }
 
@@ -168,7 +171,7 @@ TEST_F(InputDoorTest, AnEscapeHeldOverReadsAsUpUntilLetGo)
         for (int read = 0; read < 3; ++read) {
             read_input();
             EXPECT_EQ(key_down(INPUT_ESC), c.esc_seen) << c.what << ", read " << read;
-            EXPECT_FALSE(scancode_down(KEY_ESC)) << c.what << ", read " << read;
+            EXPECT_FALSE(keyboard_holds(GAME_KEY_ESC)) << c.what << ", read " << read;
         }
         EXPECT_EQ(key_down(INPUT_RIGHT), c.held_key == KEY_RIGHT) << c.what << ": other keys held act as held";
         drive_input_from(nullptr);

@@ -110,19 +110,19 @@ TEST_F(KeyWordsTest, ARebindingLettersItsKeyInItsOwnPlaceAndOnlyThere)
     struct Case {
         const char* what;
         Action action;
-        int scancode;
+        int key;  // a GameKey, or UNBOUND
         int row;
         bool second_column;
         const char* reads;  // nullptr: cut to its room, whatever it reads
     };
     const Case cases[] = {
-        {"walk left on A", ACTION_WALK_LEFT, KEY_A, 0, false, nullptr},  // with D too, below
-        {"pause on Q", ACTION_PAUSE, KEY_Q, 3, false, "Q"},
+        {"walk left on A", ACTION_WALK_LEFT, GAME_KEY_A, 0, false, nullptr},  // with D too, below
+        {"pause on Q", ACTION_PAUSE, GAME_KEY_Q, 3, false, "Q"},
         {"items unbound", ACTION_ITEMS, UNBOUND, 2, false, "NONE"},
         {"full screen unbound, F11 stays", ACTION_FULL_SCREEN, UNBOUND, 4, false, "F11"},
-        {"jetpack on BACKSPACE, short", ACTION_JETPACK, KEY_BACKSPACE, 1, false, "BKSP"},
-        {"pause on a long name", ACTION_PAUSE, KEY_BACKSLASH2, 3, false, nullptr},
-        {"sound on F12, beside another", ACTION_MUTE, KEY_F12, 3, true, nullptr},
+        {"jetpack on BACKSPACE, short", ACTION_JETPACK, GAME_KEY_BACKSPACE, 1, false, "BKSP"},
+        {"pause on a long name", ACTION_PAUSE, GAME_KEY_BACKSLASH2, 3, false, nullptr},
+        {"sound on F12, beside another", ACTION_MUTE, GAME_KEY_F12, 3, true, nullptr},
     };
     BITMAP* before = legend();
     picture = nullptr;
@@ -131,9 +131,9 @@ TEST_F(KeyWordsTest, ARebindingLettersItsKeyInItsOwnPlaceAndOnlyThere)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bindings = default_bindings();
-        bindings.key[c.action] = c.scancode;
+        bindings.key[c.action] = c.key;
         if (c.action == ACTION_WALK_LEFT)
-            bindings.key[ACTION_WALK_RIGHT] = KEY_D;
+            bindings.key[ACTION_WALK_RIGHT] = GAME_KEY_D;
         legend(after);
         const int x = c.second_column ? SECOND_KEYS_X : FIRST_KEYS_X;
         const int room = (c.second_column ? SECOND_ACTION_X : FIRST_ACTION_X) - x;
@@ -164,21 +164,21 @@ TEST_F(KeyWordsTest, ARebindingLettersItsKeyInItsOwnPlaceAndOnlyThere)
 TEST_F(KeyWordsTest, TheBannersNoteNamesThePauseKeyWithinThePanel)
 {
     struct Case {
-        int scancode;
+        int key;  // a GameKey, or UNBOUND
         const char* reads;  // nullptr: cut to the room, whatever it reads
     };
-    const Case cases[] = {{KEY_Q, "PRESS Q TO PLAY ON"},
-                          {KEY_LEFT, "PRESS < TO PLAY ON"},
-                          {KEY_RSHIFT, "PRESS SHIFT TO PLAY ON"},
+    const Case cases[] = {{GAME_KEY_Q, "PRESS Q TO PLAY ON"},
+                          {GAME_KEY_LEFT, "PRESS < TO PLAY ON"},
+                          {GAME_KEY_RSHIFT, "PRESS SHIFT TO PLAY ON"},
                           {UNBOUND, "NO PAUSE KEY BOUND"},
-                          {KEY_BACKSLASH2, nullptr}};
+                          {GAME_KEY_BACKSLASH2, nullptr}};
     BITMAP* bare = create_bitmap(BANNER_WIDTH, BANNER_HEIGHT);
     letter_paused_banner(true);
     blit(paused_canvas, bare, 0, 0, 0, 0, BANNER_WIDTH, BANNER_HEIGHT);
     picture = create_bitmap(BANNER_WIDTH, BANNER_HEIGHT);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.scancode);
-        bindings.key[ACTION_PAUSE] = c.scancode;
+        SCOPED_TRACE(c.key);
+        bindings.key[ACTION_PAUSE] = c.key;
         letter_paused_banner(true);
         const Box changed = differing(paused_canvas, bare, 0, 0, BANNER_WIDTH, BANNER_HEIGHT);
         EXPECT_GT(changed.width(), 0);
@@ -266,9 +266,9 @@ TEST_F(KeyWordsTest, TheMenusHintsAreTheirOldLinesWhateverTheBindings)
             SCOPED_TRACE(std::string(c.golden) + (rebound ? ", walking on A and D, up on W" : ""));
             bindings = default_bindings();
             if (rebound) {
-                bindings.key[ACTION_WALK_LEFT] = KEY_A;
-                bindings.key[ACTION_WALK_RIGHT] = KEY_D;
-                bindings.key[ACTION_JETPACK] = KEY_W;
+                bindings.key[ACTION_WALK_LEFT] = GAME_KEY_A;
+                bindings.key[ACTION_WALK_RIGHT] = GAME_KEY_D;
+                bindings.key[ACTION_JETPACK] = GAME_KEY_W;
             }
             blit(c.screen, picture, 0, 0, 0, 0, 800, 600);
             draw_menu_hints(picture, c.menu);

@@ -141,14 +141,14 @@ TEST_F(MenuTest, MAndF1ActOnTheScreensThatLetThem)
     }
 }
 
-KeyPress key_press(int scancode)
+KeyPress key_press(GameKey which)
 {
-    return {scancode, -1, -1};
+    return {which, -1, -1};
 }
 
 KeyPress pad_press(int pad_input)
 {
-    return {0, game_pad_control_of(pad_input, bindings), pad_input};
+    return {GAME_KEY_NONE, game_pad_control_of(pad_input, bindings), pad_input};
 }
 
 struct AskCase {
@@ -161,20 +161,20 @@ struct AskCase {
 // With dig on S, walking left on the arrow UP and giving up on the pad's Start.
 TEST_F(MenuTest, MenusAnswerTheFixedKeysAndTheBoundMovesAndGoBackOnTheBoundGiveUpButton)
 {
-    bind_key(bindings, ACTION_DIG, KEY_S);
-    bind_key(bindings, ACTION_WALK_LEFT, KEY_UP);  // the jetpack takes LEFT in exchange
+    bind_key(bindings, ACTION_DIG, GAME_KEY_S);
+    bind_key(bindings, ACTION_WALK_LEFT, GAME_KEY_UP);  // the jetpack takes LEFT in exchange
     constexpr int BACK_BUTTON = 6;
     constexpr int START_BUTTON = 7;
     bind_pad(bindings, ACTION_GIVE_UP, START_BUTTON);
     const AskCase cases[] = {
-        {"DOWN", key_press(KEY_DOWN), false, MENU_DOWN},
-        {"S, bound to dig", key_press(KEY_S), false, MENU_DOWN},
-        {"UP keeps its own meaning, walking left though it is", key_press(KEY_UP), false, MENU_UP},
-        {"LEFT keeps its own meaning, the jetpack though it is", key_press(KEY_LEFT), false, MENU_LEFT},
-        {"ENTER", key_press(KEY_ENTER), false, MENU_CHOOSE},
-        {"ALT+ENTER is the full-screen switch", key_press(KEY_ENTER), true, MENU_NONE},
-        {"ESC", key_press(KEY_ESC), false, MENU_BACK},
-        {"an unbound key", key_press(KEY_Q), false, MENU_NONE},
+        {"DOWN", key_press(GAME_KEY_DOWN), false, MENU_DOWN},
+        {"S, bound to dig", key_press(GAME_KEY_S), false, MENU_DOWN},
+        {"UP keeps its own meaning, walking left though it is", key_press(GAME_KEY_UP), false, MENU_UP},
+        {"LEFT keeps its own meaning, the jetpack though it is", key_press(GAME_KEY_LEFT), false, MENU_LEFT},
+        {"ENTER", key_press(GAME_KEY_ENTER), false, MENU_CHOOSE},
+        {"ALT+ENTER is the full-screen switch", key_press(GAME_KEY_ENTER), true, MENU_NONE},
+        {"ESC", key_press(GAME_KEY_ESC), false, MENU_BACK},
+        {"an unbound key", key_press(GAME_KEY_Q), false, MENU_NONE},
         {"the pad's Start, bound to give up", pad_press(START_BUTTON), false, MENU_BACK},
         {"the pad's Back, no longer giving up", pad_press(BACK_BUTTON), false, MENU_NONE},
         {"the pad's A", pad_press(0), false, MENU_CHOOSE},

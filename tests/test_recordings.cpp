@@ -15,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/focus.h"
 #include "platform/input_devices.h"
+#include "platform/key_map.h"
 #include "platform/quit.h"
 #include "play/pause.h"
 #include "play/play.h"
@@ -120,7 +121,7 @@ HeldInput held_of(const Step& step)
     HeldInput held;
     for (int scancode : step.keys)
         for (int k = 0; k < INPUT_KEY_COUNT; ++k)
-            held.keys[k] = held.keys[k] || input_key_names[k].scancode == scancode;
+            held.keys[k] = held.keys[k] || input_key_names[k].key == game_key_of_scancode(scancode);
     for (PadControl control : step.pad)
         held.pad.held[control] = true;
     return held;

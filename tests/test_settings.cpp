@@ -1,8 +1,6 @@
 // The settings file: each setting read and written, lines that cannot be read, and where the file lives.
 #include <gtest/gtest.h>
 
-#include <allegro.h>
-
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -56,8 +54,8 @@ TEST(SettingsText, EachSettingReadsAndWritesBack)
         {"music_volume = 0", SETTING_MUSIC_VOLUME, 0},
         {"effects_volume = 100", SETTING_EFFECTS_VOLUME, 100},
         {"effects_volume = 30 # quieter", SETTING_EFFECTS_VOLUME, 30},
-        {"key_walk_right = D", Setting(SETTING_FIRST_KEY + ACTION_WALK_RIGHT), KEY_D},
-        {"key_jetpack = lshift", Setting(SETTING_FIRST_KEY + ACTION_JETPACK), KEY_LSHIFT},
+        {"key_walk_right = D", Setting(SETTING_FIRST_KEY + ACTION_WALK_RIGHT), GAME_KEY_D},
+        {"key_jetpack = lshift", Setting(SETTING_FIRST_KEY + ACTION_JETPACK), GAME_KEY_LSHIFT},
         {"key_framerate = NONE", Setting(SETTING_FIRST_KEY + ACTION_FRAMERATE), UNBOUND},
         {"pad_jetpack = DPAD_UP", Setting(SETTING_FIRST_PAD + ACTION_JETPACK), PAD_INPUT_DPAD_UP},
         {"pad_give_up = B8", Setting(SETTING_FIRST_PAD + ACTION_GIVE_UP), 8},
@@ -132,15 +130,15 @@ TEST(SettingsText, ControlLinesBindOneKeyOrButtonToOneAction)
         std::vector<Bound> bound;  // besides these, every control keeps a new player's
         const char* problem;       // the problem named, or empty
     } cases[] = {
-        {"key_walk_right = D", {{SETTING_FIRST_KEY + ACTION_WALK_RIGHT, KEY_D}}, ""},
-        {"key_walk_right = D\nkey_dig = D", {{SETTING_FIRST_KEY + ACTION_WALK_RIGHT, KEY_D}},
+        {"key_walk_right = D", {{SETTING_FIRST_KEY + ACTION_WALK_RIGHT, GAME_KEY_D}}, ""},
+        {"key_walk_right = D\nkey_dig = D", {{SETTING_FIRST_KEY + ACTION_WALK_RIGHT, GAME_KEY_D}},
          "line 2: D is bound twice: key_walk_right has it already"},
         {"key_jetpack = SPACE",
-         {{SETTING_FIRST_KEY + ACTION_JETPACK, KEY_SPACE}, {SETTING_FIRST_KEY + ACTION_ITEMS, UNBOUND}}, ""},
+         {{SETTING_FIRST_KEY + ACTION_JETPACK, GAME_KEY_SPACE}, {SETTING_FIRST_KEY + ACTION_ITEMS, UNBOUND}}, ""},
         {"key_jetpack = SPACE\nkey_items = UP",
-         {{SETTING_FIRST_KEY + ACTION_JETPACK, KEY_SPACE}, {SETTING_FIRST_KEY + ACTION_ITEMS, KEY_UP}}, ""},
+         {{SETTING_FIRST_KEY + ACTION_JETPACK, GAME_KEY_SPACE}, {SETTING_FIRST_KEY + ACTION_ITEMS, GAME_KEY_UP}}, ""},
         {"key_jetpack = DOWN\nkey_dig = DOWN",
-         {{SETTING_FIRST_KEY + ACTION_JETPACK, KEY_DOWN}, {SETTING_FIRST_KEY + ACTION_DIG, UNBOUND}},
+         {{SETTING_FIRST_KEY + ACTION_JETPACK, GAME_KEY_DOWN}, {SETTING_FIRST_KEY + ACTION_DIG, UNBOUND}},
          "line 2: DOWN is bound twice"},
         {"key_dig = WOBBLE", {}, "line 1: \"WOBBLE\" is no key name for key_dig"},
         {"key_dig = ESC", {}, "line 1: ESC keeps its own meaning"},
@@ -149,7 +147,8 @@ TEST(SettingsText, ControlLinesBindOneKeyOrButtonToOneAction)
         {"pad_pause = B6", {{SETTING_FIRST_PAD + ACTION_PAUSE, 6}, {SETTING_FIRST_PAD + ACTION_GIVE_UP, UNBOUND}}, ""},
         {"pad_items = B16", {}, "line 1: \"B16\" is no pad button name for pad_items"},
         {"pad_dig = 3", {}, "line 1: \"3\" is no pad button name for pad_dig"},
-        {"key_mute = NONE\nkey_pause = M", {{SETTING_FIRST_KEY + ACTION_MUTE, UNBOUND}, {SETTING_FIRST_KEY + ACTION_PAUSE, KEY_M}}, ""},
+        {"key_mute = NONE\nkey_pause = M",
+         {{SETTING_FIRST_KEY + ACTION_MUTE, UNBOUND}, {SETTING_FIRST_KEY + ACTION_PAUSE, GAME_KEY_M}}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -187,7 +186,7 @@ TEST(SettingsText, ARewriteChangesValuesInPlaceAndKeepsEveryOtherLine)
         {"sound =   # none yet\n", SETTING_SOUND, 1, "sound = off   # none yet\n"},
         {"sound = loud  # a bad value\n", -1, 0, "sound = on  # a bad value\n"},
         {"key_jetpack = lshift\n", -1, 0, "key_jetpack = lshift\n"},
-        {"key_jetpack = lshift\n", SETTING_FIRST_KEY + ACTION_JETPACK, KEY_A, "key_jetpack = A\n"},
+        {"key_jetpack = lshift\n", SETTING_FIRST_KEY + ACTION_JETPACK, GAME_KEY_A, "key_jetpack = A\n"},
         {"window_scale = 007\n", -1, 0, "window_scale = 007\n"},
         {"music_volume = 30", SETTING_MUSIC_VOLUME, 31, "music_volume = 31\n"},
         {"# mine\n\nvolume = 11\njust some words\nkey_give_up = Q\n\n", -1, 0,
@@ -383,8 +382,13 @@ TEST_F(SettingsFileTest, EveryChangedChoiceComesBackAfterARestart)
         {"effects silent", [] { set_sound_volumes(100, 0); },
          [] { return music_volume() == 100 && effects_volume() == 0; }},
         {"D walks right and RIGHT flies",
-         [] { bind_key(bindings, ACTION_WALK_RIGHT, KEY_D); bind_key(bindings, ACTION_JETPACK, KEY_RIGHT); },
-         [] { return bindings.key[ACTION_WALK_RIGHT] == KEY_D && bindings.key[ACTION_JETPACK] == KEY_RIGHT; }},
+         [] {
+             bind_key(bindings, ACTION_WALK_RIGHT, GAME_KEY_D);
+             bind_key(bindings, ACTION_JETPACK, GAME_KEY_RIGHT);
+         },
+         [] {
+             return bindings.key[ACTION_WALK_RIGHT] == GAME_KEY_D && bindings.key[ACTION_JETPACK] == GAME_KEY_RIGHT;
+         }},
         {"Y pauses", [] { bind_pad(bindings, ACTION_PAUSE, 3); }, [] { return bindings.pad[ACTION_PAUSE] == 3; }},
     };
     for (const Change& change : changes) {
@@ -587,7 +591,7 @@ TEST_F(SettingsFileTest, AChangeKeepsThePlayersOwnLinesWhereTheyStood)
     load();
     EXPECT_NE(errors.find("line 7: no setting is called \"volume\""), std::string::npos) << errors;
     EXPECT_NE(errors.find("line 12: no \"name = value\""), std::string::npos) << errors;
-    EXPECT_EQ(bindings.key[ACTION_JETPACK], KEY_LSHIFT);
+    EXPECT_EQ(bindings.key[ACTION_JETPACK], GAME_KEY_LSHIFT);
     errors.clear();
     set_sound_volumes(50, 100);
     game.show_framerate = 1;

@@ -1,29 +1,27 @@
 // Controls: the game's actions, the keys and pad buttons the player binds to them, and the game's own keys made from them.
 #include "core/controls.h"
 
-#include <allegro.h>
-
 #include <strings.h>
 
 // A new player's pad button for each action is where core/pad.cpp's layout
 // puts the game's control that the action makes.
 const ActionInfo actions[ACTION_COUNT] = {
-    {"walk_left", "WALK LEFT", INPUT_LEFT, PAD_LEFT, KEY_LEFT},
-    {"walk_right", "WALK RIGHT", INPUT_RIGHT, PAD_RIGHT, KEY_RIGHT},
-    {"dig", "DIG DOWN", INPUT_DOWN, PAD_DOWN, KEY_DOWN},
-    {"jetpack", "JETPACK", INPUT_UP, PAD_A, KEY_UP},
-    {"items", "ITEMS", INPUT_SPACE, PAD_B, KEY_SPACE},
-    {"pause", "PAUSE", INPUT_P, PAD_START, KEY_P},
-    {"mute", "SOUND ON/OFF", INPUT_M, -1, KEY_M},
-    {"framerate", "FRAMERATE", INPUT_F2, -1, KEY_F2},
-    {"fullscreen", "FULL SCREEN", INPUT_F1, -1, KEY_F1},
+    {"walk_left", "WALK LEFT", INPUT_LEFT, PAD_LEFT, GAME_KEY_LEFT},
+    {"walk_right", "WALK RIGHT", INPUT_RIGHT, PAD_RIGHT, GAME_KEY_RIGHT},
+    {"dig", "DIG DOWN", INPUT_DOWN, PAD_DOWN, GAME_KEY_DOWN},
+    {"jetpack", "JETPACK", INPUT_UP, PAD_A, GAME_KEY_UP},
+    {"items", "ITEMS", INPUT_SPACE, PAD_B, GAME_KEY_SPACE},
+    {"pause", "PAUSE", INPUT_P, PAD_START, GAME_KEY_P},
+    {"mute", "SOUND ON/OFF", INPUT_M, -1, GAME_KEY_M},
+    {"framerate", "FRAMERATE", INPUT_F2, -1, GAME_KEY_F2},
+    {"fullscreen", "FULL SCREEN", INPUT_F1, -1, GAME_KEY_F1},
     {"give_up", "GIVE UP", INPUT_ESC, PAD_BACK, UNBOUND},
 };
 
 // Leaving, the menus' choice, and the display's own switches.
 const FixedKey fixed_keys[FIXED_KEY_COUNT] = {
-    {KEY_ESC, "ESC"},       {KEY_ENTER, "ENTER"},  {KEY_ENTER_PAD, "ENTER"}, {KEY_F11, "F11"},
-    {KEY_MINUS, "-"},       {KEY_EQUALS, "="},     {KEY_MINUS_PAD, "-"},     {KEY_PLUS_PAD, "="},
+    {GAME_KEY_ESC, "ESC"},   {GAME_KEY_ENTER, "ENTER"}, {GAME_KEY_ENTER_PAD, "ENTER"}, {GAME_KEY_F11, "F11"},
+    {GAME_KEY_MINUS, "-"},   {GAME_KEY_EQUALS, "="},    {GAME_KEY_MINUS_PAD, "-"},     {GAME_KEY_PLUS_PAD, "="},
 };
 
 Bindings bindings = default_bindings();
@@ -43,31 +41,6 @@ const PadExtra pad_extras[] = {
     {PAD_X, ACTION_ITEMS},  // beside B
     {PAD_Y, -1},            // which no action of the game uses
 };
-
-struct KeyName {
-    int scancode;
-    const char* name;
-};
-#define NAMED(k) {KEY_##k, #k}
-const KeyName key_names[] = {
-    NAMED(A), NAMED(B), NAMED(C), NAMED(D), NAMED(E), NAMED(F), NAMED(G), NAMED(H), NAMED(I), NAMED(J),
-    NAMED(K), NAMED(L), NAMED(M), NAMED(N), NAMED(O), NAMED(P), NAMED(Q), NAMED(R), NAMED(S), NAMED(T),
-    NAMED(U), NAMED(V), NAMED(W), NAMED(X), NAMED(Y), NAMED(Z), NAMED(0), NAMED(1), NAMED(2), NAMED(3),
-    NAMED(4), NAMED(5), NAMED(6), NAMED(7), NAMED(8), NAMED(9), NAMED(0_PAD), NAMED(1_PAD), NAMED(2_PAD),
-    NAMED(3_PAD), NAMED(4_PAD), NAMED(5_PAD), NAMED(6_PAD), NAMED(7_PAD), NAMED(8_PAD), NAMED(9_PAD),
-    NAMED(F1), NAMED(F2), NAMED(F3), NAMED(F4), NAMED(F5), NAMED(F6), NAMED(F7), NAMED(F8), NAMED(F9),
-    NAMED(F10), NAMED(F11), NAMED(F12), NAMED(ESC), NAMED(TILDE), NAMED(MINUS), NAMED(EQUALS),
-    NAMED(BACKSPACE), NAMED(TAB), NAMED(OPENBRACE), NAMED(CLOSEBRACE), NAMED(ENTER), NAMED(COLON),
-    NAMED(QUOTE), NAMED(BACKSLASH), NAMED(BACKSLASH2), NAMED(COMMA), NAMED(STOP), NAMED(SLASH), NAMED(SPACE),
-    NAMED(INSERT), NAMED(DEL), NAMED(HOME), NAMED(END), NAMED(PGUP), NAMED(PGDN), NAMED(LEFT), NAMED(RIGHT),
-    NAMED(UP), NAMED(DOWN), NAMED(SLASH_PAD), NAMED(ASTERISK), NAMED(MINUS_PAD), NAMED(PLUS_PAD),
-    NAMED(DEL_PAD), NAMED(ENTER_PAD), NAMED(PRTSCR), NAMED(PAUSE), NAMED(ABNT_C1), NAMED(YEN), NAMED(KANA),
-    NAMED(CONVERT), NAMED(NOCONVERT), NAMED(AT), NAMED(CIRCUMFLEX), NAMED(COLON2), NAMED(KANJI),
-    NAMED(EQUALS_PAD), NAMED(BACKQUOTE), NAMED(SEMICOLON), NAMED(COMMAND), NAMED(LSHIFT), NAMED(RSHIFT),
-    NAMED(LCONTROL), NAMED(RCONTROL), NAMED(ALT), NAMED(ALTGR), NAMED(LWIN), NAMED(RWIN), NAMED(MENU),
-    NAMED(SCRLOCK), NAMED(NUMLOCK), NAMED(CAPSLOCK),
-};
-#undef NAMED
 
 const char* const dpad_names[PAD_INPUT_COUNT - PAD_BUTTONS] = {"DPAD_LEFT", "DPAD_RIGHT", "DPAD_UP", "DPAD_DOWN"};
 const char* const button_names[PAD_BUTTONS] = {"B0", "B1", "B2",  "B3",  "B4",  "B5",  "B6",  "B7",
@@ -124,12 +97,12 @@ Bindings default_bindings()
     return fresh;
 }
 
-bool key_bindable(int scancode)
+bool key_bindable(int key)
 {
     for (const FixedKey& fixed : fixed_keys)
-        if (scancode == fixed.scancode)
+        if (key == fixed.key)
             return false;
-    return scancode != UNBOUND && key_name(scancode)[0] != '\0';
+    return key != UNBOUND && key_name(key)[0] != '\0';
 }
 
 bool takes_key(Action action)
@@ -137,11 +110,11 @@ bool takes_key(Action action)
     return action != ACTION_GIVE_UP;
 }
 
-int bind_key(Bindings& to, Action action, int scancode)
+int bind_key(Bindings& to, Action action, int key)
 {
-    if (!takes_key(action) || !key_bindable(scancode))
+    if (!takes_key(action) || !key_bindable(key))
         return -1;
-    return bind(to.key, action, scancode);
+    return bind(to.key, action, key);
 }
 
 int bind_pad(Bindings& to, Action action, int pad_input)
@@ -151,14 +124,11 @@ int bind_pad(Bindings& to, Action action, int pad_input)
     return bind(to.pad, action, pad_input);
 }
 
-const char* key_name(int scancode)
+const char* key_name(int key)
 {
-    if (scancode == UNBOUND)
+    if (key == UNBOUND)
         return "NONE";
-    for (const KeyName& named : key_names)
-        if (named.scancode == scancode)
-            return named.name;
-    return "";
+    return key > GAME_KEY_NONE && key < GAME_KEY_COUNT ? game_key_names[key] : "";
 }
 
 const char* pad_input_name(int pad_input)
@@ -172,9 +142,9 @@ int key_named(const char* name)
 {
     if (strcasecmp(name, "NONE") == 0)
         return UNBOUND;
-    for (const KeyName& named : key_names)
-        if (strcasecmp(name, named.name) == 0)
-            return named.scancode;
+    for (int k = GAME_KEY_NONE + 1; k < GAME_KEY_COUNT; ++k)
+        if (strcasecmp(name, game_key_names[k]) == 0)
+            return k;
     return NO_SUCH_NAME;
 }
 
@@ -200,7 +170,7 @@ int game_pad_control_of(int pad_input, const Bindings& with)
 HeldInput game_input_from(const KeyboardState& keys, const DevicePad& pad, const Bindings& with)
 {
     HeldInput held;
-    held.keys[INPUT_ESC] = keys.down[KEY_ESC];
+    held.keys[INPUT_ESC] = keys.down[GAME_KEY_ESC];
     for (int a = 0; a < ACTION_COUNT; ++a) {
         const ActionInfo& action = actions[a];
         if (with.key[a] != UNBOUND && keys.down[with.key[a]])

@@ -31,13 +31,13 @@ struct ActionInfo {
     InputKey game_key;     // the game's own key it makes
     int game_pad_control;  // the game's own PadControl it makes, on whose button a new player has it;
                            // -1: the pad makes game_key itself, and a new player has no button for it
-    int default_key;       // its scancode for a new player; UNBOUND for none
+    int default_key;       // its GameKey for a new player; UNBOUND for none
 };
 extern const ActionInfo actions[ACTION_COUNT];
 
 // The player's keys and pad controls, one of each per action.
 struct Bindings {
-    int key[ACTION_COUNT];  // scancode, or UNBOUND; always UNBOUND for ACTION_GIVE_UP
+    int key[ACTION_COUNT];  // GameKey, or UNBOUND; always UNBOUND for ACTION_GIVE_UP
     int pad[ACTION_COUNT];  // PadInput, or UNBOUND
 };
 extern Bindings bindings;
@@ -48,27 +48,27 @@ Bindings default_bindings();
 // the game names it by: ESC, ENTER, F11, - and = (the keypad's ENTER, - and +
 // go by the same words as the keys they stand beside).
 struct FixedKey {
-    int scancode;
+    GameKey key;
     const char* word;
 };
 constexpr int FIXED_KEY_COUNT = 8;
 extern const FixedKey fixed_keys[FIXED_KEY_COUNT];
 
-// Whether a player may bind `scancode` at all: never one of the fixed keys.
-bool key_bindable(int scancode);
+// Whether a player may bind the GameKey `key` at all: never one of the fixed keys.
+bool key_bindable(int key);
 // Whether `action` has a keyboard key to bind.
 bool takes_key(Action action);
 
-// Binds `scancode` to `action`; an action that had it takes `action`'s old key
+// Binds `key` to `action`; an action that had it takes `action`'s old key
 // in exchange. Returns that action, or -1 when none had it (or nothing changed).
-int bind_key(Bindings& to, Action action, int scancode);
+int bind_key(Bindings& to, Action action, int key);
 int bind_pad(Bindings& to, Action action, int pad_input);
 
-// The name the settings file gives a key (the library's own: LEFT, D, SPACE, F2, ...)
-// or a pad control (B0 .. B15, DPAD_LEFT, ...); "NONE" for UNBOUND.
-const char* key_name(int scancode);
+// The name the settings file gives a key (core/key_codes.h: LEFT, D, SPACE, F2, ...)
+// or a pad control (B0 .. B15, DPAD_LEFT, ...); "NONE" for UNBOUND, "" for no key.
+const char* key_name(int key);
 const char* pad_input_name(int pad_input);
-// The scancode or PadInput a name stands for (UNBOUND for "NONE"), or -2 when no key is called so.
+// The GameKey or PadInput a name stands for (UNBOUND for "NONE"), or -2 when no key is called so.
 constexpr int NO_SUCH_NAME = -2;
 int key_named(const char* name);
 int pad_input_named(const char* name);

@@ -1,14 +1,11 @@
 // Player input: the keys a pass acts on, read once at the start of the pass, and the presses the screens wait for.
 #include "core/input.h"
 
-#include <allegro.h>
-
 const InputKeyName input_key_names[INPUT_KEY_COUNT] = {
-    {"LEFT", KEY_LEFT}, {"RIGHT", KEY_RIGHT}, {"UP", KEY_UP}, {"DOWN", KEY_DOWN}, {"SPACE", KEY_SPACE},
-    {"ESC", KEY_ESC},   {"F1", KEY_F1},       {"F2", KEY_F2}, {"P", KEY_P},       {"M", KEY_M},
+    {"LEFT", GAME_KEY_LEFT},   {"RIGHT", GAME_KEY_RIGHT}, {"UP", GAME_KEY_UP}, {"DOWN", GAME_KEY_DOWN},
+    {"SPACE", GAME_KEY_SPACE}, {"ESC", GAME_KEY_ESC},     {"F1", GAME_KEY_F1}, {"F2", GAME_KEY_F2},
+    {"P", GAME_KEY_P},         {"M", GAME_KEY_M},
 };
-
-static_assert(SCANCODE_COUNT == KEY_MAX, "one entry per scancode of the library's table of keys down");
 
 Input input;
 KeyboardState keyboard;

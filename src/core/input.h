@@ -1,6 +1,7 @@
 // Player input: the keys a pass acts on, read once at the start of the pass, and the presses the screens wait for.
 #pragma once
 
+#include "core/key_codes.h"
 #include "core/pad.h"
 
 // Every key the game reacts to while a game runs.
@@ -20,7 +21,7 @@ enum InputKey {
 
 struct InputKeyName {
     const char* name;  // its name in replay scripts and recordings
-    int scancode;      // the library's scancode
+    GameKey key;       // the keyboard's key it is
 };
 extern const InputKeyName input_key_names[INPUT_KEY_COUNT];
 
@@ -67,23 +68,22 @@ inline bool key_pressed(InputKey which)
 // The whole keyboard as the last read found it. A pass's keys come from it,
 // and the screens look up their own keys in it (R, F3, ENTER, the viewer's
 // ESC and P), which no script holds.
-constexpr int SCANCODE_COUNT = 127;  // the library's scancodes: the length of its table of keys down
 struct KeyboardState {
-    bool down[SCANCODE_COUNT];  // indexed by the library's scancode (KEY_ENTER, KEY_R, ...)
+    bool down[GAME_KEY_COUNT];  // indexed by GameKey
     bool alt_down;              // ALT held, which makes ENTER the full-screen switch
 };
 extern KeyboardState keyboard;
 
-inline bool scancode_down(int scancode)
+inline bool keyboard_holds(GameKey which)
 {
-    return keyboard.down[scancode];
+    return keyboard.down[which];
 }
 
 // One press of a key, or of the pad's buttons and d-pad, as a screen that
 // waits for "a key" takes it. A tap too short for any read to see held is a
 // press all the same.
 struct KeyPress {
-    int scancode;     // the key's scancode; 0 for the pad
+    GameKey key;      // the key; GAME_KEY_NONE for the pad
     int pad_control;  // the game's PadControl newly held; -1 for a key, or a button that makes none
     int pad_input;    // the pad's own button or direction (core/controls.h' PadInput); -1 for a key
 };

@@ -21,7 +21,7 @@ enum Setting {
 };
 
 // Every setting's value: 0 or 1 for the two-word settings, the number for
-// the window's scale and the volumes, a scancode or PadInput (or UNBOUND) for a control.
+// the window's scale and the volumes, a GameKey or PadInput (or UNBOUND) for a control.
 struct Settings {
     int values[SETTING_COUNT];
 };

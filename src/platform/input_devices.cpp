@@ -33,9 +33,9 @@ void read_input()
     // They are no keys of the game: no screen takes them for "a key".
     if (read_display_keys())
         forget_key_presses();
-    escape_held_over = escape_held_over && keyboard.down[KEY_ESC];
+    escape_held_over = escape_held_over && keyboard.down[GAME_KEY_ESC];
     if (escape_held_over)
-        keyboard.down[KEY_ESC] = false;
+        keyboard.down[GAME_KEY_ESC] = false;
     const DevicePad pad_before = device_pad;
     const PadState game_pad_before = input.pad;
     HeldInput held;
@@ -60,12 +60,12 @@ void read_input()
     if (script_input) {
         const int control = newly_held_pad_control(game_pad_before, held.pad);
         if (control >= 0)
-            add_key_press({0, control, pad_controls[control].device_input});
+            add_key_press({GAME_KEY_NONE, control, pad_controls[control].device_input});
         return;
     }
     for (int p = 0; p < PAD_INPUT_COUNT; ++p)
         if (device_pad.held[p] && !pad_before.held[p]) {
-            add_key_press({0, game_pad_control_of(p, bindings), p});
+            add_key_press({GAME_KEY_NONE, game_pad_control_of(p, bindings), p});
             break;
         }
 }

@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+#include "platform/key_map.h"
+
 namespace {
 
 // The presses the library's thread caught, waiting for the game's thread:
@@ -19,7 +21,7 @@ std::atomic<unsigned> presses_read{0};
 // auto-repeat from a new press. The library reports every press, a repeat
 // too, to the low-level callback just before the keyboard callback, and
 // every release only to the low-level one; both run on its thread alone.
-bool seen_down[SCANCODE_COUNT];
+bool seen_down[0x80];  // one for every scancode a change can carry
 int repeated_scancode = 0;  // the low-level callback's last press, when its key was already down; 0 for none
 
 void note_key_change(int change)
@@ -58,13 +60,13 @@ void catch_key_presses()
 
 void read_keyboard()
 {
-    for (int scancode = 0; scancode < SCANCODE_COUNT; ++scancode)
-        keyboard.down[scancode] = key[scancode] != 0;
+    for (int k = 0; k < GAME_KEY_COUNT; ++k)
+        keyboard.down[k] = k != GAME_KEY_NONE && key[scancode_of_game_key(static_cast<GameKey>(k))] != 0;
     keyboard.alt_down = (key_shifts & KB_ALT_FLAG) != 0;
     const unsigned caught = presses_caught.load(std::memory_order_acquire);
     unsigned read = presses_read.load(std::memory_order_relaxed);
     for (; read != caught; ++read)
-        add_key_press({caught_scancodes[read % CAUGHT_MOST], -1, -1});
+        add_key_press({game_key_of_scancode(caught_scancodes[read % CAUGHT_MOST]), -1, -1});
     presses_read.store(read, std::memory_order_release);
 }
 

@@ -17,8 +17,8 @@ Action action_of(InputKey which)
 // Whether `press` is of the key, or the pad button, bound to `action`.
 bool press_is(const KeyPress& press, Action action)
 {
-    return press.scancode != 0 ? press.scancode == bindings.key[action]
-                               : press.pad_input >= 0 && press.pad_input == bindings.pad[action];
+    return press.key != GAME_KEY_NONE ? press.key == bindings.key[action]
+                                      : press.pad_input >= 0 && press.pad_input == bindings.pad[action];
 }
 
 bool pressed_in_frame(Action action)
@@ -61,11 +61,11 @@ bool take_switch_keys(const SwitchKeys& reading)
     return display || mute;
 }
 
-bool take_switch_press(int scancode)
+bool take_switch_press(GameKey key)
 {
-    if (scancode <= 0)
+    if (key == GAME_KEY_NONE)
         return false;
-    const KeyPress press = {scancode, -1, -1};
+    const KeyPress press = {key, -1, -1};
     const InputKey which = press_is(press, ACTION_MUTE) ? INPUT_M : INPUT_F1;
     if (!press_is(press, action_of(which)))
         return false;

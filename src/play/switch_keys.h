@@ -1,6 +1,8 @@
 // The switch keys: M (the sound) and F1 (the display), which act the same on every screen and in the game.
 #pragma once
 
+#include "core/key_codes.h"
+
 // How a screen, or the game, reads one of the switch keys.
 enum SwitchReading {
     SWITCH_OFF,         // not here: a press of it may be a key being bound
@@ -20,4 +22,4 @@ bool take_switch_keys(const SwitchKeys& reading);
 
 // One press, as the viewer takes them while its game stands still: the bound
 // mute or full-screen key acts. True when it was one of them.
-bool take_switch_press(int scancode);
+bool take_switch_press(GameKey key);

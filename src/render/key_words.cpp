@@ -67,34 +67,37 @@ struct HintPart {
     const char* does;
 };
 const HintPart HINTS[MENU_HINTS_COUNT][HINT_PARTS] = {
-    {{{KEY_UP, KEY_DOWN}, "CHOOSE"}, {{KEY_ENTER}, "WATCH"}, {{KEY_ESC}, "BACK"}},
-    {{{KEY_UP, KEY_DOWN}, "CHOOSE"}, {{KEY_LEFT, KEY_RIGHT}, "CHANGE"}, {{KEY_ESC}, "BACK"}},
-    {{{KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT}, "CHOOSE"}, {{KEY_ENTER}, "CHANGE"}, {{KEY_ESC}, "BACK"}},
+    {{{GAME_KEY_UP, GAME_KEY_DOWN}, "CHOOSE"}, {{GAME_KEY_ENTER}, "WATCH"}, {{GAME_KEY_ESC}, "BACK"}},
+    {{{GAME_KEY_UP, GAME_KEY_DOWN}, "CHOOSE"}, {{GAME_KEY_LEFT, GAME_KEY_RIGHT}, "CHANGE"}, {{GAME_KEY_ESC}, "BACK"}},
+    {{{GAME_KEY_UP, GAME_KEY_DOWN, GAME_KEY_LEFT, GAME_KEY_RIGHT}, "CHOOSE"},
+     {{GAME_KEY_ENTER}, "CHANGE"},
+     {{GAME_KEY_ESC}, "BACK"}},
 };
 constexpr const char* HINTS_APART = "   ";
 
 constexpr int WORDS_SIZE = 64;  // room for any line here: key names are a dozen characters at most
 
 struct KeyWord {
-    int scancode;
+    int key;  // GameKey
     const char* word;
 };
 // The arrows as the lettering's own glyphs, and short forms of the longest names.
 const KeyWord KEY_WORDS[] = {
-    {KEY_LEFT, "<"},        {KEY_RIGHT, ">"},      {KEY_UP, "^"},          {KEY_DOWN, "~"},
-    {KEY_BACKSPACE, "BKSP"}, {KEY_LCONTROL, "CTRL"}, {KEY_RCONTROL, "CTRL"}, {KEY_LSHIFT, "SHIFT"},
-    {KEY_RSHIFT, "SHIFT"},  {KEY_CAPSLOCK, "CAPS"}, {KEY_NUMLOCK, "NUMLK"}, {KEY_SCRLOCK, "SCRLK"},
-    {KEY_INSERT, "INS"},
+    {GAME_KEY_LEFT, "<"},          {GAME_KEY_RIGHT, ">"},        {GAME_KEY_UP, "^"},
+    {GAME_KEY_DOWN, "~"},          {GAME_KEY_BACKSPACE, "BKSP"}, {GAME_KEY_LCONTROL, "CTRL"},
+    {GAME_KEY_RCONTROL, "CTRL"},   {GAME_KEY_LSHIFT, "SHIFT"},   {GAME_KEY_RSHIFT, "SHIFT"},
+    {GAME_KEY_CAPSLOCK, "CAPS"},   {GAME_KEY_NUMLOCK, "NUMLK"},  {GAME_KEY_SCRLOCK, "SCRLK"},
+    {GAME_KEY_INSERT, "INS"},
 };
 
 constexpr const char* ARROWS = "<>^~";
 
-const char* key_word(int scancode)
+const char* key_word(int key)
 {
     for (const KeyWord& named : KEY_WORDS)
-        if (named.scancode == scancode)
+        if (named.key == key)
             return named.word;
-    return key_name(scancode);
+    return key_name(key);
 }
 
 bool is_arrow(const char* word)

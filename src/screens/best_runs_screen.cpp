@@ -1,8 +1,6 @@
 // The best-runs screen: the table, opened from the title; the arrows choose a run and ENTER watches it.
 #include "screens/best_runs_screen.h"
 
-#include <allegro.h>
-
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -184,7 +182,7 @@ bool every_key_up()
     for (int k = 0; k < INPUT_KEY_COUNT; ++k)
         if (key_down(static_cast<InputKey>(k)))
             return false;
-    return !scancode_down(KEY_ENTER);
+    return !keyboard_holds(GAME_KEY_ENTER);
 }
 
 // The table's picture loads with the game's: a player quicker than the loader waits for it here.
@@ -224,7 +222,7 @@ ScreenStep table_step()
         return SCREEN_GOES_ON;
     }
     // ALT+ENTER is the full-screen switch, not a choice.
-    const bool enter_down = (scancode_down(KEY_ENTER) && !keyboard.alt_down) || key_down(INPUT_SPACE);
+    const bool enter_down = (keyboard_holds(GAME_KEY_ENTER) && !keyboard.alt_down) || key_down(INPUT_SPACE);
     if (!keys_let_go) {
         keys_let_go = every_key_up();
     } else if (enter_down && !enter_was_down && !best_runs.empty()) {

@@ -1,8 +1,6 @@
 // The controls screen's rules: a cursor over each action's key and pad button, waiting for a press to bind, and the reset.
 #include "screens/controls_menu.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 
 namespace {
@@ -21,19 +19,19 @@ void say(ControlsMenu& menu, const char* text)
 void bind_press(ControlsMenu& menu, Bindings& to, const KeyPress& press)
 {
     const Action action = static_cast<Action>(menu.row);
-    if (press.scancode == KEY_ESC) {
+    if (press.key == GAME_KEY_ESC) {
         menu.waiting = false;
         say(menu, "NOTHING CHANGED");
         return;
     }
     const bool on_keyboard = menu.column == KEY_COLUMN;
-    if (on_keyboard ? press.scancode <= 0 : press.pad_input < 0)
+    if (on_keyboard ? press.key == GAME_KEY_NONE : press.pad_input < 0)
         return;
-    if (on_keyboard && !key_bindable(press.scancode)) {
+    if (on_keyboard && !key_bindable(press.key)) {
         say(menu, "ENTER, F11, - AND = KEEP THEIR OWN MEANING");
         return;
     }
-    const int gave = on_keyboard ? bind_key(to, action, press.scancode) : bind_pad(to, action, press.pad_input);
+    const int gave = on_keyboard ? bind_key(to, action, press.key) : bind_pad(to, action, press.pad_input);
     menu.waiting = false;
     if (gave >= 0)
         std::snprintf(menu.note, sizeof menu.note, "SWAPPED WITH %s", actions[gave].label);
@@ -81,14 +79,14 @@ bool take_controls_press(ControlsMenu& menu, Bindings& to, const KeyPress& press
     return false;
 }
 
-void describe_key(int scancode, Action action, char* out, int size)
+void describe_key(int key, Action action, char* out, int size)
 {
     if (!takes_key(action))
         std::snprintf(out, size, "ESC");
-    else if (scancode == UNBOUND)
+    else if (key == UNBOUND)
         std::snprintf(out, size, "UNBOUND");
     else
-        std::snprintf(out, size, "%s", key_name(scancode));
+        std::snprintf(out, size, "%s", key_name(key));
 }
 
 void describe_pad_input(int pad_input, char* out, int size)

@@ -22,5 +22,5 @@ bool take_controls_press(ControlsMenu& menu, Bindings& to, const KeyPress& press
 
 // What a cell shows: the key's name, the pad control's ("B0 (A)",
 // "D-PAD LEFT"), "UNBOUND", or ESC for giving up on the keyboard.
-void describe_key(int scancode, Action action, char* out, int size);
+void describe_key(int key, Action action, char* out, int size);
 void describe_pad_input(int pad_input, char* out, int size);

@@ -1,8 +1,6 @@
 // The game's summary: how far the game went, kept pass by pass, entered in the best-runs table and shown as the game ends.
 #include "screens/game_summary.h"
 
-#include <allegro.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -85,7 +83,7 @@ void draw_summary(const Run& run, int place)
 // The press that chose to play again rather than go to the title.
 bool asks_to_play_again(const KeyPress& press)
 {
-    return press.scancode == KEY_ENTER || press.scancode == KEY_ENTER_PAD || press.pad_control == PAD_A;
+    return press.key == GAME_KEY_ENTER || press.key == GAME_KEY_ENTER_PAD || press.pad_control == PAD_A;
 }
 
 // The summary as it shows: its run and place, when it opened, how it left.

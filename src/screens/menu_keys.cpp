@@ -1,8 +1,6 @@
 // Menu keys: the arrows, ENTER and ESC of the screens between games, the same whatever the player binds.
 #include "screens/menu_keys.h"
 
-#include <allegro.h>
-
 #include "core/controls.h"
 
 namespace {
@@ -20,19 +18,19 @@ constexpr BoundMove BOUND_MOVES[] = {
 
 MenuAsk menu_ask_of(const KeyPress& press, bool alt_down)
 {
-    switch (press.scancode) {
-    case KEY_UP: return MENU_UP;
-    case KEY_DOWN: return MENU_DOWN;
-    case KEY_LEFT: return MENU_LEFT;
-    case KEY_RIGHT: return MENU_RIGHT;
-    case KEY_ENTER:
-    case KEY_ENTER_PAD: return alt_down ? MENU_NONE : MENU_CHOOSE;
-    case KEY_ESC: return MENU_BACK;
+    switch (press.key) {
+    case GAME_KEY_UP: return MENU_UP;
+    case GAME_KEY_DOWN: return MENU_DOWN;
+    case GAME_KEY_LEFT: return MENU_LEFT;
+    case GAME_KEY_RIGHT: return MENU_RIGHT;
+    case GAME_KEY_ENTER:
+    case GAME_KEY_ENTER_PAD: return alt_down ? MENU_NONE : MENU_CHOOSE;
+    case GAME_KEY_ESC: return MENU_BACK;
     default: break;
     }
-    if (press.scancode > 0)
+    if (press.key != GAME_KEY_NONE)
         for (const BoundMove& move : BOUND_MOVES)
-            if (press.scancode == bindings.key[move.action])
+            if (press.key == bindings.key[move.action])
                 return move.asked;
     switch (press.pad_input) {
     case PAD_INPUT_DPAD_UP: return MENU_UP;

@@ -1,8 +1,6 @@
 // Watching a recording: a script shown in the window like a video, paused, stepped, sped up and slowed, jumped about.
 #include "scripts/watch.h"
 
-#include <allegro.h>
-
 #include <iostream>
 #include <string>
 
@@ -44,8 +42,9 @@ constexpr int PAUSE_SHOWN_PASSES = 60;
 // shift or AltGr needed. They never reach the watched game.
 enum ViewerKey { VIEW_PLAY, VIEW_STEP_BACK, VIEW_STEP_ON, VIEW_FASTER, VIEW_SLOWER, VIEW_JUMP_BACK, VIEW_JUMP_ON,
                  VIEW_START, VIEW_PAUSE, VIEWER_KEY_COUNT };
-constexpr int VIEWER_SCANCODES[VIEWER_KEY_COUNT] = {KEY_SPACE, KEY_COMMA, KEY_STOP, KEY_UP,  KEY_DOWN,
-                                                    KEY_LEFT,  KEY_RIGHT, KEY_HOME, KEY_P};
+constexpr GameKey VIEWER_GAME_KEYS[VIEWER_KEY_COUNT] = {
+    GAME_KEY_SPACE, GAME_KEY_COMMA, GAME_KEY_STOP, GAME_KEY_UP, GAME_KEY_DOWN,
+    GAME_KEY_LEFT,  GAME_KEY_RIGHT, GAME_KEY_HOME, GAME_KEY_P};
 
 int first_shown = 1;
 int32_t esc_hold_frames = 0;
@@ -228,19 +227,19 @@ ScriptStep start_shown_game(int at_pass)
     return jump_to(at_pass);
 }
 
-// The viewer key `scancode` is, or VIEWER_KEY_COUNT for none.
-int viewer_key_of(int scancode)
+// The viewer key `key` is, or VIEWER_KEY_COUNT for none.
+int viewer_key_of(GameKey key)
 {
     int which = 0;
-    while (which < VIEWER_KEY_COUNT && VIEWER_SCANCODES[which] != scancode)
+    while (which < VIEWER_KEY_COUNT && VIEWER_GAME_KEYS[which] != key)
         ++which;
     return which;
 }
 
 // While paused no pass reads the player's keys of sound and full screen: the viewer does.
-void display_key_while_paused(int scancode)
+void display_key_while_paused(GameKey key)
 {
-    if (!viewer_paused || !take_switch_press(scancode))
+    if (!viewer_paused || !take_switch_press(key))
         return;
     redraw_paused_frame();
     show_picture();
@@ -270,9 +269,9 @@ ScriptStep viewer_keys()
     bool jumping = false;
     int target = game_pass;
     for (int p = 0; p < key_presses.count; ++p) {
-        const int scancode = key_presses.in_order[p].scancode;
-        display_key_while_paused(scancode);
-        const int which = viewer_key_of(scancode);
+        const GameKey key = key_presses.in_order[p].key;
+        display_key_while_paused(key);
+        const int which = viewer_key_of(key);
         if (which == VIEWER_KEY_COUNT)
             continue;
         if (!any)
@@ -360,7 +359,7 @@ ScriptStep show_game_tick()
     if (quit_requested())
         return STEP_STOPPED;
     read_keyboard();
-    if (!scancode_down(KEY_ESC))
+    if (!keyboard_holds(GAME_KEY_ESC))
         esc_hold_frames = 0;
     else if (held_long_enough(esc_hold_frames))
         return STEP_STOPPED;

@@ -256,9 +256,9 @@ ScriptStep run_script_pass(const Script& script, const char* name, const ScriptR
                 break;
             }
             drive_input_from(&command.held);
-            if (!hooks.compose_every_pass)
-                compose_pictures(place.passes_done + 1 == command.passes &&
-                                 compose_last_pass(script, place.command + 1, command));
+            const PassPictures pictures(hooks.compose_every_pass ? pictures_composed()
+                                                                 : place.passes_done + 1 == command.passes &&
+                                                                       compose_last_pass(script, place.command + 1, command));
             if (hooks.before_pass && !hooks.before_pass()) {
                 drive_input_from(nullptr);
                 return STEP_STOPPED;
@@ -291,7 +291,6 @@ int run_script(const Script& script, const char* name, const ScriptRunHooks& hoo
     ScriptStep step = STEP_PASS;
     while (step == STEP_PASS || step == STEP_GAME_STARTED)
         step = run_script_pass(script, name, hooks, place, errors);
-    compose_pictures(true);
     if (step == STEP_FAILED)
         return SCRIPT_GAME_STILL_RUNNING;
     return place.dump_failed ? SCRIPT_DUMP_FAILED : 0;

@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <iostream>
 #include <sstream>
 
 #include "core/printable.h"
+#include "platform/calendar.h"
 #include "platform/file_system.h"
 #include "platform/player_files.h"
 
@@ -136,9 +136,7 @@ bool ranks_above(const Run& a, const Run& b)
 
 void write_run_date(const Run& run, char* text, int size)
 {
-    const time_t moment = static_cast<time_t>(run.ended);
-    struct tm local = {};
-    if (!localtime_r(&moment, &local) || std::strftime(text, static_cast<size_t>(size), "%Y-%m-%d %H:%M", &local) == 0)
+    if (!write_moment(run.ended, LOCAL_TIME, "%Y-%m-%d %H:%M", text, static_cast<size_t>(size)))
         std::snprintf(text, static_cast<size_t>(size), "?");
 }
 

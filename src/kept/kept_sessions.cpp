@@ -2,11 +2,13 @@
 #include "kept/kept_sessions.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "kept/best_runs.h"
+#include "platform/calendar.h"
 #include "platform/file_system.h"
 #include "platform/player_files.h"
 #include "platform/processes.h"
@@ -33,11 +35,9 @@ bool kept_name(const std::string& name)
 // reorders it) and that no other copy started in the same second takes.
 std::string new_session_name()
 {
-    const time_t now = time(nullptr);
-    struct tm utc = {};
-    gmtime_r(&now, &utc);
     char name[64];
-    std::strftime(name, sizeof name, "session-%Y%m%d-%H%M%S", &utc);
+    if (!write_moment(time(nullptr), UTC_TIME, "session-%Y%m%d-%H%M%S", name, sizeof name))
+        std::snprintf(name, sizeof name, "session");  // a clock past what the calendar can write
     return std::string(name) + "-" + std::to_string(process_id()) + SUFFIX;
 }
 

@@ -169,7 +169,8 @@ std::string parse_script_line(const std::string& line, Script& script, int line_
         command.kind = SCRIPT_SET;
     } else if (verb == "tile") {
         if (words.size() != 4 || !parse_whole_number(words[1], 0, MAP_COLUMNS - 1, command.tile.column) ||
-            !parse_whole_number(words[2], 0, MAP_ROWS - 1, command.tile.row) || !parse_whole_number(words[3], 0, 127, command.tile.code))
+            !parse_whole_number(words[2], 0, MAP_ROWS - 1, command.tile.row) ||
+            !parse_whole_number(words[3], 0, 127, command.tile.code))
             return "tile needs a column 0..255, a row 0..31 and a code 0..127";
         command.kind = SCRIPT_TILE;
     } else if (verb == "slot") {
@@ -256,9 +257,10 @@ ScriptStep run_script_pass(const Script& script, const char* name, const ScriptR
                 break;
             }
             drive_input_from(&command.held);
-            const PassPictures pictures(hooks.compose_every_pass ? pictures_composed()
-                                                                 : place.passes_done + 1 == command.passes &&
-                                                                       compose_last_pass(script, place.command + 1, command));
+            // As the caller says; without pictures every pass, only the one a dump saves or a pause keeps.
+            const bool wanted =
+                place.passes_done + 1 == command.passes && compose_last_pass(script, place.command + 1, command);
+            const PassPictures pictures(hooks.compose_every_pass ? pictures_composed() : wanted);
             if (hooks.before_pass && !hooks.before_pass()) {
                 drive_input_from(nullptr);
                 return STEP_STOPPED;

@@ -144,7 +144,7 @@ void BM_ShowAtSixteenTimes(benchmark::State& state)
         while (step == STEP_PASS) {
             const auto start = std::chrono::steady_clock::now();
             for (int n = 0; n < FASTEST_SPEED && step == STEP_PASS; ++n) {
-                compose_pictures(n + 1 == FASTEST_SPEED);
+                const PassPictures pictures(n + 1 == FASTEST_SPEED);
                 step = run_script_pass(script, "long_walk.txt", hooks, place, std::cerr);
             }
             present_picture(back_buffer);
@@ -153,7 +153,6 @@ void BM_ShowAtSixteenTimes(benchmark::State& state)
             slowest = std::max(slowest, tick);
             shown += std::max(tick, 1.0 / PASSES_PER_SECOND);
         }
-        compose_pictures(true);
         state.SetIterationTime(shown);
         state.counters["shown_s"] = shown;
         state.counters["work_s"] = work;

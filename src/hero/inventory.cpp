@@ -1,8 +1,6 @@
 // Items and inventory: picking items up, the inventory menu and dropping an item.
 #include "hero/inventory.h"
 
-#include <allegro.h>
-
 #include "core/game_state.h"
 #include "core/hold.h"
 #include "core/input.h"

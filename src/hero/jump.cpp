@@ -1,7 +1,6 @@
 // Hero falling and jumping: the jump test, the UP key and the per-frame vertical motion.
 #include "hero/jump.h"
 
-#include <allegro.h>
 #include <cstdlib>
 
 #include "core/game_state.h"

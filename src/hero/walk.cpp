@@ -1,8 +1,6 @@
 // Hero walking and digging input: LEFT, RIGHT and DOWN by day.
 #include "hero/walk.h"
 
-#include <allegro.h>
-
 #include "core/game_state.h"
 #include "core/input.h"
 #include "hero/hero_position.h"

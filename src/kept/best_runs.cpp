@@ -5,18 +5,16 @@
 // RECORDING is the rest of the line ("-" for none), so a path may hold spaces.
 #include "kept/best_runs.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <iostream>
 #include <sstream>
 
 #include "core/printable.h"
+#include "platform/calendar.h"
+#include "platform/file_system.h"
 #include "platform/player_files.h"
 #include "scripts/recording_version.h"
 
@@ -73,11 +71,6 @@ bool read_run(const std::string& line, int place, Run& run)
            run.passes >= 0 && (recorded ? run.game >= 1 && run.recording[0] == '/' : run.game == 0);
 }
 
-bool file_exists(const std::string& path)
-{
-    return access(path.c_str(), F_OK) == 0;
-}
-
 // A shell word: the path as it is when nothing in it needs quoting, in
 // quotes otherwise; one a terminal would act on (a control character, bytes
 // that are no UTF-8) in the shell's $'...' form, whose escapes are printable's.
@@ -97,7 +90,7 @@ std::string shell_word(const std::string& text)
 void look_for_recordings(std::vector<Run>& runs)
 {
     for (Run& run : runs) {
-        run.recording_missing = !run.recording.empty() && !file_exists(run.recording);
+        run.recording_missing = !run.recording.empty() && !path_exists(run.recording);
         run.other_rules = !run.recording.empty() && !run.recording_missing &&
                           played_by_other_rules(recording_file_version(run.recording));
     }
@@ -147,9 +140,7 @@ bool ranks_above(const Run& a, const Run& b)
 
 void write_run_date(const Run& run, char* text, int size)
 {
-    const time_t moment = static_cast<time_t>(run.ended);
-    struct tm local = {};
-    if (!localtime_r(&moment, &local) || std::strftime(text, static_cast<size_t>(size), "%Y-%m-%d %H:%M", &local) == 0)
+    if (!write_moment(run.ended, LOCAL_TIME, "%Y-%m-%d %H:%M", text, static_cast<size_t>(size)))
         std::snprintf(text, static_cast<size_t>(size), "?");
 }
 
@@ -279,15 +270,12 @@ std::vector<std::string> recordings_named_aside()
 {
     std::vector<std::string> names;
     const std::string folder = player_folder(DATA_FOLDER);
-    DIR* listing = folder.empty() ? nullptr : opendir(folder.c_str());
-    if (!listing)
-        return names;
-    while (const dirent* entry = readdir(listing)) {
-        if (std::strncmp(entry->d_name, ASIDE_PREFIX, sizeof ASIDE_PREFIX - 1) != 0)
+    for (const std::string& name : folder_names(folder)) {
+        if (name.compare(0, sizeof ASIDE_PREFIX - 1, ASIDE_PREFIX) != 0)
             continue;
         std::string bytes;
         std::string problem;
-        if (read_regular_file(folder + "/" + entry->d_name, LARGEST_ASIDE, bytes, problem) != READ_WHOLE)
+        if (read_regular_file(folder + "/" + name, LARGEST_ASIDE, bytes, problem) != READ_WHOLE)
             continue;
         // A run's line ends with its recording's path: what follows its last slash is the file's name.
         std::istringstream lines(bytes);
@@ -297,7 +285,6 @@ std::vector<std::string> recordings_named_aside()
                 names.push_back(line.substr(slash + 1));
         }
     }
-    closedir(listing);
     return names;
 }
 

@@ -1,18 +1,17 @@
 // Kept sessions: every session played is recorded by itself into the player's data folder, and old ones pruned.
 #include "kept/kept_sessions.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "kept/best_runs.h"
+#include "platform/calendar.h"
+#include "platform/file_system.h"
 #include "platform/player_files.h"
+#include "platform/processes.h"
 #include "scripts/recording.h"
 
 namespace {
@@ -36,39 +35,21 @@ bool kept_name(const std::string& name)
 // reorders it) and that no other copy started in the same second takes.
 std::string new_session_name()
 {
-    const time_t now = time(nullptr);
-    struct tm utc = {};
-    gmtime_r(&now, &utc);
     char name[64];
-    std::strftime(name, sizeof name, "session-%Y%m%d-%H%M%S", &utc);
-    return std::string(name) + "-" + std::to_string(getpid()) + SUFFIX;
+    if (!write_moment(time(nullptr), UTC_TIME, "session-%Y%m%d-%H%M%S", name, sizeof name))
+        std::snprintf(name, sizeof name, "session");  // a clock past what the calendar can write
+    return std::string(name) + "-" + std::to_string(process_id()) + SUFFIX;
 }
 
 // Every kept session, newest first.
 std::vector<std::string> kept_sessions(const std::string& folder)
 {
     std::vector<std::string> names;
-    DIR* listing = opendir(folder.c_str());
-    if (!listing)
-        return names;
-    while (const dirent* entry = readdir(listing))
-        if (kept_name(entry->d_name))
-            names.push_back(entry->d_name);
-    closedir(listing);
+    for (const std::string& name : folder_names(folder))
+        if (kept_name(name))
+            names.push_back(name);
     std::sort(names.rbegin(), names.rend());
     return names;
-}
-
-// A recording another copy of the game (or this one) is still writing holds
-// its lock and stays.
-void remove_unless_live(const std::string& path)
-{
-    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return;
-    if (flock(file, LOCK_EX | LOCK_NB) == 0)
-        unlink(path.c_str());
-    close(file);
 }
 
 // Under the table's lock, so that no other copy names a session in the table
@@ -89,7 +70,7 @@ void prune_sessions(const std::string& folder)
     for (const std::string& name : kept_sessions(folder)) {
         const bool holds_best_run = std::find(needed.begin(), needed.end(), name) != needed.end();
         if (!holds_best_run && ++unneeded_kept > KEPT_SESSIONS)
-            remove_unless_live(folder + "/" + name);
+            remove_unless_locked(folder + "/" + name);  // one still being written stays
     }
 }
 

@@ -16,9 +16,14 @@ bool composing = true;
 
 }  // namespace
 
-void compose_pictures(bool on)
+PassPictures::PassPictures(bool composed) : before_(composing)
 {
-    composing = on;
+    composing = composed;
+}
+
+PassPictures::~PassPictures()
+{
+    composing = before_;
 }
 
 bool pictures_composed()

@@ -1,10 +1,21 @@
 // The frame's step: what moves with each picture, and the picture composed in between.
 #pragma once
 
-// Whether passes compose their pictures. Off, the rules run alone (the
-// replay driver's --no-pictures, a viewer seeking): every change still
-// reaches the game and the world layers, only back_buffer is left as it was.
-void compose_pictures(bool on);
+// Whether the passes and game starts run while one lives compose their
+// pictures; at its end, whatever they did before it. Unseen, the rules run
+// alone (the replay driver's --no-pictures, a viewer surveying or seeking):
+// every change still reaches the game and the world layers, only back_buffer
+// is left as it was.
+class PassPictures {
+public:
+    explicit PassPictures(bool composed);
+    ~PassPictures();
+    PassPictures(const PassPictures&) = delete;
+    PassPictures& operator=(const PassPictures&) = delete;
+
+private:
+    bool before_;
+};
 bool pictures_composed();
 
 // The end of every pass and a game's first picture. Before the picture: the

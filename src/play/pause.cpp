@@ -1,8 +1,6 @@
 // Pause: P, or the window losing the input focus, stops every game rule until P is pressed again.
 #include "play/pause.h"
 
-#include <allegro.h>
-
 #include "core/input.h"
 #include "media/images.h"
 #include "platform/display.h"

@@ -1,11 +1,6 @@
 // The best-runs screen: the table, opened from the title; the arrows choose a run and ENTER watches it.
 #include "screens/best_runs_screen.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -16,6 +11,7 @@
 #include "kept/best_runs.h"
 #include "media/images.h"
 #include "media/sounds.h"
+#include "platform/processes.h"
 #include "platform/quit.h"
 #include "render/drawing.h"
 #include "render/key_words.h"
@@ -104,12 +100,9 @@ bool can_watch(const Run& run)
 // The watching program's standard output, a line at a time: its first end
 // line is the run's own, and the showing stops there. The line is for the
 // one who starts --watch himself; the player's terminal is not written to.
-bool saw_end_line(int from, std::string& pending)
+bool saw_end_line(const StartedProgram& from, std::string& pending)
 {
-    char chunk[512];
-    ssize_t got;
-    while ((got = read(from, chunk, sizeof chunk)) > 0)
-        pending.append(chunk, static_cast<size_t>(got));
+    read_program_output(from, pending);
     return pending.find('\n') != std::string::npos;
 }
 
@@ -118,17 +111,14 @@ int chosen_row = 0;
 bool keys_let_go = false;
 bool enter_was_down = true;
 bool leaving = false;
-pid_t viewer = -1;      // the watching program, while it runs
-int viewer_output = -1;  // the read end of its standard output
+StartedProgram viewer;  // the watching program, while it runs
 bool viewer_stopped = false;
 std::string viewer_lines;
 
 // The viewer is gone: the table's music again.
 void stop_watching()
 {
-    close(viewer_output);
-    viewer = -1;
-    viewer_output = -1;
+    let_go_of_program(viewer);
     enter_screen(intro_music);
 }
 
@@ -144,35 +134,24 @@ void watch_run(Run& run)
         run.recording_missing = true;
         return;
     }
-    int output[2];
-    if (pipe2(output, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
-    const std::string game_number = std::to_string(run.game);
     stop_all_music();
-    viewer = fork();
-    if (viewer == 0) {
-        dup2(output[1], STDOUT_FILENO);
-        execl("/proc/self/exe", "duskdigger", "--watch", run.recording.c_str(), "--game", game_number.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
+    if (!start_this_program({"--watch", run.recording, "--game", std::to_string(run.game)}, viewer)) {
+        enter_screen(intro_music);
+        return;
     }
-    close(output[1]);
-    viewer_output = output[0];
     viewer_stopped = false;
     viewer_lines.clear();
-    if (viewer < 0)
-        stop_watching();
 }
 
 // Each tick while the viewer is up: it is told to stop at its game's end
 // line, or when this program is asked to end, and the table comes back once it has.
 void wait_on_viewer()
 {
-    if (!viewer_stopped && (quit_requested() || saw_end_line(viewer_output, viewer_lines))) {
-        kill(viewer, SIGTERM);
+    if (!viewer_stopped && (quit_requested() || saw_end_line(viewer, viewer_lines))) {
+        ask_program_to_end(viewer);
         viewer_stopped = true;
     }
-    if (waitpid(viewer, nullptr, WNOHANG) == viewer)
+    if (program_ended(viewer))
         stop_watching();
 }
 
@@ -200,7 +179,7 @@ void open_table()
 // The menus' keys move the ring and go back; ENTER and the items key watch, in the step.
 bool take_table_press(const KeyPress& press)
 {
-    if (!keys_let_go || viewer >= 0 || leaving)
+    if (!keys_let_go || viewer.id >= 0 || leaving)
         return false;
     switch (menu_ask_of(press, keyboard.alt_down)) {
     case MENU_BACK: leaving = true; break;  // at once, in the step: the table is not shown again
@@ -217,7 +196,7 @@ ScreenStep table_step()
 {
     if (leaving)
         return SCREEN_LEAVES;
-    if (viewer >= 0) {
+    if (viewer.id >= 0) {
         wait_on_viewer();
         return SCREEN_GOES_ON;
     }
@@ -235,23 +214,23 @@ ScreenStep table_step()
 
 void draw_the_table()
 {
-    if (viewer < 0)
+    if (viewer.id < 0)
         draw_table(chosen_row);
 }
 
 // While the viewer's window is over the table, nothing of it is shown.
 FramePush table_push()
 {
-    return viewer >= 0 ? PUSH_NOTHING : PUSH_WHOLE;
+    return viewer.id >= 0 ? PUSH_NOTHING : PUSH_WHOLE;
 }
 
 // A program asked to end takes its viewer with it.
 void close_table()
 {
-    if (viewer >= 0) {
+    if (viewer.id >= 0) {
         if (!viewer_stopped)
-            kill(viewer, SIGTERM);
-        waitpid(viewer, nullptr, 0);
+            ask_program_to_end(viewer);
+        wait_for_program(viewer);
         stop_watching();
     }
     leave_screen();

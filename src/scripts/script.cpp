@@ -172,13 +172,14 @@ std::string parse_script_line(const std::string& line, Script& script, int line_
                    number_text(command.field->highest);
         command.kind = SCRIPT_SET;
     } else if (verb == "tile") {
-        if (words.size() != 4 || !parse_whole_number(words[1], 0, MAP_COLUMNS - 1, command.a) ||
-            !parse_whole_number(words[2], 0, MAP_ROWS - 1, command.b) || !parse_whole_number(words[3], 0, 127, command.c))
+        if (words.size() != 4 || !parse_whole_number(words[1], 0, MAP_COLUMNS - 1, command.tile.column) ||
+            !parse_whole_number(words[2], 0, MAP_ROWS - 1, command.tile.row) ||
+            !parse_whole_number(words[3], 0, 127, command.tile.code))
             return "tile needs a column 0..255, a row 0..31 and a code 0..127";
         command.kind = SCRIPT_TILE;
     } else if (verb == "slot") {
-        if (words.size() != 3 || !parse_whole_number(words[1], 0, INVENTORY_SLOTS - 1, command.a) ||
-            !parse_whole_number(words[2], 0, 31, command.b))
+        if (words.size() != 3 || !parse_whole_number(words[1], 0, INVENTORY_SLOTS - 1, command.slot.index) ||
+            !parse_whole_number(words[2], 0, 31, command.slot.item))
             return "slot needs an index 0..15 and an item number 0..31";
         command.kind = SCRIPT_SLOT;
     } else if (verb == "dump") {
@@ -232,8 +233,8 @@ ScriptStep run_script_pass(const Script& script, const char* name, const ScriptR
             place.command += 1;
         switch (command.kind) {
         case SCRIPT_SET: write_game_state_field(*command.field, command.value); break;
-        case SCRIPT_TILE: set_tile(command.a, command.b, command.c); break;
-        case SCRIPT_SLOT: inventory[command.a] = command.b; break;
+        case SCRIPT_TILE: set_tile(command.tile.column, command.tile.row, command.tile.code); break;
+        case SCRIPT_SLOT: inventory[command.slot.index] = command.slot.item; break;
         case SCRIPT_DUMP:
             if (save_bmp(command.file.c_str(), back_buffer, nullptr) != 0) {
                 errors << printable(name) << ':' << command.line << ": cannot write " << printable(command.file) << '\n';
@@ -260,9 +261,10 @@ ScriptStep run_script_pass(const Script& script, const char* name, const ScriptR
                 break;
             }
             drive_input_from(&command.held);
-            if (!hooks.compose_every_pass)
-                compose_pictures(place.passes_done + 1 == command.passes &&
-                                 compose_last_pass(script, place.command + 1, command));
+            // As the caller says; without pictures every pass, only the one a dump saves or a pause keeps.
+            const bool wanted =
+                place.passes_done + 1 == command.passes && compose_last_pass(script, place.command + 1, command);
+            const PassPictures pictures(hooks.compose_every_pass ? pictures_composed() : wanted);
             if (hooks.before_pass && !hooks.before_pass()) {
                 drive_input_from(nullptr);
                 return STEP_STOPPED;
@@ -295,7 +297,6 @@ int run_script(const Script& script, const char* name, const ScriptRunHooks& hoo
     ScriptStep step = STEP_PASS;
     while (step == STEP_PASS || step == STEP_GAME_STARTED)
         step = run_script_pass(script, name, hooks, place, errors);
-    compose_pictures(true);
     if (step == STEP_FAILED)
         return SCRIPT_GAME_STILL_RUNNING;
     return place.dump_failed ? SCRIPT_DUMP_FAILED : 0;

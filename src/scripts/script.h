@@ -24,6 +24,16 @@
 
 enum ScriptCommandKind { SCRIPT_PASSES, SCRIPT_SET, SCRIPT_TILE, SCRIPT_SLOT, SCRIPT_DUMP, SCRIPT_GAME };
 
+// The cell a `tile` sets, and what it puts there.
+struct ScriptTile {
+    int column = 0, row = 0, code = 0;
+};
+
+// The inventory slot a `slot` sets, and the item it puts there.
+struct ScriptSlot {
+    int index = 0, item = 0;
+};
+
 struct ScriptCommand {
     ScriptCommandKind kind;
     int line = 0;                           // line number in the script, for messages
@@ -31,7 +41,8 @@ struct ScriptCommand {
     HeldInput held;                         // SCRIPT_PASSES: the keys and the pad held in each
     const GameStateField* field = nullptr;  // SCRIPT_SET
     double value = 0;                       // SCRIPT_SET
-    int a = 0, b = 0, c = 0;                // SCRIPT_TILE column, row, code; SCRIPT_SLOT index, item
+    ScriptTile tile;                        // SCRIPT_TILE
+    ScriptSlot slot;                        // SCRIPT_SLOT
     std::string file;                       // SCRIPT_DUMP
 };
 

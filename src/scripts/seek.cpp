@@ -106,13 +106,12 @@ ScriptStep run_on(int target, int compose_from, const Script& script, const char
             step = stop_run(STEP_STOPPED);
             break;
         }
-        compose_pictures(game_pass + 1 >= compose_from);
+        const PassPictures pictures(game_pass + 1 >= compose_from);
         step = run_script_pass(script, name, hooks, place, errors);
         if (step != STEP_PASS)
             break;
         game_pass += 1;
     }
-    compose_pictures(true);
     return step;
 }
 
@@ -147,7 +146,7 @@ ScriptStep survey_game(const Script& script, const char* name, const ScriptRunHo
             break;
         }
         const bool paused_before = game_paused();
-        compose_pictures(false);
+        const PassPictures unseen(false);
         step = run_script_pass(script, name, hooks, place, errors);
         if (step != STEP_PASS)
             break;

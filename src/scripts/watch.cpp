@@ -334,12 +334,11 @@ ScriptStep showing_tick()
     ScriptStep step = STEP_PASS;
     const bool paused_before = game_paused();
     for (int n = 0; n < passes && step == STEP_PASS && !place.game_ended; ++n) {
-        compose_pictures(passes == 1 || n + 1 == passes);
+        const PassPictures pictures(passes == 1 || n + 1 == passes);
         step = run_pass();
         if (step == STEP_PASS)
             step = follow_recorded_pause();
     }
-    compose_pictures(true);
     if (passes > 1) {
         show_picture();
         return step;
@@ -421,7 +420,7 @@ void start_watching(const Script& script, const char* name, int first_shown_game
     // Nothing is shown before the survey of the first game shown has found
     // the showing can be made: there may be no window yet to show it in.
     show_from_here(false);
-    compose_pictures(false);
+    const PassPictures unseen(false);
     start_recorded_game();
     watch_step = STEP_GAME_STARTED;
 }
@@ -436,7 +435,7 @@ bool watch_tick()
                 watch_step = STEP_STOPPED;
                 break;
             }
-            compose_pictures(false);
+            const PassPictures unseen(false);
             watch_step = run_pass();
             continue;
         }
@@ -459,7 +458,6 @@ bool watch_tick()
 // "quit", as the recording's own last line says.
 int finish_watching()
 {
-    compose_pictures(true);
     hush_sounds(false);
     if (at_refused)
         return 2;

@@ -3,7 +3,6 @@
 
 #include <getopt.h>
 #include <limits.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include "core/controls.h"
 #include "core/printable.h"
 #include "kept/best_runs.h"
+#include "platform/file_system.h"
 #include "platform/layout.h"
 #include "scripts/recording.h"
 #include "scripts/recording_file.h"
@@ -97,10 +97,10 @@ std::string absolute_path(const char* path)
 {
     if (path[0] == '/')
         return path;
-    char here[PATH_MAX];
-    if (!getcwd(here, sizeof here))
+    const std::string here = working_folder();
+    if (here.empty())
         return path;
-    const std::string absolute = std::string(here) + "/" + path;
+    const std::string absolute = here + "/" + path;
     return absolute.size() < PATH_MAX ? absolute : path;
 }
 

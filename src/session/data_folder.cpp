@@ -5,8 +5,6 @@
 // stand-in as from the working directory.
 #include "session/data_folder.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -14,6 +12,7 @@
 #include <iostream>
 
 #include "core/printable.h"
+#include "platform/file_system.h"
 #include "session/program_file.h"
 
 namespace {
@@ -33,8 +32,8 @@ bool ends_with(const std::string& text, const std::string& end)
 
 std::string current_folder()
 {
-    char here[4096];
-    return getcwd(here, sizeof here) ? here : ".";
+    const std::string here = working_folder();
+    return here.empty() ? "." : here;
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ std::vector<std::string> data_folder_places(const char* data_variable, const std
 std::string first_data_folder(const std::vector<std::string>& places)
 {
     for (const std::string& place : places)
-        if (access((place + "/" + DATA_MARK).c_str(), F_OK) == 0)
+        if (path_exists(place + "/" + DATA_MARK))
             return place;
     return "";
 }
@@ -88,7 +87,7 @@ bool enter_data_folder()
         std::cerr << '\n';
         return false;
     }
-    if (chdir(found.c_str()) == 0)
+    if (enter_folder(found))
         return true;
     std::cerr << "duskdigger: cannot enter " << printable(found) << ": " << std::strerror(errno) << '\n';
     return false;

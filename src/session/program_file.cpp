@@ -1,11 +1,9 @@
 // The program's own file: where it lies, and the command a shell runs it by.
 #include "session/program_file.h"
 
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
+
+#include "platform/file_system.h"
 
 namespace {
 
@@ -31,8 +29,7 @@ std::string found_on_path(const char* name)
             end = entries.size();
         const std::string folder = end == start ? "." : entries.substr(start, end - start);
         const std::string candidate = folder + "/" + name;
-        struct stat about;
-        if (stat(candidate.c_str(), &about) == 0 && S_ISREG(about.st_mode) && access(candidate.c_str(), X_OK) == 0)
+        if (runnable_file(candidate))
             return candidate;
         start = end + 1;
     }
@@ -44,12 +41,6 @@ std::string found_on_path(const char* name)
 std::string program_file()
 {
     return resolved_path("/proc/self/exe");
-}
-
-std::string resolved_path(const std::string& path)
-{
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? resolved : "";
 }
 
 // The launcher lies in games/ under the prefix and starts the program in

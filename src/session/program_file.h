@@ -6,9 +6,6 @@
 // The running program's absolute path, links resolved; empty when the system will not say.
 std::string program_file();
 
-// A path with every link resolved; empty when it leads nowhere.
-std::string resolved_path(const std::string& path);
-
 // "duskdigger" when that name, looked up on PATH as a shell does, runs this
 // program: the program itself, or the installed launcher that starts it.
 // Otherwise the program's absolute path.

@@ -1,8 +1,6 @@
 // Blasts: the explosion of a bomb, its scream, and the hole and crater it leaves.
 #include "world/blasts.h"
 
-#include <allegro.h>
-
 #include "core/game_state.h"
 #include "core/random.h"
 #include "media/images.h"

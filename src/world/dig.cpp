@@ -1,8 +1,6 @@
 // Digging: grass and earth cells dug away stage by stage, by the hero and the zombies.
 #include "world/dig.h"
 
-#include <allegro.h>
-
 #include "core/game_state.h"
 #include "media/images.h"
 #include "media/sounds.h"

@@ -34,7 +34,6 @@ void start_up(const ReplayOptions& options)
 {
     start_headless_game_once(options.silent_sounds ? HEADLESS_SILENT_SOUNDS : HEADLESS_DECODED_SOUNDS);
     play_sound(intro_speech, PAN_CENTRE);
-    compose_pictures(options.pictures);
     start_game();
 }
 
@@ -124,6 +123,7 @@ int run_replay_script(std::istream& in, const char* name, const ReplayOptions& o
     Script script;
     if (!parse_script(in, name, script, errors, SCRIPT_REPLAY))
         return 2;
+    const PassPictures pictures(options.pictures);
     start_up(options);
     run_options = &options;
     ScriptRunHooks hooks;

@@ -1,0 +1,56 @@
+// Tests of the frame step's order: what a pass's picture shows of what moved in that pass.
+#include <allegro.h>
+
+#include "core/game_state.h"
+#include "media/images.h"
+#include "play/frame_step.h"
+#include "sky/day_clock.h"
+#include "support/game_fixture.h"
+#include "support/picture_swaps.h"
+#include "world/blasts.h"
+
+namespace {
+
+constexpr int FIRST_SLEEP_FRAME = 15;  // of hero_images, shown from the first pass of the night
+
+class FrameStepTest : public GameTest {
+protected:
+    void TearDown() override { swaps.restore_all(); }
+
+    PictureSwaps swaps;
+};
+
+// The blast's pacing is one visit short of an advance, so this pass moves it
+// on; its picture must still show where it stood.
+TEST_F(FrameStepTest, APassShowsABlastBeforeItMovesOn)
+{
+    const int before = makecol(250, 20, 40), after = makecol(20, 250, 40);
+    swaps.replace(blast_images[0], blast_images[0]->w, blast_images[0]->h, before);
+    swaps.replace(blast_images[1], blast_images[1]->w, blast_images[1]->h, after);
+    step_frame();  // the camera settles on the hero
+    const int32_t x = (game.camera_x / 32 + 3) * 32, y = (game.camera_y / 32 + 3) * 32;
+    blasts[0] = {x, y, 0, FLAG_SET, 0};
+    blast_pacing_counter = 3;
+
+    step_frame();
+    EXPECT_EQ(getpixel(back_buffer, x - game.camera_x + 32, y - game.camera_y + 32), before);
+    EXPECT_EQ(blasts[0].frame, 1);
+}
+
+// Nightfall's pose is animated in the pass that brings it: the hero shown
+// asleep at once, in his first sleeping picture.
+TEST_F(FrameStepTest, TheFirstPassOfTheNightShowsTheHeroInHisFirstSleepingPicture)
+{
+    const int asleep = makecol(30, 60, 250);
+    swaps.replace(hero_images[FIRST_SLEEP_FRAME], 32, 32, asleep);
+    game.day_clock = NIGHTFALL_CLOCK - DAY_CLOCK_STEP;
+    game.hero_pose = POSE_RIGHT;
+    game.hero_x = 368;  // where a game starts him, clear of the score bar
+    game.hero_y = 288;
+
+    step_frame();
+    ASSERT_EQ(game.hero_pose, POSE_ASLEEP);
+    EXPECT_EQ(getpixel(back_buffer, game.hero_x + 16, game.hero_y + 16), asleep);
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include "core/game_state.h"
+
 const InputKeyName input_key_names[INPUT_KEY_COUNT] = {
     {"LEFT", KEY_LEFT}, {"RIGHT", KEY_RIGHT}, {"UP", KEY_UP}, {"DOWN", KEY_DOWN}, {"SPACE", KEY_SPACE},
     {"ESC", KEY_ESC},   {"F1", KEY_F1},       {"F2", KEY_F2}, {"P", KEY_P},       {"M", KEY_M},
@@ -10,13 +12,13 @@ const InputKeyName input_key_names[INPUT_KEY_COUNT] = {
 
 static_assert(SCANCODE_COUNT == KEY_MAX, "one entry per scancode of the library's table of keys down");
 
-Input input;
+Input& input = game.input;
 KeyboardState keyboard;
 KeyPresses key_presses;
 
 namespace {
 
-bool game_starting = false;
+bool& game_starting = game.game_starting;
 
 // The keys `held` holds, the pad's controls counting as the keys they stand for.
 void keys_down(const HeldInput& held, bool (&down)[INPUT_KEY_COUNT])
@@ -64,16 +66,4 @@ void clear_input()
     keyboard = KeyboardState{};
     key_presses = KeyPresses{};
     game_starting = false;
-}
-
-void save_input(SavedInput& saved)
-{
-    saved.input = input;
-    saved.game_starting = game_starting;
-}
-
-void restore_input(const SavedInput& saved)
-{
-    input = saved.input;
-    game_starting = saved.game_starting;
 }

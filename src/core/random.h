@@ -26,6 +26,7 @@ struct SavedRandom {
     int front;                          // index of the value added to
     int rear;                           // index of the value added
     long long draws;                    // draws made so far
+    bool started;                       // false until the first draw seeds the table
 };
 void save_random(SavedRandom& saved);
 void restore_random(const SavedRandom& saved);

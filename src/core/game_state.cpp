@@ -37,7 +37,7 @@ constexpr double VOICE_MOST = 255;
 constexpr double CELL_MOST = 256 * 32 - 1;
 }
 
-// In the order of the record, each with its range; the menu key counters are
+// In the order the replay driver prints them, each with its range; the menu key counters are
 // an array and are not listed.
 const GameStateField game_state_fields[] = {
     INT_FIELD(windowed_mode, 0, 1),

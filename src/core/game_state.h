@@ -1,4 +1,4 @@
-// Game state: every scalar variable of the game, in one process-wide record.
+// Game state: the rules' record and the program's run, in one process-wide value, and the scalars by name.
 #pragma once
 
 #include <atomic>

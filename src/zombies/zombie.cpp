@@ -4,7 +4,6 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "hero/hero_position.h"
-#include "media/images.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
 

@@ -1,4 +1,4 @@
-// Zombies: the record, the night's table of them, their types and the spawning at nightfall.
+// Zombies: the night's table of them, their types and the spawning at nightfall.
 #pragma once
 
 #include <cstdint>

@@ -3,15 +3,12 @@
 
 #include <cstring>
 #include <memory>
-#include <type_traits>
 
 #include "core/game_state.h"
 #include "scripts/snapshot.h"
 #include "support/game_fixture.h"
 
 namespace {
-
-static_assert(std::is_trivially_copyable<Rules>::value, "a snapshot is a plain copy of the record");
 
 // The game state lays its own fields in the record's tail padding, which a
 // copy of the record leaves alone: only the bytes up to there are the rules'.

@@ -33,7 +33,7 @@ struct Input {
     bool newly_down[INPUT_KEY_COUNT];  // held now but not at the start of the previous read
     PadState pad;                      // the first pad, as this pass read it
 };
-extern Input& input;  // the rules' record's
+extern Input& input;  // in the rules' record
 
 // The keys and the pad as one source holds them, before they make a pass's input.
 struct HeldInput {

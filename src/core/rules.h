@@ -73,8 +73,7 @@ enum GameEndCause { END_NONE, END_ESC, END_DEATH, END_WIN };
 // is the game again from there. Default member values are the program-start
 // values; the rest start at 0.
 struct Rules {
-
-    // Program, display and timing
+    // The view switches, the frame loop's go-on and the voices the rules hold
     int32_t story_enabled = FLAG_SET;     // the story screen comes before each game
     int32_t show_framerate = 0;           // 1 while the framerate text is drawn
     int32_t game_running = FLAG_CLEAR;    // the per-frame loop goes on after this frame

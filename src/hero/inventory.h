@@ -5,7 +5,6 @@
 
 #include "core/game_state.h"
 
-
 // The menu: a 4 by 4 grid of slots, each an item's icon shown twice its size.
 constexpr int32_t MENU_COLUMNS = 4;
 constexpr int32_t MENU_ICON_SIZE = 32;
@@ -18,7 +17,7 @@ constexpr int32_t MENU_GRID_TOP = 158;
 constexpr int32_t NO_CELL = -1;
 
 // Item numbers (1 bomb, 2 chilli), 0 for an empty slot; occupied slots come first.
-extern int32_t (&inventory)[INVENTORY_SLOTS];  // the rules' record's
+extern int32_t (&inventory)[INVENTORY_SLOTS];  // in the rules' record
 
 // Advanced once a pass while the menu is open; bit 4 shows the cursor.
 extern int32_t& panel_blink_counter;

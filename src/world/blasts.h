@@ -5,7 +5,7 @@
 
 #include "core/game_state.h"
 
-extern Blast (&blasts)[MAX_BLASTS];  // the rules' record's
+extern Blast (&blasts)[MAX_BLASTS];  // in the rules' record
 
 // Shared by every running blast: one advance per four visits.
 extern int32_t& blast_pacing_counter;

@@ -18,7 +18,7 @@ constexpr int32_t CODE_BOMB = ITEM_CODE_BASE + ITEM_BOMB;      // 97
 constexpr int32_t CODE_CHILLI = ITEM_CODE_BASE + ITEM_CHILLI;  // 98
 
 // Row-major, index = row * 256 + column. tile_map holds the initial layout at program start.
-extern int32_t (&tile_map)[MAP_CELLS];  // the rules' record's
+extern int32_t (&tile_map)[MAP_CELLS];  // in the rules' record
 extern int32_t tile_map_backup[MAP_CELLS];
 
 // The cell holding world point (x, y): (y / 32) * 256 + x / 32, divisions

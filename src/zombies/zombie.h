@@ -42,7 +42,7 @@ constexpr int32_t TYPE_RARE = 8;
 constexpr int32_t TYPE_RAREST = 9;
 
 // The records below game.zombie_count are tonight's wave.
-extern Zombie (&zombies)[MAX_ZOMBIES];  // the rules' record's
+extern Zombie (&zombies)[MAX_ZOMBIES];  // in the rules' record
 
 // Fills the night's wave around the view; called once at nightfall.
 void spawn_zombies();

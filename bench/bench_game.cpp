@@ -64,11 +64,11 @@ void busy_night()
         zombie.y = game.camera_y + 100 + (i * 53) % 440;
         if (i % 10 == 3) {
             zombie.type = 3;
-            set_zombie_frames(zombie, 21);
+            zombie.first_frame = 21;
         } else if (i % 10 == 7) {
             zombie.type = 7;
             zombie.action = ACT_CLIMB;
-            set_zombie_frames(zombie, 12);
+            zombie.first_frame = 12;
         }
     }
     for (int b = 0; b < BUSY_BLASTS; ++b)

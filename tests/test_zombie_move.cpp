@@ -321,7 +321,7 @@ TEST_F(ZombieMoveTest, ALandedParachutistFoldsItsParachuteAndBecomesType6Keeping
 {
     fill_cells(0, 30, GROUND_ROW, 31, 5);
     Zombie& zombie = place_zombie(0, 3, 300, ON_GROUND_Y, FACING_RIGHT);
-    set_zombie_frames(zombie, 53);  // the fast variant
+    zombie.first_frame = 53;  // the fast variant
     zombie.speed = 2;
     zombie.step_divisor = 2;
     for (int n = 1; n <= 23; ++n) {
@@ -334,10 +334,7 @@ TEST_F(ZombieMoveTest, ALandedParachutistFoldsItsParachuteAndBecomesType6Keeping
     EXPECT_EQ(zombie.type, 6);
     EXPECT_EQ(zombie.speed, 2);
     EXPECT_EQ(zombie.step_divisor, 2);
-    for (int f = 0; f < 3; ++f) {
-        EXPECT_EQ(zombie.left_frames[f], zombie_images[18 + f]);
-        EXPECT_EQ(zombie.right_frames[f], zombie_images_mirrored[18 + f]);
-    }
+    EXPECT_EQ(zombie.first_frame, 18);
     // A type 6 no longer counts.
     run_night_frames(4, NOTHING_HAPPENS);
     EXPECT_EQ(game.landing_counter, 24);

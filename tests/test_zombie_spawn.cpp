@@ -59,17 +59,15 @@ TEST_F(ZombieSpawnTest, DayOneBringsType0UnlessTheOverrideFiresAndHalfTheSevensB
     EXPECT_EQ(zombies[0].type, 0);
     EXPECT_EQ(zombies[0].speed, 1);
     EXPECT_EQ(zombies[0].step_divisor, 6);
-    EXPECT_EQ(zombies[0].left_frames[0], zombie_images[0]);
-    EXPECT_EQ(zombies[0].right_frames[2], zombie_images_mirrored[2]);
+    EXPECT_EQ(zombies[0].first_frame, 0);
     EXPECT_EQ(zombies[1].type, 0);
     EXPECT_EQ(zombies[2].type, 7);
     EXPECT_EQ(zombies[2].speed, 2);
     EXPECT_EQ(zombies[2].step_divisor, 1);
-    EXPECT_EQ(zombies[2].left_frames[0], zombie_images[44]);
-    EXPECT_EQ(zombies[2].right_frames[2], zombie_images_mirrored[46]);
+    EXPECT_EQ(zombies[2].first_frame, 44);
     EXPECT_EQ(zombies[3].type, 4);
     EXPECT_EQ(zombies[3].speed, 1);
-    EXPECT_EQ(zombies[3].left_frames[1], zombie_images[10]);
+    EXPECT_EQ(zombies[3].first_frame, 9);
 }
 
 TEST_F(ZombieSpawnTest, FastVariantsHalveTheDivisorExceptType2AndComeAtTheirTypesChance)
@@ -93,8 +91,7 @@ TEST_F(ZombieSpawnTest, FastVariantsHalveTheDivisorExceptType2AndComeAtTheirType
         EXPECT_EQ(zombies[0].type, c.type);
         EXPECT_EQ(zombies[0].speed, c.fast ? 2 : 1) << c.type;
         EXPECT_EQ(zombies[0].step_divisor, c.divisor) << c.type;
-        EXPECT_EQ(zombies[0].left_frames[0], zombie_images[first]) << c.type;
-        EXPECT_EQ(zombies[0].right_frames[1], zombie_images_mirrored[first + 1]) << c.type;
+        EXPECT_EQ(zombies[0].first_frame, first) << c.type;
     }
 }
 
@@ -178,13 +175,13 @@ TEST_F(ZombieSpawnTest, AParachutistStartsAboveTheViewAFewWidthsBesideTheHero)
     EXPECT_EQ(zombies[0].y, 152);
     EXPECT_EQ(zombies[0].x, 1368 + 96 + 5 - 16);
     EXPECT_EQ(zombies[0].facing, FACING_RIGHT);
-    EXPECT_EQ(zombies[0].left_frames[0], zombie_images[21]);
+    EXPECT_EQ(zombies[0].first_frame, 21);
     EXPECT_EQ(zombies[1].y, 423);
     EXPECT_EQ(zombies[1].x, 1368 - 256 + 31 - 16);
     EXPECT_EQ(zombies[1].facing, FACING_LEFT);
     EXPECT_EQ(zombies[1].speed, 2);
     EXPECT_EQ(zombies[1].step_divisor, 2);
-    EXPECT_EQ(zombies[1].left_frames[0], zombie_images[53]);
+    EXPECT_EQ(zombies[1].first_frame, 53);
 }
 
 TEST_F(ZombieSpawnTest, WithTheViewAtTheTopAParachutistStartsAtTheTopAndMayStartBeyondTheEdge)
@@ -214,9 +211,9 @@ TEST_F(ZombieSpawnTest, OnlyARareRollMakesTypes8And9AndType8PlaysItsSoundOnce)
         plain();
     spawn();
     EXPECT_EQ(zombies[0].type, 8);
-    EXPECT_EQ(zombies[0].left_frames[0], zombie_images[24]);
+    EXPECT_EQ(zombies[0].first_frame, 24);
     EXPECT_EQ(zombies[1].type, 9);
-    EXPECT_EQ(zombies[1].left_frames[0], zombie_images[27]);
+    EXPECT_EQ(zombies[1].first_frame, 27);
     for (int i = 2; i < 36; ++i)
         EXPECT_EQ(zombies[i].type, 0);
     EXPECT_EQ(plays_of("mario.ogg"), 1);

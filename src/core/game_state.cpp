@@ -37,7 +37,7 @@ constexpr double VOICE_MOST = 255;
 constexpr double CELL_MOST = 256 * 32 - 1;
 }
 
-// In the order of the record, each with its range; the menu key counters are
+// In the order the replay driver prints them, each with its range; the menu key counters are
 // an array and are not listed.
 const GameStateField game_state_fields[] = {
     INT_FIELD(windowed_mode, 0, 1),
@@ -107,29 +107,3 @@ void write_game_state_field(const GameStateField& field, double value)
     }
 }
 
-namespace {
-
-bool kept_in_saves(const GameStateField& field)
-{
-    return field.kind != FIELD_ATOMIC && field.address != &game.windowed_mode;
-}
-
-}  // namespace
-
-static_assert(sizeof game_state_fields / sizeof game_state_fields[0] <= GAME_STATE_FIELDS_MOST,
-              "room for every field in a saved state");
-
-void save_game_state(SavedGameState& saved)
-{
-    for (int f = 0; f < game_state_field_count; ++f)
-        saved.values[f] = kept_in_saves(game_state_fields[f]) ? read_game_state_field(game_state_fields[f]) : 0;
-    std::memcpy(saved.menu_key_counters, game.menu_key_counters, sizeof saved.menu_key_counters);
-}
-
-void restore_game_state(const SavedGameState& saved)
-{
-    for (int f = 0; f < game_state_field_count; ++f)
-        if (kept_in_saves(game_state_fields[f]))
-            write_game_state_field(game_state_fields[f], saved.values[f]);
-    std::memcpy(game.menu_key_counters, saved.menu_key_counters, sizeof game.menu_key_counters);
-}

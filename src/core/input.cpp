@@ -1,19 +1,21 @@
 // Player input: the keys a pass acts on, read once at the start of the pass, and the presses the screens wait for.
 #include "core/input.h"
 
+#include "core/game_state.h"
+
 const InputKeyName input_key_names[INPUT_KEY_COUNT] = {
     {"LEFT", GAME_KEY_LEFT},   {"RIGHT", GAME_KEY_RIGHT}, {"UP", GAME_KEY_UP}, {"DOWN", GAME_KEY_DOWN},
     {"SPACE", GAME_KEY_SPACE}, {"ESC", GAME_KEY_ESC},     {"F1", GAME_KEY_F1}, {"F2", GAME_KEY_F2},
     {"P", GAME_KEY_P},         {"M", GAME_KEY_M},
 };
 
-Input input;
+Input& input = game.input;
 KeyboardState keyboard;
 KeyPresses key_presses;
 
 namespace {
 
-bool game_starting = false;
+bool& game_starting = game.game_starting;
 
 // The keys `held` holds, the pad's controls counting as the keys they stand for.
 void keys_down(const HeldInput& held, bool (&down)[INPUT_KEY_COUNT])
@@ -61,16 +63,4 @@ void clear_input()
     keyboard = KeyboardState{};
     key_presses = KeyPresses{};
     game_starting = false;
-}
-
-void save_input(SavedInput& saved)
-{
-    saved.input = input;
-    saved.game_starting = game_starting;
-}
-
-void restore_input(const SavedInput& saved)
-{
-    input = saved.input;
-    game_starting = saved.game_starting;
 }

@@ -34,7 +34,7 @@ struct Input {
     bool newly_down[INPUT_KEY_COUNT];  // held now but not at the start of the previous read
     PadState pad;                      // the first pad, as this pass read it
 };
-extern Input input;
+extern Input& input;  // in the rules' record
 
 // The keys and the pad as one source holds them, before they make a pass's input.
 struct HeldInput {
@@ -106,13 +106,3 @@ inline bool key_press_waiting()
 
 // Forgets every key and press, the previous read included, as at program start.
 void clear_input();
-
-// This pass's input and whether the next read starts a game, kept aside and
-// given back by a viewer that jumps about a recording: the next pass's presses
-// then compare against the keys held where the save was made.
-struct SavedInput {
-    Input input;         // as `input` was
-    bool game_starting;  // the next read is a game's first
-};
-void save_input(SavedInput& saved);
-void restore_input(const SavedInput& saved);

@@ -1,6 +1,8 @@
 // Random numbers: the game's one source of chance, with a seam tests can steer.
 #include "core/random.h"
 
+#include "core/game_state.h"
+
 namespace {
 
 constexpr int SCRIPT_CAPACITY = 256;
@@ -12,8 +14,7 @@ int scripted[SCRIPT_CAPACITY];
 int scripted_count = 0;
 int scripted_next = 0;
 
-SavedRandom sequence;  // the generator, in the form it is kept in
-bool started = false;
+SavedRandom& sequence = game.random;  // the generator, in the form it is kept in
 
 uint32_t next_value()
 {
@@ -43,14 +44,14 @@ void start_sequence()
     sequence.draws = 0;
     for (int i = 0; i < WARM_UP_DRAWS; ++i)
         next_value();
-    started = true;
+    sequence.started = true;
 }
 
 }  // namespace
 
 int game_rand()
 {
-    if (!started)
+    if (!sequence.started)
         start_sequence();
     ++sequence.draws;
     if (scripted_next < scripted_count)
@@ -82,7 +83,7 @@ void reset_random()
 
 void save_random(SavedRandom& saved)
 {
-    if (!started)
+    if (!sequence.started)
         start_sequence();
     saved = sequence;
 }
@@ -90,5 +91,4 @@ void save_random(SavedRandom& saved)
 void restore_random(const SavedRandom& saved)
 {
     sequence = saved;
-    started = true;
 }

@@ -18,14 +18,16 @@ long long rand_draws();
 // at their start, as at program start.
 void reset_random();
 
-// The sequence's place, kept aside and given back by a viewer that jumps
-// about a recording: the draws after a restore are those that followed the save.
+// The sequence's place, held in the rules' record (game.random), so a
+// snapshot keeps it; the world layers' builds keep it aside and give it back
+// too: the draws after a restore are those that followed the save.
 constexpr int RANDOM_TABLE_SIZE = 31;
 struct SavedRandom {
     uint32_t table[RANDOM_TABLE_SIZE];  // the generator's lagged values
     int front;                          // index of the value added to
     int rear;                           // index of the value added
     long long draws;                    // draws made so far
+    bool started;                       // false until the first draw seeds the table
 };
 void save_random(SavedRandom& saved);
 void restore_random(const SavedRandom& saved);

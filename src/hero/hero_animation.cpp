@@ -4,8 +4,8 @@
 #include "core/game_state.h"
 #include "core/random.h"
 
-int32_t sleep_anim_counter = 0;
-int32_t hero_still_frame = 0;
+int32_t& sleep_anim_counter = game.sleep_anim_counter;
+int32_t& hero_still_frame = game.hero_still_frame;
 
 namespace {
 
@@ -35,15 +35,4 @@ void reset_hero_animation()
 {
     sleep_anim_counter = 0;
     hero_still_frame = 0;
-}
-
-void save_hero_animation(SavedHeroAnimation& saved)
-{
-    saved = {sleep_anim_counter, hero_still_frame};
-}
-
-void restore_hero_animation(const SavedHeroAnimation& saved)
-{
-    sleep_anim_counter = saved.sleep_anim_counter;
-    hero_still_frame = saved.hero_still_frame;
 }

@@ -11,8 +11,8 @@
 #include "world/tile_map.h"
 #include "world/world_layers.h"
 
-int32_t inventory[INVENTORY_SLOTS];
-int32_t panel_blink_counter = 0;
+int32_t (&inventory)[INVENTORY_SLOTS] = game.inventory;
+int32_t& panel_blink_counter = game.panel_blink_counter;
 
 void reset_inventory()
 {
@@ -168,18 +168,4 @@ void blink_inventory_cursor()
 {
     if (game.inventory_open == FLAG_SET)
         panel_blink_counter += 1;
-}
-
-void save_inventory(SavedInventory& saved)
-{
-    for (int s = 0; s < INVENTORY_SLOTS; ++s)
-        saved.slots[s] = inventory[s];
-    saved.panel_blink_counter = panel_blink_counter;
-}
-
-void restore_inventory(const SavedInventory& saved)
-{
-    for (int s = 0; s < INVENTORY_SLOTS; ++s)
-        inventory[s] = saved.slots[s];
-    panel_blink_counter = saved.panel_blink_counter;
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-constexpr int INVENTORY_SLOTS = 16;
+#include "core/game_state.h"
 
 // The menu: a 4 by 4 grid of slots, each an item's icon shown twice its size.
 constexpr int32_t MENU_COLUMNS = 4;
@@ -17,10 +17,10 @@ constexpr int32_t MENU_GRID_TOP = 158;
 constexpr int32_t NO_CELL = -1;
 
 // Item numbers (1 bomb, 2 chilli), 0 for an empty slot; occupied slots come first.
-extern int32_t inventory[INVENTORY_SLOTS];
+extern int32_t (&inventory)[INVENTORY_SLOTS];  // in the rules' record
 
 // Advanced once a pass while the menu is open; bit 4 shows the cursor.
-extern int32_t panel_blink_counter;
+extern int32_t& panel_blink_counter;
 
 // Every slot empty and the cursor's blink at its start, as at program start.
 void reset_inventory();
@@ -39,11 +39,3 @@ void handle_inventory_menu_input();
 
 // Once a pass, before the picture is composed: the open menu's cursor blinks on.
 void blink_inventory_cursor();
-
-// The slots and the blink kept aside and given back (a viewer's jump).
-struct SavedInventory {
-    int32_t slots[INVENTORY_SLOTS];  // as `inventory`
-    int32_t panel_blink_counter;     // as the blink
-};
-void save_inventory(SavedInventory& saved);
-void restore_inventory(const SavedInventory& saved);

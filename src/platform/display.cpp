@@ -7,8 +7,6 @@
 #include "platform/display.h"
 
 #include <allegro.h>
-#include <X11/Xatom.h>
-#include <xalleg.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +17,10 @@
 #include "platform/monitors.h"
 #include "platform/presenter.h"
 #include "platform/quit.h"
+
+// Last: X11's macros would clash with the names in the headers above.
+#include <X11/Xatom.h>
+#include <xalleg.h>
 
 namespace {
 

@@ -12,14 +12,16 @@
 #include <allegro.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <xalleg.h>
-#include <X11/extensions/XShm.h>
-#include <X11/extensions/Xrender.h>
 
 #include <algorithm>
 
 #include "core/game_state.h"
 #include "platform/scale_nearest.h"
+
+// Last: X11's macros would clash with the names in the headers above.
+#include <xalleg.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/Xrender.h>
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Pause: P, or the window losing the input focus, stops every game rule until P is pressed again.
 #include "play/pause.h"
 
+#include "core/game_state.h"
 #include "core/input.h"
 #include "media/images.h"
 #include "platform/display.h"
@@ -19,7 +20,7 @@ constexpr int BANNER_Y = 150;
 constexpr int BANNER_WIDTH = 400;
 constexpr int BANNER_HEIGHT = 300;
 
-bool paused = false;
+bool& paused = game.paused;
 bool paused_frame_shown = false;
 
 void start_pause()
@@ -84,10 +85,4 @@ void end_pause()
         drop_held_voices();
     paused = false;
     take_focus_loss();
-}
-
-void restore_pause(bool was_paused)
-{
-    paused = was_paused;
-    paused_frame_shown = false;
 }

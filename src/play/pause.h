@@ -17,7 +17,3 @@ void redraw_paused_frame();
 // A game that ends while paused lets its held sounds go; a new game starts
 // unpaused, with no focus loss waiting.
 void end_pause();
-
-// Whether the game is paused, kept aside and given back (a viewer's jump);
-// the paused picture is shown again after a restore.
-void restore_pause(bool was_paused);

@@ -27,8 +27,8 @@
 #include "zombies/zombie_move.h"
 
 int32_t frame_start_tick = 0;
-int32_t death_frames = 0;
-GameEndCause game_end_cause = END_NONE;
+int32_t& death_frames = game.death_frames;
+GameEndCause& game_end_cause = game.game_end_cause;
 
 namespace {
 
@@ -191,15 +191,4 @@ void reset_play()
     frame_start_tick = 0;
     death_frames = 0;
     game_end_cause = END_NONE;
-}
-
-void save_play(SavedPlay& saved)
-{
-    saved = {death_frames, game_end_cause};
-}
-
-void restore_play(const SavedPlay& saved)
-{
-    death_frames = saved.death_frames;
-    game_end_cause = saved.game_end_cause;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/game_state.h"
+
 // Puts the world, the hero and the day back as a new game starts them.
 void start_game();
 // One pass of play: input, the last pass's picture presented, motion,
@@ -17,11 +19,10 @@ void hero_input();
 
 // Kept across passes of one game.
 extern int32_t frame_start_tick;  // tick_count at the top of the pass
-extern int32_t death_frames;      // passes counted with the hero dead
+extern int32_t& death_frames;      // passes counted with the hero dead
 
 // Why the last game ended.
-enum GameEndCause { END_NONE, END_ESC, END_DEATH, END_WIN };
-extern GameEndCause game_end_cause;
+extern GameEndCause& game_end_cause;
 // "esc", "death" or "win": as the replay driver and recordings name it.
 const char* end_cause_name(GameEndCause cause);
 
@@ -30,12 +31,3 @@ void reset_play();
 
 constexpr int32_t DEATH_DELAY_FRAMES = 180;
 constexpr int32_t WINNING_LINE_X = 8096;
-
-// The game's count towards the end of a dead hero and its cause, kept aside
-// and given back (a viewer's jump).
-struct SavedPlay {
-    int32_t death_frames;         // as the count
-    GameEndCause game_end_cause;  // as the cause
-};
-void save_play(SavedPlay& saved);
-void restore_play(const SavedPlay& saved);

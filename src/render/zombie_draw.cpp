@@ -48,10 +48,12 @@ void draw_jetpack(const Zombie& zombie, int32_t screen_x, int32_t screen_y)
 {
     const int32_t flame = FLAME_FIRST_FRAME + (screen_y / FLAME_PIXELS_PER_FRAME) % FLAME_FRAMES;
     if (zombie.facing == FACING_RIGHT) {
-        draw_sized(zombie.right_frames[CLIMB_FRAME], zombie.left_frames[0], screen_x, screen_y);
+        draw_sized(zombie_images_mirrored[zombie.first_frame + CLIMB_FRAME], zombie_images[zombie.first_frame],
+                   screen_x, screen_y);
         draw_sized(hero_images_mirrored[flame], hero_images[0], screen_x, screen_y + ZOMBIE_SIZE);
     } else if (zombie.facing == FACING_LEFT) {
-        draw_sized(zombie.left_frames[CLIMB_FRAME], zombie.left_frames[0], screen_x, screen_y);
+        draw_sized(zombie_images[zombie.first_frame + CLIMB_FRAME], zombie_images[zombie.first_frame], screen_x,
+                   screen_y);
         draw_sized(hero_images[flame], hero_images[0], screen_x, screen_y + ZOMBIE_SIZE);
     }
 }
@@ -69,7 +71,8 @@ void draw_zombies()
         const int32_t screen_x = zombie.x - game.camera_x;
         const int32_t screen_y = zombie.y - game.camera_y;
         const int32_t walk_frame = (zombie.anim_counter / STEPS_PER_WALK_FRAME) % WALK_FRAMES;
-        BITMAP* const* frames = zombie.facing == FACING_RIGHT ? zombie.right_frames : zombie.left_frames;
+        BITMAP* const* bank = zombie.facing == FACING_RIGHT ? zombie_images_mirrored : zombie_images;
+        BITMAP* const* frames = bank + zombie.first_frame;
         draw_sized(frames[walk_frame], frames[0], screen_x, screen_y);
         draw_zombie_extras(i, screen_x, screen_y);
     }

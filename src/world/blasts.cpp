@@ -8,8 +8,8 @@
 #include "world/tile_map.h"
 #include "world/world_layers.h"
 
-Blast blasts[MAX_BLASTS];
-int32_t blast_pacing_counter = 0;
+Blast (&blasts)[MAX_BLASTS] = game.blasts;
+int32_t& blast_pacing_counter = game.blast_pacing_counter;
 
 namespace {
 
@@ -58,18 +58,4 @@ void reset_blasts()
     for (Blast& blast : blasts)
         blast = Blast{};
     blast_pacing_counter = 0;
-}
-
-void save_blasts(SavedBlasts& saved)
-{
-    for (int b = 0; b < MAX_BLASTS; ++b)
-        saved.blasts[b] = blasts[b];
-    saved.blast_pacing_counter = blast_pacing_counter;
-}
-
-void restore_blasts(const SavedBlasts& saved)
-{
-    for (int b = 0; b < MAX_BLASTS; ++b)
-        blasts[b] = saved.blasts[b];
-    blast_pacing_counter = saved.blast_pacing_counter;
 }

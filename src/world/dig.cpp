@@ -7,9 +7,9 @@
 #include "world/tile_map.h"
 #include "world/world_layers.h"
 
-int32_t dig_left_counter = 0;
-int32_t dig_right_counter = 0;
-int32_t dig_down_counter = 0;
+int32_t& dig_left_counter = game.dig_left_counter;
+int32_t& dig_right_counter = game.dig_right_counter;
+int32_t& dig_down_counter = game.dig_down_counter;
 
 namespace {
 
@@ -94,16 +94,4 @@ void reset_dig()
     dig_left_counter = 0;
     dig_right_counter = 0;
     dig_down_counter = 0;
-}
-
-void save_dig(SavedDig& saved)
-{
-    saved = {dig_left_counter, dig_right_counter, dig_down_counter};
-}
-
-void restore_dig(const SavedDig& saved)
-{
-    dig_left_counter = saved.left;
-    dig_right_counter = saved.right;
-    dig_down_counter = saved.down;
 }

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "core/game_state.h"
+
 // Cadence counters, one per direction, shared by every digger and never reset.
-extern int32_t dig_left_counter;
-extern int32_t dig_right_counter;
-extern int32_t dig_down_counter;
+extern int32_t& dig_left_counter;
+extern int32_t& dig_right_counter;
+extern int32_t& dig_down_counter;
 
 // The cadence counters at 0, as at program start.
 void reset_dig();
@@ -16,10 +18,3 @@ void dig_left(int32_t x, int32_t y);
 void dig_right(int32_t x, int32_t y);
 // True when a dig stroke took place, whether or not the cell changed.
 bool dig_down(int32_t x, int32_t y);
-
-// The cadence counters kept aside and given back (a viewer's jump).
-struct SavedDig {
-    int32_t left, right, down;  // the three counters
-};
-void save_dig(SavedDig& saved);
-void restore_dig(const SavedDig& saved);

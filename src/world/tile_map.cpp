@@ -5,7 +5,7 @@
 
 #include "world/level.h"
 
-int32_t tile_map[MAP_CELLS];
+int32_t (&tile_map)[MAP_CELLS] = game.tile_map;
 int32_t tile_map_backup[MAP_CELLS];
 
 int32_t cell_index(int32_t x, int32_t y)
@@ -86,14 +86,4 @@ void reset_tile_map()
     load_initial_level();
     for (int32_t& code : tile_map_backup)
         code = CODE_EMPTY;
-}
-
-void save_tile_map(SavedTileMap& saved)
-{
-    std::memcpy(saved.cells, tile_map, sizeof saved.cells);
-}
-
-void restore_tile_map(const SavedTileMap& saved)
-{
-    std::memcpy(tile_map, saved.cells, sizeof tile_map);
 }

@@ -3,9 +3,8 @@
 
 #include <cstdint>
 
-constexpr int32_t MAP_COLUMNS = 256;
-constexpr int32_t MAP_ROWS = 32;
-constexpr int32_t MAP_CELLS = MAP_COLUMNS * MAP_ROWS;
+#include "core/game_state.h"
+
 constexpr int32_t TILE_SIZE = 32;
 constexpr int32_t WORLD_WIDTH = MAP_COLUMNS * TILE_SIZE;   // 8192
 constexpr int32_t WORLD_HEIGHT = MAP_ROWS * TILE_SIZE;     // 1024
@@ -19,7 +18,7 @@ constexpr int32_t CODE_BOMB = ITEM_CODE_BASE + ITEM_BOMB;      // 97
 constexpr int32_t CODE_CHILLI = ITEM_CODE_BASE + ITEM_CHILLI;  // 98
 
 // Row-major, index = row * 256 + column. tile_map holds the initial layout at program start.
-extern int32_t tile_map[MAP_CELLS];
+extern int32_t (&tile_map)[MAP_CELLS];  // in the rules' record
 extern int32_t tile_map_backup[MAP_CELLS];
 
 // The cell holding world point (x, y): (y / 32) * 256 + x / 32, divisions
@@ -49,11 +48,3 @@ void load_initial_level();
 
 // The initial level in tile_map and an empty backup, as at program start.
 void reset_tile_map();
-
-// The map kept aside and given back, for a viewer that jumps about a
-// recording; the backup is a game's start and stays through the game.
-struct SavedTileMap {
-    int32_t cells[MAP_CELLS];  // as tile_map
-};
-void save_tile_map(SavedTileMap& saved);
-void restore_tile_map(const SavedTileMap& saved);

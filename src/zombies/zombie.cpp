@@ -4,11 +4,10 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "hero/hero_position.h"
-#include "media/images.h"
 #include "media/sounds.h"
 #include "world/tile_map.h"
 
-Zombie zombies[MAX_ZOMBIES];
+Zombie (&zombies)[MAX_ZOMBIES] = game.zombies;
 
 const ZombieType zombie_types[ZOMBIE_TYPES] = {
     // first_frame, speed, step_divisor, fast_threshold, fast_step_divisor
@@ -120,7 +119,7 @@ void give_type(Zombie& zombie, int32_t type)
     const ZombieType& kind = zombie_types[type];
     const bool fast = game_rand() % 100 > kind.fast_threshold;
     zombie.type = type;
-    set_zombie_frames(zombie, kind.first_frame + (fast ? FAST_FRAME_OFFSET : 0));
+    zombie.first_frame = kind.first_frame + (fast ? FAST_FRAME_OFFSET : 0);
     zombie.speed = kind.speed + (fast ? FAST_EXTRA_SPEED : 0);
     zombie.step_divisor = fast ? kind.fast_step_divisor : kind.step_divisor;
 }
@@ -138,14 +137,6 @@ void drop_near_hero(Zombie& zombie)
 }
 
 }  // namespace
-
-void set_zombie_frames(Zombie& zombie, int32_t first_frame)
-{
-    for (int f = 0; f < 3; ++f) {
-        zombie.right_frames[f] = zombie_images_mirrored[first_frame + f];
-        zombie.left_frames[f] = zombie_images[first_frame + f];
-    }
-}
 
 void spawn_zombies()
 {
@@ -167,16 +158,4 @@ void reset_zombies()
 {
     for (Zombie& zombie : zombies)
         zombie = Zombie{};
-}
-
-void save_zombies(SavedZombies& saved)
-{
-    for (int z = 0; z < MAX_ZOMBIES; ++z)
-        saved.zombies[z] = zombies[z];
-}
-
-void restore_zombies(const SavedZombies& saved)
-{
-    for (int z = 0; z < MAX_ZOMBIES; ++z)
-        zombies[z] = saved.zombies[z];
 }

@@ -1,8 +1,9 @@
-// Zombies: the record, the night's table of them, their types and the spawning at nightfall.
+// Zombies: the night's table of them, their types and the spawning at nightfall.
 #pragma once
 
-#include <allegro.h>
 #include <cstdint>
+
+#include "core/game_state.h"
 
 constexpr int32_t FACING_RIGHT = 1;
 constexpr int32_t FACING_LEFT = 4;
@@ -14,7 +15,6 @@ constexpr int32_t ACT_FALL = 2;   // falling
 constexpr int32_t ACT_LEFT = 4;   // stepped left
 constexpr int32_t ACT_CLIMB = 8;  // moved up a pixel; held in place while it stays so
 
-constexpr int MAX_ZOMBIES = 128;
 constexpr int ZOMBIE_TYPES = 10;
 constexpr int32_t ZOMBIE_SIZE = 32;  // width and height of every zombie frame
 
@@ -41,38 +41,11 @@ constexpr int32_t TYPE_JETPACK = 7;      // rises freely to the hero's height
 constexpr int32_t TYPE_RARE = 8;
 constexpr int32_t TYPE_RAREST = 9;
 
-struct Zombie {
-    BITMAP* right_frames[3];  // walk 1, walk 2, climb, from zombie_images_mirrored
-    BITMAP* left_frames[3];   // the same frames of zombie_images
-    int32_t x;                // world x of the top-left corner
-    int32_t y;                // world y of the top-left corner
-    int32_t anim_counter;     // steps taken; walking frame (anim_counter / 8) % 2
-    int32_t facing;           // FACING_RIGHT or FACING_LEFT
-    int32_t type;             // 0..9
-    int32_t speed;            // pixels per step: 1, or 2 when fast
-    int32_t step_divisor;     // steps when rand() % step_divisor is 0; 1..6
-    int32_t action;           // ACT_ code of the last action
-    int32_t alive;            // flag: -1 while it exists, 0 once destroyed
-    int32_t overlay_frame;    // type 3: parachute frame 0..5
-    int32_t fall_count;       // frames spent falling, 0..80
-};
-
 // The records below game.zombie_count are tonight's wave.
-extern Zombie zombies[MAX_ZOMBIES];
-
-// Points the zombie's three right and left frames at the bank frames from first_frame on.
-void set_zombie_frames(Zombie& zombie, int32_t first_frame);
+extern Zombie (&zombies)[MAX_ZOMBIES];  // in the rules' record
 
 // Fills the night's wave around the view; called once at nightfall.
 void spawn_zombies();
 
 // Every record zeroed, as at program start.
 void reset_zombies();
-
-// Every record kept aside and given back (a viewer's jump); the frames point
-// into the zombie banks, loaded once.
-struct SavedZombies {
-    Zombie zombies[MAX_ZOMBIES];  // as `zombies`
-};
-void save_zombies(SavedZombies& saved);
-void restore_zombies(const SavedZombies& saved);

@@ -92,7 +92,7 @@ void fold_parachute(int i)
         return;
     }
     zombie.type = TYPE_LANDED;
-    set_zombie_frames(zombie, zombie_types[TYPE_LANDED].first_frame);
+    zombie.first_frame = zombie_types[TYPE_LANDED].first_frame;
 }
 
 // Steps 3 and 4: now and then a zombie turns round, or turns to face the hero.

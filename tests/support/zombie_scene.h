@@ -48,7 +48,7 @@ inline Zombie& place_zombie(int index, int32_t type, int32_t x, int32_t y, int32
 {
     Zombie& zombie = zombies[index];
     zombie = Zombie{};
-    set_zombie_frames(zombie, zombie_types[type].first_frame);
+    zombie.first_frame = zombie_types[type].first_frame;
     zombie.x = x;
     zombie.y = y;
     zombie.facing = facing;

@@ -57,7 +57,7 @@ constexpr int PANEL_FORM_Y = 300;
 constexpr int NOTE_Y = 184;
 constexpr int NOTE_ROOM = 376;
 
-// The menus' hints: the fixed keys each answers (session/menu_keys), 0 after the last.
+// The menus' hints: the fixed keys each answers (screens/menu_keys), 0 after the last.
 constexpr int HINTS_Y = 548;
 constexpr int HINTS_CENTRE_X = 400;
 constexpr int HINT_PARTS = 3;

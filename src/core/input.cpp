@@ -57,6 +57,14 @@ void add_key_press(const KeyPress& press)
         key_presses.in_order[key_presses.count++] = press;
 }
 
+bool press_waiting_of(int key, int pad_input)
+{
+    for (int p = 0; p < key_presses.count; ++p)
+        if (press_is_of(key_presses.in_order[p], key, pad_input))
+            return true;
+    return false;
+}
+
 void clear_input()
 {
     input = Input{};

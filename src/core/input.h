@@ -104,5 +104,16 @@ inline bool key_press_waiting()
     return key_presses.count > 0;
 }
 
+// Whether `press` is of the key `key` (a GameKey, or a binding's UNBOUND) or,
+// from the pad, of its button or direction `pad_input` (below 0 for none).
+inline bool press_is_of(const KeyPress& press, int key, int pad_input)
+{
+    return press.key != GAME_KEY_NONE ? press.key == key : press.pad_input >= 0 && press.pad_input == pad_input;
+}
+
+// Whether a press of `key` or `pad_input` is waiting: a tap too short for any
+// read to see it held counts as much as a key held.
+bool press_waiting_of(int key, int pad_input);
+
 // Forgets every key and press, the previous read included, as at program start.
 void clear_input();

@@ -17,23 +17,17 @@ Action action_of(InputKey which)
 // Whether `press` is of the key, or the pad button, bound to `action`.
 bool press_is(const KeyPress& press, Action action)
 {
-    return press.key != GAME_KEY_NONE ? press.key == bindings.key[action]
-                                      : press.pad_input >= 0 && press.pad_input == bindings.pad[action];
-}
-
-bool pressed_in_frame(Action action)
-{
-    for (int p = 0; p < key_presses.count; ++p)
-        if (press_is(key_presses.in_order[p], action))
-            return true;
-    return false;
+    return press_is_of(press, bindings.key[action], bindings.pad[action]);
 }
 
 bool asks(SwitchReading reading, InputKey which)
 {
     switch (reading) {
     case SWITCH_NEW_DOWN: return key_pressed(which);
-    case SWITCH_ANY_PRESS: return pressed_in_frame(action_of(which));
+    case SWITCH_ANY_PRESS: {
+        const Action action = action_of(which);
+        return press_waiting_of(bindings.key[action], bindings.pad[action]);
+    }
     case SWITCH_OFF: break;
     }
     return false;

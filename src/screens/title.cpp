@@ -84,27 +84,14 @@ void after_switch()
     rest_before_next_frame(SWITCH_PAUSE_TICKS);
 }
 
-// Whether the frame holds a press of `key`, or of the pad's `pad_input`: a
-// tap too short for any read to see it held counts too, as it does for "a
-// key" that starts the game.
-bool pressed_in_frame(GameKey key, int pad_input)
-{
-    for (int p = 0; p < key_presses.count; ++p) {
-        const KeyPress& press = key_presses.in_order[p];
-        if (press.key != GAME_KEY_NONE ? press.key == key : press.pad_input >= 0 && press.pad_input == pad_input)
-            return true;
-    }
-    return false;
-}
-
 // R and O open their screens over the title, which is drawn whole again as they close.
 bool opened_a_screen()
 {
     const int options_button = pad_controls[OPTIONS_BUTTON].device_input;
     const bool r_down = keyboard_holds(GAME_KEY_R);
     const bool o_down = keyboard_holds(GAME_KEY_O) || device_pad.held[options_button];
-    const bool r_pressed = (r_down && !r_was_down) || pressed_in_frame(GAME_KEY_R, -1);
-    const bool o_pressed = (o_down && !o_was_down) || pressed_in_frame(GAME_KEY_O, options_button);
+    const bool r_pressed = (r_down && !r_was_down) || press_waiting_of(GAME_KEY_R, -1);
+    const bool o_pressed = (o_down && !o_was_down) || press_waiting_of(GAME_KEY_O, options_button);
     if (r_pressed || o_pressed) {
         if (r_pressed) {
             run_best_runs_screen();
@@ -141,7 +128,7 @@ ScreenStep title_step()
         return SCREEN_AGAIN;
     if (!key_press_waiting())
         return SCREEN_GOES_ON;
-    if (keyboard_holds(GAME_KEY_F3) || pressed_in_frame(GAME_KEY_F3, -1)) {
+    if (keyboard_holds(GAME_KEY_F3) || press_waiting_of(GAME_KEY_F3, -1)) {
         flip_story();
         after_switch();
         return SCREEN_AGAIN;

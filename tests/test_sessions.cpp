@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/versions.h"
 #include "play/play.h"
 #include "scripts/recording.h"
 #include "support/hero_fixture.h"
@@ -349,8 +350,14 @@ TEST(CommandLine, HelpAndVersionAnswerAndLeave)
         const int status = std::system(("env -u DISPLAY '" GAME_BINARY "' " + std::string(option) + " >'" + out + "'").c_str());
         EXPECT_EQ(WEXITSTATUS(status), 0) << option;
         const std::string text = read_file(out);
-        EXPECT_NE(text.find(option == std::string("--help") ? "--record FILE" : "Dusk Digger 1."), std::string::npos)
-            << text;
+        if (option == std::string("--help")) {
+            EXPECT_NE(text.find("--record FILE"), std::string::npos) << text;
+            continue;
+        }
+        const std::string recordings = "\nrecordings: format " + std::to_string(RECORDING_FORMAT) + ", rules "
+            + std::to_string(RULES_VERSION) + "\n";
+        EXPECT_EQ(text.rfind("Dusk Digger 1.", 0), 0u) << text;
+        EXPECT_NE(text.find(recordings), std::string::npos) << text;
     }
     std::system(("rm -rf '" + folder + "'").c_str());
 }

@@ -11,6 +11,7 @@
 
 #include "core/controls.h"
 #include "core/printable.h"
+#include "core/versions.h"
 #include "kept/best_runs.h"
 #include "platform/file_system.h"
 #include "platform/layout.h"
@@ -284,7 +285,9 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
         return 0;
     }
     if (is_given(OPTION_VERSION)) {
-        std::cout << "Dusk Digger " << DUSKDIGGER_VERSION << '\n';
+        // The recordings' versions too: whether a shared recording plays here is read from them.
+        std::cout << "Dusk Digger " << DUSKDIGGER_VERSION << '\n'
+                  << "recordings: format " << RECORDING_FORMAT << ", rules " << RULES_VERSION << '\n';
         return 0;
     }
     options.full_screen = is_given(OPTION_FULLSCREEN);

@@ -44,6 +44,10 @@ bench_dir=$(dirname "$(readlink -f "$0")")
 "$bench_dir/../tools/packages.sh" xvfb xdotool imagemagick
 source "$bench_dir/../tests/e2e/window_lib.sh"
 source "$bench_dir/window_cpu_lib.sh"
+# A ratio within a tenth needs finer steps than the ticks' 0.2% of a core
+# against shares of 2 to 3%.
+cpu_time=cpu_run_time
+share_decimals=2
 window_setup "GAME_BINARY DATA_DIR" "${build_dir[new]}/duskdigger" "$3"
 declare -A build_data=([base]=$data_dir [new]=$data_dir)
 if [ -n "$base_data" ]; then
@@ -89,7 +93,7 @@ measure_build() {
         game_shares[$build,$scene]+=" ${shares[0]}"
         x_shares[$build,$scene]+=" ${shares[1]}"
         framerates[$build,$scene]+=" ${framerate:-unread}"
-        line+=$(printf "  %s %5s%% (X %4s%%, framerate %s)" "$scene" "${shares[0]}" "${shares[1]}" "${framerate:-unread}")
+        line+=$(printf "  %s %6s%% (X %5s%%, framerate %s)" "$scene" "${shares[0]}" "${shares[1]}" "${framerate:-unread}")
     done
     printf "round %d/%d %-4s%s\n" "$round" "$rounds" "$build" "$line"
 }
@@ -112,7 +116,7 @@ lowest_framerate() {
     esac
 }
 
-echo "Window CPU of two builds: share of one core over $MEASURE_SECONDS s (utime + stime from /proc), Xvfb $SCREEN_GEOMETRY,"
+echo "Window CPU of two builds: share of one core over $MEASURE_SECONDS s (its threads' run time from /proc), Xvfb $SCREEN_GEOMETRY,"
 echo "$rounds rounds, each the base then the new build"
 for build in "${BUILDS[@]}"; do
     echo "$build: ${build_dir[$build]}$(build_origin "${build_dir[$build]}"), data ${build_data[$build]}"
@@ -123,7 +127,7 @@ for ((round = 1; round <= rounds; round++)); do
     done
 done
 
-printf "\n%-28s %9s %9s %9s %14s %14s\n" scene "base" "new" "new/base" "X base, new" "lowest fps"
+printf "\n%-28s %9s %9s %9s %16s %12s\n" scene "base" "new" "new/base" "X base, new" "lowest fps"
 passed=1
 for scene in "${SCENES[@]}"; do
     # shellcheck disable=SC2086  # the figures are words
@@ -140,7 +144,7 @@ for scene in "${SCENES[@]}"; do
         verdict="  over $bound"
         passed=""
     fi
-    printf "%-28s %8s%% %8s%% %9s %14s %14s%s\n" "${scene_label[$scene]}" "$base_share" "$new_share" "$scene_ratio" \
+    printf "%-28s %8s%% %8s%% %9s %16s %12s%s\n" "${scene_label[$scene]}" "$base_share" "$new_share" "$scene_ratio" \
         "$x_base%, $x_new%" "$fps" "$verdict"
 done
 echo "(medians of the game's share over the rounds; the X server's beside them; the lowest framerate the window showed)"

@@ -1,5 +1,5 @@
-# The window benchmarks' measure of a program's share of one core (user and
-# system time from /proc), and the two scenes they both time: a walk by day
+# The window benchmarks' measure of a program's share of one core (its CPU
+# time from /proc), and the two scenes they both time: a walk by day
 # played with the keys, and the busy night watched from its script.
 # Sourced after tests/e2e/window_lib.sh and its window_setup; the scenes read
 # the framerate with the tool the sourcing script names in $read_framerate_tool.
@@ -8,30 +8,48 @@ readonly MEASURE_SECONDS=5
 clock_ticks=$(getconf CLK_TCK)
 busy_night_script=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/busy_night.txt
 
-# User and system time of process PID so far, in clock ticks.
-cpu_ticks() {
+# How measure_cpu reads a process's CPU time so far, in microseconds (one of
+# the two readers below), and the decimals it gives a share in per cent.
+cpu_time=cpu_ticks_time
+share_decimals=1
+
+# Its user and system time from /proc/PID/stat, in whole clock ticks (10 ms
+# at 100 a second: 0.2% of a core over a 5-second look).
+cpu_ticks_time() {
     local stat fields
     stat=$(< "/proc/$1/stat")
     # The fields after the command name, whose brackets may hold spaces.
     read -r -a fields <<< "${stat##*) }"
-    echo $((fields[11] + fields[12]))
+    echo $(((fields[11] + fields[12]) * 1000000 / clock_ticks))
 }
 
-# The share of one core, in per cent with one decimal, that each PID uses over
+# The run time of each of its threads, in nanoseconds from
+# /proc/PID/task/*/schedstat, summed: the figure the kernel divides into
+# user and system time, without their ticks' steps. A thread that ends
+# takes its time with it: the scenes measured keep theirs.
+cpu_run_time() {
+    local file run total=0
+    for file in "/proc/$1"/task/*/schedstat; do
+        { read -r run _ < "$file"; } 2>/dev/null && total=$((total + run))
+    done
+    echo $((total / 1000))
+}
+
+# The share of one core, in per cent with share_decimals, that each PID uses over
 # the next SECONDS, all over the same interval; printed in order, space-separated.
 measure_cpu() {
     local seconds=$1 start took i
     shift
     local pids=("$@") before=() shares=()
     for ((i = 0; i < ${#pids[@]}; i++)); do
-        before[i]=$(cpu_ticks "${pids[i]}")
+        before[i]=$("$cpu_time" "${pids[i]}")
     done
     start=$(moment)
     sleep "$seconds"
     took=$(($(moment) - start))
     for ((i = 0; i < ${#pids[@]}; i++)); do
-        shares[i]=$(awk -v ticks=$(($(cpu_ticks "${pids[i]}") - before[i])) -v hz="$clock_ticks" -v us="$took" \
-            'BEGIN { printf "%.1f", 100 * ticks / hz / (us / 1e6) }')
+        shares[i]=$(awk -v used=$(($("$cpu_time" "${pids[i]}") - before[i])) -v us="$took" \
+            -v decimals="$share_decimals" 'BEGIN { printf "%.*f", decimals, 100 * used / us }')
     done
     echo "${shares[*]}"
 }

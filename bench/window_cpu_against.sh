@@ -117,7 +117,7 @@ lowest_framerate() {
 }
 
 echo "Window CPU of two builds: share of one core over $MEASURE_SECONDS s (its threads' run time from /proc), Xvfb $SCREEN_GEOMETRY,"
-echo "$rounds rounds, each the base then the new build"
+echo "$rounds round$([ "$rounds" -eq 1 ] || echo s), each the base then the new build"
 for build in "${BUILDS[@]}"; do
     echo "$build: ${build_dir[$build]}$(build_origin "${build_dir[$build]}"), data ${build_data[$build]}"
 done

@@ -16,46 +16,17 @@ fi
 bench_dir=$(dirname "$(readlink -f "$0")")
 "$bench_dir/../tools/packages.sh" xvfb openbox xdotool imagemagick
 source "$bench_dir/../tests/e2e/window_lib.sh"
+source "$bench_dir/window_cpu_lib.sh"
 window_setup "GAME_BINARY DATA_DIR" "$1" "$3"
 read_framerate_tool=$(readlink -f "$2")
 title_time_tool=$(readlink -f "$4")
 listen_tool=$(readlink -f "$5")
 
-readonly MEASURE_SECONDS=5
 readonly TITLE_STARTS=7  # program starts timed to the title; their median is reported
 readonly TITLE_BUDGET_MS=150
 readonly BIG_SCREEN=2560x1440x24
 readonly SCALED_BUDGET_RATIO=1.15  # the game's share at 2x against its share at 1x
 readonly SCALED_ROUNDS=3  # showings at 1x and at 2x, alternating, for the ratio of their shares
-clock_ticks=$(getconf CLK_TCK)
-
-# User and system time of process PID so far, in clock ticks.
-cpu_ticks() {
-    local stat fields
-    stat=$(< "/proc/$1/stat")
-    # The fields after the command name, whose brackets may hold spaces.
-    read -r -a fields <<< "${stat##*) }"
-    echo $((fields[11] + fields[12]))
-}
-
-# The share of one core, in per cent with one decimal, that each PID uses over
-# the next SECONDS, all over the same interval; printed in order, space-separated.
-measure_cpu() {
-    local seconds=$1 start took i
-    shift
-    local pids=("$@") before=() shares=()
-    for ((i = 0; i < ${#pids[@]}; i++)); do
-        before[i]=$(cpu_ticks "${pids[i]}")
-    done
-    start=$(moment)
-    sleep "$seconds"
-    took=$(($(moment) - start))
-    for ((i = 0; i < ${#pids[@]}; i++)); do
-        shares[i]=$(awk -v ticks=$(($(cpu_ticks "${pids[i]}") - before[i])) -v hz="$clock_ticks" -v us="$took" \
-            'BEGIN { printf "%.1f", 100 * ticks / hz / (us / 1e6) }')
-    done
-    echo "${shares[*]}"
-}
 
 report_header() {
     echo "Window CPU: share of one core over $MEASURE_SECONDS s (utime + stime from /proc), Xvfb $SCREEN_GEOMETRY"
@@ -82,13 +53,7 @@ title_play_and_pause() {
     report_row "title screen" "${shares[0]}" "${shares[1]}" 5
 
     enter_play
-    show_framerate
-    sleep 1.5  # a whole second counted with the text shown
-    xdotool keydown Right
-    read -r -a shares <<< "$(measure_cpu "$MEASURE_SECONDS" "$game_pid" "$xvfb_pid")"
-    screenshot walking
-    xdotool keyup Right
-    framerate=$(read_framerate "$shot")
+    walk_right_measured
     report_row "play by day, walking right" "${shares[0]}" "${shares[1]}" 10 "${framerate:-unread}"
 
     hold_key P 0.15
@@ -100,18 +65,11 @@ title_play_and_pause() {
     stop_display
 }
 
-# A busy night shown from its script: day 30's full wave walking into rows of
-# bombs, blasts going off, the framerate text on from the script.
+# The busy night shown from its script.
 watch_busy_night() {
-    local shares framerate game_itself=$game_binary
+    local shares framerate
     start_display
-    game_binary=$listen_tool
-    start_game "$bench_dir/busy_night.txt"
-    game_binary=$game_itself
-    sleep 2  # into the night, the wave out of the ground
-    read -r -a shares <<< "$(measure_cpu "$MEASURE_SECONDS" "$game_pid" "$xvfb_pid")"
-    screenshot busy-night
-    framerate=$(read_framerate "$shot")
+    busy_night_measured "$listen_tool"
     report_row "watching a busy night" "${shares[0]}" "${shares[1]}" 12 "${framerate:-unread}"
     stop_game
     stop_display

@@ -1,0 +1,153 @@
+// Two games side by side: each script, run pass by pass beside another in one process, prints what it prints alone.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "replay/replay.h"
+#include "session/program_reset.h"
+#include "support/game_fixture.h"
+#include "support/replay_runner.h"
+#include "world/world_layers.h"
+
+namespace {
+
+// Each reaches something a game keeps between passes, and they differ in length.
+struct NamedScript {
+    const char* name;
+    const char* text;
+};
+const NamedScript scripts[] = {
+    // The jump's voice held while it sounds, and asked again as he lands and jumps anew.
+    {"jumps", "hold 30 UP RIGHT\nwait 20\nhold 45 UP\nhold 12 LEFT UP\nwait 40\nhold 30 UP\n"},
+    // Nightfall's music and the wave's growls, on voices that play out at their own lengths.
+    {"night", "set day_clock 8100\nhold 10 RIGHT\nwait 700\n"},
+    // A pause holds the voices still (the jump's among them), and the frames go on counting.
+    {"pause", "hold 30 UP LEFT\nhold 1 P\nwait 90\nhold 1 P\nwait 60\n"},
+    // Muted from the second pass; the framerate shown counts the virtual clock's seconds.
+    {"mute and framerate", "wait 1\nhold 1 M\nhold 1 F2\nwait 200\nhold 1 M\nwait 30\n"},
+    // ESC gives the game up twice, each time a new one starts, and the third is won.
+    {"games", "hold 20 ESC\nwait 3\ngame\nhold 50 RIGHT\nhold 20 ESC\ngame\nset camera_x 7392\nset hero_x 700\n"
+              "hold 100 RIGHT\nwait 10\n"},
+};
+
+ReplayOptions options_printing_to(std::ostream& out)
+{
+    ReplayOptions options;
+    options.out = &out;
+    options.pictures = false;
+    options.with_zombies = true;
+    return options;
+}
+
+class TwoGamesTest : public GameTest {
+protected:
+    // Real sample lengths, so that the voices are busy for as long as they sound.
+    void SetUp() override
+    {
+        load_sounds_once();
+        GameTest::SetUp();
+    }
+
+    // The program as it starts, the real valley built (a program reset leaves none).
+    static void start_afresh()
+    {
+        reset_program();
+        build_world_layers();
+    }
+
+    // The script's lines as it prints them run alone from the program's start.
+    static std::string alone(const NamedScript& script)
+    {
+        start_afresh();
+        std::istringstream in(script.text);
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(run_replay_script(in, script.name, options_printing_to(out), errors), 0) << errors.str();
+        return out.str();
+    }
+};
+
+TEST_F(TwoGamesTest, EachGameBesideAnotherPrintsWhatItPrintsAlone)
+{
+    std::string printed_alone[std::size(scripts)];
+    for (size_t s = 0; s < std::size(scripts); ++s)
+        printed_alone[s] = alone(scripts[s]);
+    for (size_t first = 0; first < std::size(scripts); ++first)
+        for (size_t second = 0; second < std::size(scripts); ++second) {
+            SCOPED_TRACE(std::string(scripts[first].name) + " beside " + scripts[second].name);
+            start_afresh();
+            std::istringstream first_in(scripts[first].text);
+            std::istringstream second_in(scripts[second].text);
+            std::ostringstream first_out;
+            std::ostringstream second_out;
+            std::ostringstream errors;
+            const int code = run_replay_scripts_side_by_side({&first_in, scripts[first].name, &first_out},
+                                                             {&second_in, scripts[second].name, &second_out},
+                                                             options_printing_to(first_out), errors);
+            EXPECT_EQ(code, 0) << errors.str();
+            EXPECT_EQ(first_out.str(), printed_alone[first]);
+            EXPECT_EQ(second_out.str(), printed_alone[second]);
+        }
+}
+
+// Every value `key` takes in the printed lines.
+std::set<std::string> values_of(const std::string& printed, const std::string& key)
+{
+    std::set<std::string> values;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"event\"") == std::string::npos)
+            values.insert(json_value(line, key));
+    return values;
+}
+
+size_t count_of(const std::string& printed, const std::string& text)
+{
+    size_t count = 0;
+    for (size_t at = printed.find(text); at != std::string::npos; at = printed.find(text, at + 1))
+        ++count;
+    return count;
+}
+
+// What the scripts above are for shows in their output: a side run of
+// scripts that reached none of it would prove nothing.
+TEST_F(TwoGamesTest, TheScriptsReachWhatEachGameKeeps)
+{
+    const std::string jumps = alone(scripts[0]);
+    std::set<std::string> jump_voices = values_of(jumps, "jump_voice");
+    jump_voices.erase("-1");
+    EXPECT_GE(jump_voices.size(), 2u) << "a later jump on a voice an earlier one left";
+    EXPECT_GE(count_of(jumps, "jumpbig.ogg"), 3u);
+    EXPECT_GE(count_of(alone(scripts[1]), "zombiesound"), 2u);
+    const std::string pause = alone(scripts[2]);
+    EXPECT_EQ(values_of(pause, "paused").count("1"), 1u);
+    EXPECT_NE(values_of(pause, "jump_voice"), std::set<std::string>{"-1"});
+    const std::string mute = alone(scripts[3]);
+    EXPECT_EQ(values_of(mute, "muted"), (std::set<std::string>{"0", "1"}));
+    EXPECT_GE(values_of(mute, "last_framerate").size(), 2u) << "the framerate of a whole second shown";
+    const std::string games = alone(scripts[4]);
+    EXPECT_EQ(count_of(games, "\"cause\":\"esc\""), 2u);
+    EXPECT_EQ(count_of(games, "\"cause\":\"win\""), 1u);
+}
+
+// No picture is composed beside another game: a `dump` in either script is
+// named with its line before any pass runs.
+TEST_F(TwoGamesTest, ADumpBesideAnotherGameIsRefusedBeforeAnyPass)
+{
+    std::istringstream first_in("wait 5\n");
+    std::istringstream second_in("wait 2\ndump picture.bmp\n");
+    std::ostringstream first_out;
+    std::ostringstream second_out;
+    std::ostringstream errors;
+    EXPECT_EQ(run_replay_scripts_side_by_side({&first_in, "first", &first_out}, {&second_in, "second", &second_out},
+                                              options_printing_to(first_out), errors),
+              2);
+    EXPECT_EQ(first_out.str(), "");
+    EXPECT_EQ(second_out.str(), "");
+    EXPECT_EQ(errors.str().rfind("second:2: dump is refused beside another game", 0), 0u) << errors.str();
+    EXPECT_EQ(errors.str().find('\n'), errors.str().size() - 1);
+}
+
+}  // namespace

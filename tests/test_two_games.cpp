@@ -1,11 +1,18 @@
 // Two games side by side: each script, run pass by pass beside another in one process, prints what it prints alone.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "core/game_state.h"
+#include "core/input.h"
+#include "media/sounds.h"
+#include "platform/clock.h"
+#include "platform/voices.h"
 #include "replay/replay.h"
+#include "scripts/side_game.h"
 #include "session/program_reset.h"
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
@@ -130,6 +137,55 @@ TEST_F(TwoGamesTest, TheScriptsReachWhatEachGameKeeps)
     const std::string games = alone(scripts[4]);
     EXPECT_EQ(count_of(games, "\"cause\":\"esc\""), 2u);
     EXPECT_EQ(count_of(games, "\"cause\":\"win\""), 1u);
+}
+
+// Each record of a game, marked in the running game: an exchange takes the
+// mark aside into the kept game, and the next brings it back. A record left
+// out of the exchange keeps the mark where it was. Some of these (the
+// success screen's countdown, the keyboard, the waiting presses) no pass of
+// a script reaches, so the side runs above cannot see them.
+struct MarkedRecord {
+    const char* name;
+    void (*mark)();
+    bool (*marked)();
+};
+const MarkedRecord marked_records[] = {
+    {"the rules", [] { game.day_number = 77; }, [] { return game.day_number == 77; }},
+    {"the display's mode", [] { game.windowed_mode = 0; }, [] { return game.windowed_mode == 0; }},
+    {"the ticks", [] { game.tick_count = 4321; }, [] { return game.tick_count == 4321; }},
+    {"the framerate", [] { game.last_framerate = 59; }, [] { return game.last_framerate == 59; }},
+    {"the success countdown", [] { game.success_countdown = 3; }, [] { return game.success_countdown == 3; }},
+    {"the simulated voices", [] { headless_voices.simulated.voices[5].ticks_left = 99; },
+     [] { return headless_voices.simulated.voices[5].ticks_left == 99; }},
+    {"the voices' hold", [] { headless_voices.simulated.held = true; }, [] { return headless_voices.simulated.held; }},
+    {"the music's loudness", [] { headless_voices.kind_percent[VOICE_MUSIC] = 40; },
+     [] { return headless_voices.kind_percent[VOICE_MUSIC] == 40; }},
+    {"the sound log", [] { play_sound(dig_sound, PAN_LEFT); }, [] { return plays_of("dig.ogg", PAN_LEFT) == 1; }},
+    {"the mute", [] { toggle_mute(); }, [] { return sound_muted(); }},
+    {"the hush", [] { hush_sounds(true); }, [] { return game_sounds.hushed; }},
+    {"the quiet", [] { keep_quiet(true); }, [] { return game_sounds.quiet; }},
+    {"the countdown's ticks", [] { virtual_clock.countdown_ticks = 30; }, [] { return virtual_clock.countdown_ticks == 30; }},
+    {"the countdown installed", [] { virtual_clock.countdown_installed = true; },
+     [] { return virtual_clock.countdown_installed; }},
+    {"the keyboard", [] { keyboard.down[GAME_KEY_ENTER] = true; }, [] { return keyboard_holds(GAME_KEY_ENTER); }},
+    {"the waiting presses", [] { add_key_press({GAME_KEY_ENTER, -1, -1}); },
+     [] { return press_waiting_of(GAME_KEY_ENTER, -1); }},
+};
+
+TEST_F(TwoGamesTest, AnExchangeTakesEveryRecordOfTheRunningGameAsideAndBack)
+{
+    const auto kept = std::make_unique<SideGame>();
+    for (const MarkedRecord& record : marked_records) {
+        SCOPED_TRACE(record.name);
+        reset_program();
+        copy_running_game(*kept);
+        record.mark();
+        ASSERT_TRUE(record.marked());
+        exchange_running_game(*kept);
+        EXPECT_FALSE(record.marked());
+        exchange_running_game(*kept);
+        EXPECT_TRUE(record.marked());
+    }
 }
 
 // No picture is composed beside another game: a `dump` in either script is

@@ -1,4 +1,5 @@
 // Two games side by side: each script, run pass by pass beside another in one process, prints what it prints alone.
+#include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,8 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "core/controls.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "media/images.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/voices.h"
@@ -168,6 +171,7 @@ const MarkedRecord marked_records[] = {
     {"the countdown installed", [] { virtual_clock.countdown_installed = true; },
      [] { return virtual_clock.countdown_installed; }},
     {"the keyboard", [] { keyboard.down[GAME_KEY_ENTER] = true; }, [] { return keyboard_holds(GAME_KEY_ENTER); }},
+    {"the pad", [] { device_pad.held[PAD_INPUT_DPAD_UP] = true; }, [] { return device_pad.held[PAD_INPUT_DPAD_UP]; }},
     {"the waiting presses", [] { add_key_press({GAME_KEY_ENTER, -1, -1}); },
      [] { return press_waiting_of(GAME_KEY_ENTER, -1); }},
 };
@@ -186,6 +190,28 @@ TEST_F(TwoGamesTest, AnExchangeTakesEveryRecordOfTheRunningGameAsideAndBack)
         exchange_running_game(*kept);
         EXPECT_TRUE(record.marked());
     }
+}
+
+// The world layers are the one shown world's: beside another game no pass
+// composes a picture, not even the one a pause would keep alone.
+TEST_F(TwoGamesTest, NoPictureIsComposedBesideAnotherGame)
+{
+    start_afresh();
+    // Each game's start clears the picture; a composed pass would paint the valley over it.
+    const int cleared = makecol(0, 0, 0);
+    std::istringstream first_in(scripts[2].text);  // pauses
+    std::istringstream second_in(scripts[0].text);
+    std::ostringstream first_out;
+    std::ostringstream second_out;
+    std::ostringstream errors;
+    EXPECT_EQ(run_replay_scripts_side_by_side({&first_in, "pause", &first_out}, {&second_in, "jumps", &second_out},
+                                              options_printing_to(first_out), errors),
+              0);
+    int changed = 0;
+    for (int y = 0; y < back_buffer->h; ++y)
+        for (int x = 0; x < back_buffer->w; ++x)
+            changed += getpixel(back_buffer, x, y) != cleared;
+    EXPECT_EQ(changed, 0);
 }
 
 // No picture is composed beside another game: a `dump` in either script is

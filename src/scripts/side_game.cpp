@@ -10,6 +10,7 @@ void copy_running_game(SideGame& kept)
     kept.sounds = game_sounds;
     kept.clock = virtual_clock;
     kept.keyboard = keyboard;
+    kept.device_pad = device_pad;
     kept.key_presses = key_presses;
 }
 
@@ -20,5 +21,6 @@ void exchange_running_game(SideGame& kept)
     std::swap(kept.sounds, game_sounds);
     std::swap(kept.clock, virtual_clock);
     std::swap(kept.keyboard, keyboard);
+    std::swap(kept.device_pad, device_pad);
     std::swap(kept.key_presses, key_presses);
 }

@@ -1,6 +1,7 @@
 // A game kept aside: everything a pass reads or writes of one game, held while another game runs.
 #pragma once
 
+#include "core/controls.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "media/sounds.h"
@@ -9,8 +10,8 @@
 
 // Each module's record of one game, as plain values: the game's state, the
 // simulated voices and their kinds' loudness, the sound log and its flags
-// (mute, quiet, hush), the virtual clock's countdown, and the keyboard and
-// the presses as the last read left them. Two games run side by side, pass
+// (mute, quiet, hush), the virtual clock's countdown, and the keyboard, the
+// pad and the presses as the last read left them. Two games run side by side, pass
 // by pass, each exactly as it runs alone, by exchanging the running game's
 // records with a kept one's between passes; without pictures only: the
 // world layers and their drawing log are the one shown world's, and a side
@@ -23,6 +24,7 @@ struct SideGame {
     GameSounds sounds;
     VirtualClock clock;
     KeyboardState keyboard;
+    DevicePad device_pad;
     KeyPresses key_presses;
 };
 

@@ -146,7 +146,8 @@ bool still_running(const SideRun& run)
 void run_turn(SideRun& run, std::ostream& errors)
 {
     run_options = &run.options;
-    const ScriptRunHooks hooks = driver_hooks(run.options);
+    ScriptRunHooks hooks = driver_hooks(run.options);
+    hooks.compose_kept_pictures = false;  // the world layers are the one shown world's
     do
         run.step = run_script_pass(run.script, run.name, hooks, run.place, errors);
     while (run.step == STEP_GAME_STARTED);

@@ -2,6 +2,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -51,6 +53,25 @@ ReplayOptions options_printing_to(std::ostream& out)
     return options;
 }
 
+// What a side-by-side run printed, on each stream, and its exit code.
+struct SideBySide {
+    int code;
+    std::string first, second, errors;
+};
+
+SideBySide beside(const NamedScript& first, const NamedScript& second)
+{
+    std::istringstream first_in(first.text);
+    std::istringstream second_in(second.text);
+    std::ostringstream first_out;
+    std::ostringstream second_out;
+    std::ostringstream errors;
+    const int code = run_replay_scripts_side_by_side({&first_in, first.name, &first_out},
+                                                     {&second_in, second.name, &second_out},
+                                                     options_printing_to(first_out), errors);
+    return {code, first_out.str(), second_out.str(), errors.str()};
+}
+
 class TwoGamesTest : public GameTest {
 protected:
     // Real sample lengths, so that the voices are busy for as long as they sound.
@@ -88,17 +109,10 @@ TEST_F(TwoGamesTest, EachGameBesideAnotherPrintsWhatItPrintsAlone)
         for (size_t second = 0; second < std::size(scripts); ++second) {
             SCOPED_TRACE(std::string(scripts[first].name) + " beside " + scripts[second].name);
             start_afresh();
-            std::istringstream first_in(scripts[first].text);
-            std::istringstream second_in(scripts[second].text);
-            std::ostringstream first_out;
-            std::ostringstream second_out;
-            std::ostringstream errors;
-            const int code = run_replay_scripts_side_by_side({&first_in, scripts[first].name, &first_out},
-                                                             {&second_in, scripts[second].name, &second_out},
-                                                             options_printing_to(first_out), errors);
-            EXPECT_EQ(code, 0) << errors.str();
-            EXPECT_EQ(first_out.str(), printed_alone[first]);
-            EXPECT_EQ(second_out.str(), printed_alone[second]);
+            const SideBySide run = beside(scripts[first], scripts[second]);
+            EXPECT_EQ(run.code, 0) << run.errors;
+            EXPECT_EQ(run.first, printed_alone[first]);
+            EXPECT_EQ(run.second, printed_alone[second]);
         }
 }
 
@@ -199,14 +213,7 @@ TEST_F(TwoGamesTest, NoPictureIsComposedBesideAnotherGame)
     start_afresh();
     // Each game's start clears the picture; a composed pass would paint the valley over it.
     const int cleared = makecol(0, 0, 0);
-    std::istringstream first_in(scripts[2].text);  // pauses
-    std::istringstream second_in(scripts[0].text);
-    std::ostringstream first_out;
-    std::ostringstream second_out;
-    std::ostringstream errors;
-    EXPECT_EQ(run_replay_scripts_side_by_side({&first_in, "pause", &first_out}, {&second_in, "jumps", &second_out},
-                                              options_printing_to(first_out), errors),
-              0);
+    EXPECT_EQ(beside(scripts[2], scripts[0]).code, 0);  // a pause beside jumps
     int changed = 0;
     for (int y = 0; y < back_buffer->h; ++y)
         for (int x = 0; x < back_buffer->w; ++x)
@@ -218,18 +225,37 @@ TEST_F(TwoGamesTest, NoPictureIsComposedBesideAnotherGame)
 // named with its line before any pass runs.
 TEST_F(TwoGamesTest, ADumpBesideAnotherGameIsRefusedBeforeAnyPass)
 {
-    std::istringstream first_in("wait 5\n");
-    std::istringstream second_in("wait 2\ndump picture.bmp\n");
-    std::ostringstream first_out;
-    std::ostringstream second_out;
-    std::ostringstream errors;
-    EXPECT_EQ(run_replay_scripts_side_by_side({&first_in, "first", &first_out}, {&second_in, "second", &second_out},
-                                              options_printing_to(first_out), errors),
-              2);
-    EXPECT_EQ(first_out.str(), "");
-    EXPECT_EQ(second_out.str(), "");
-    EXPECT_EQ(errors.str().rfind("second:2: dump is refused beside another game", 0), 0u) << errors.str();
-    EXPECT_EQ(errors.str().find('\n'), errors.str().size() - 1);
+    const SideBySide run = beside({"first", "wait 5\n"}, {"second", "wait 2\ndump picture.bmp\n"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.first, "");
+    EXPECT_EQ(run.second, "");
+    EXPECT_EQ(run.errors.rfind("second:2: dump is refused beside another game", 0), 0u) << run.errors;
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1);
+}
+
+// The driver's --beside: SCRIPT's lines on standard output and the other's in
+// its file, each what the driver prints for it alone; a file that cannot be
+// written is named in one line.
+TEST(TwoGamesDriver, BesideWritesTheOtherGameToItsFile)
+{
+    const std::string folder = make_temp_dir();
+    const std::string other = folder + "/jumps.txt";
+    std::ofstream(other) << scripts[0].text;
+    const ReplayRun night = run_replay(scripts[1].text, "--zombies");
+    const ReplayRun jumps = run_replay(scripts[0].text, "--zombies");
+    const ReplayRun both = run_replay(scripts[1].text, "--zombies --beside '" + other + "' '" + folder + "/out.txt'");
+    EXPECT_EQ(both.exit_code, 0) << both.errors;
+    EXPECT_EQ(both.lines, night.lines);
+    std::string jumps_text;
+    for (const std::string& line : jumps.lines)
+        jumps_text += line + "\n";
+    EXPECT_EQ(read_file(folder + "/out.txt"), jumps_text);
+
+    const ReplayRun unwritable = run_replay(scripts[1].text, "--beside '" + other + "' '" + folder + "/no/out.txt'");
+    EXPECT_EQ(unwritable.exit_code, 1);
+    EXPECT_EQ(unwritable.errors, "duskdigger-replay: cannot write " + folder + "/no/out.txt\n");
+    EXPECT_TRUE(unwritable.lines.empty());
+    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 // Each module's record of one game, as plain values: the game's state, the
 // simulated voices and their kinds' loudness, the sound log and its flags
 // (mute, quiet, hush), the virtual clock's countdown, and the keyboard, the
-// pad and the presses as the last read left them. Two games run side by side, pass
-// by pass, each exactly as it runs alone, by exchanging the running game's
-// records with a kept one's between passes; without pictures only: the
-// world layers and their drawing log are the one shown world's, and a side
-// game's cell changes reach that log too (to be kept apart before a game is
-// shown beside another). About 120 KB, most of it the rules' record: an
-// exchange copies it three times.
+// pad and the presses as the last read left them. Two games run side by
+// side, pass by pass, each exactly as it runs alone, by exchanging the
+// running game's records with a kept one's between passes; without pictures
+// only: the world layers and their drawing log are the one shown world's,
+// and a side game's cell changes reach that log too (to be kept apart before
+// a game is shown beside another). About 60 KB, two thirds of it the rules'
+// record and a quarter the sound log: an exchange copies it three times.
 struct SideGame {
     GameStateValues state;
     HeadlessVoices voices;

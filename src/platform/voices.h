@@ -102,10 +102,11 @@ struct VirtualVoices {
     bool held;  // a pause stands them still
 };
 
-// What a game's sound keeps here from pass to pass, headless, in one plain
-// record: the simulated voices and the kinds' loudness, so that a game kept
-// aside beside another (scripts/side_game.h) keeps its own. A viewer's jump
-// gives back the voices alone: the loudness is the player's, not the moment's.
+// What a game's sound keeps here from pass to pass, in one plain record: the
+// simulated voices and the kinds' loudness (which the library's voices follow
+// too), so that a game kept aside beside another (scripts/side_game.h) keeps
+// its own. A viewer's jump gives back the voices alone: the loudness is the
+// player's, not the moment's.
 struct HeadlessVoices {
     VirtualVoices simulated;
     int kind_percent[VOICE_KINDS] = {FULL_PERCENT, FULL_PERCENT};

@@ -174,8 +174,8 @@ bool refuse_dumps(const SideRun& run, std::ostream& errors)
 
 int usage()
 {
-    std::cerr << "usage: duskdigger-replay [--zombies] [--every N] [--no-pictures] [--beside OTHER_SCRIPT OUT_FILE] SCRIPT"
-                 "   (SCRIPT - reads standard input)\n";
+    std::cerr << "usage: duskdigger-replay [--zombies] [--every N] [--no-pictures] [--beside OTHER_SCRIPT OUT_FILE]"
+                 " SCRIPT   (SCRIPT - reads standard input)\n";
     return 2;
 }
 

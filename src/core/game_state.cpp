@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "core/hold.h"
 
@@ -12,6 +13,26 @@ void reset_game_state()
 {
     game.~GameState();
     new (&game) GameState();
+}
+
+void copy_game_state(GameStateValues& kept)
+{
+    static_cast<Rules&>(kept) = game;
+    kept.windowed_mode = game.windowed_mode;
+    kept.tick_count = game.tick_count;
+    kept.frame_count = game.frame_count;
+    kept.last_framerate = game.last_framerate;
+    kept.success_countdown = game.success_countdown;
+}
+
+void swap_game_state(GameStateValues& kept)
+{
+    std::swap(static_cast<Rules&>(kept), static_cast<Rules&>(game));
+    std::swap(kept.windowed_mode, game.windowed_mode);
+    kept.tick_count = game.tick_count.exchange(kept.tick_count);
+    kept.frame_count = game.frame_count.exchange(kept.frame_count);
+    kept.last_framerate = game.last_framerate.exchange(kept.last_framerate);
+    kept.success_countdown = game.success_countdown.exchange(kept.success_countdown);
 }
 
 void flip_story()

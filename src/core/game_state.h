@@ -23,6 +23,20 @@ extern GameState game;
 // started; for tools and tests that run many games in one process.
 void reset_game_state();
 
+// A GameState's values as one plain record, the atomics read into plain
+// numbers: a game kept aside while another runs (scripts/side_game.h).
+struct GameStateValues : Rules {
+    int32_t windowed_mode;
+    int32_t tick_count;
+    int32_t frame_count;
+    int32_t last_framerate;
+    int32_t success_countdown;
+};
+// `game`'s values copied into `kept`.
+void copy_game_state(GameStateValues& kept);
+// `game` takes the values of `kept`, and `kept` the values `game` had.
+void swap_game_state(GameStateValues& kept);
+
 // The player's two view switches, flipped by their keys and on the options screen.
 void flip_story();
 void flip_framerate();

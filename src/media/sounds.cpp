@@ -48,17 +48,18 @@ Sound* const sound_catalogue[SOUND_COUNT] = {
     &rare_spawn_sound,
 };
 
-SoundEvent sound_log[SOUND_LOG_CAPACITY];
-int sound_log_count = 0;
+GameSounds game_sounds;
+SoundEvent (&sound_log)[SOUND_LOG_CAPACITY] = game_sounds.log;
+int& sound_log_count = game_sounds.log_count;
 
 namespace {
 
 constexpr int OWN_RATE = 1000;
 constexpr int NO_LOOP = 0;
 
-bool muted = false;
-bool quiet = false;
-bool hushed = false;
+bool& muted = game_sounds.muted;
+bool& quiet = game_sounds.quiet;
+bool& hushed = game_sounds.hushed;
 
 void apply_volume()
 {

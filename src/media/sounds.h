@@ -114,9 +114,21 @@ struct SoundEvent {
     int loop;
 };
 constexpr int SOUND_LOG_CAPACITY = 512;
-extern SoundEvent sound_log[SOUND_LOG_CAPACITY];
-extern int sound_log_count;
+extern SoundEvent (&sound_log)[SOUND_LOG_CAPACITY];
+extern int& sound_log_count;
 void clear_sound_log();
+
+// What this module keeps of a game from pass to pass, in one plain record, so
+// that a game kept aside beside another (scripts/side_game.h) keeps its own:
+// the log, M's mute, and the quiet and the hush of a showing.
+struct GameSounds {
+    SoundEvent log[SOUND_LOG_CAPACITY];
+    int log_count = 0;
+    bool muted = false;
+    bool quiet = false;
+    bool hushed = false;
+};
+extern GameSounds game_sounds;
 
 // The music stopped, the sound on at full volumes and the log empty, as at program start.
 void reset_sounds();

@@ -11,13 +11,14 @@
 #include "platform/voices.h"
 
 void (*virtual_tick_hook)() = nullptr;
+VirtualClock virtual_clock;
 
 namespace {
 
 constexpr int32_t TICKS_PER_SECOND = 60;
 
-bool countdown_installed = false;
-int32_t virtual_countdown_ticks = 0;
+bool& countdown_installed = virtual_clock.countdown_installed;
+int32_t& virtual_countdown_ticks = virtual_clock.countdown_ticks;
 
 // Posted by every tick (and by a quit request), waited on between frames.
 struct TickSemaphore {
@@ -113,6 +114,5 @@ void wait_ticks(int32_t ticks)
 void reset_clock()
 {
     virtual_tick_hook = nullptr;
-    countdown_installed = false;
-    virtual_countdown_ticks = 0;
+    virtual_clock = VirtualClock{};
 }

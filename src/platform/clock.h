@@ -22,6 +22,15 @@ void advance_virtual_tick();
 // Called on every virtual tick, before the callbacks: lets a test script keys for the next frame.
 extern void (*virtual_tick_hook)();
 
+// What the clock keeps of a game besides the ticks themselves (which are in
+// the game's state), in one plain record, so that a game kept aside beside
+// another (scripts/side_game.h) keeps its own: the success screen's countdown.
+struct VirtualClock {
+    bool countdown_installed = false;
+    int32_t countdown_ticks = 0;  // virtual ticks since it was installed
+};
+extern VirtualClock virtual_clock;
+
 // Waits, asleep, until tick_count is greater than frame_tick, or until the
 // program is asked to quit.
 void wait_for_tick_after(int32_t frame_tick);

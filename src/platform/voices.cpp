@@ -4,9 +4,10 @@
 #include <allegro.h>
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/headless.h"
+
+HeadlessVoices headless_voices;
 
 namespace {
 
@@ -19,8 +20,9 @@ constexpr int NO_LOOP = 0;
 // start, as the replays expect.
 constexpr int FRESH_FRACTION = 40;
 
-VirtualVoice virtual_voices[VIRTUAL_VOICE_COUNT];
-bool virtual_voices_held = false;
+VirtualVoice (&virtual_voices)[VIRTUAL_VOICE_COUNT] = headless_voices.simulated.voices;
+bool& virtual_voices_held = headless_voices.simulated.held;
+int (&kind_percent)[VOICE_KINDS] = headless_voices.kind_percent;
 
 // The voices a pause stopped, to start again when it ends, out of the
 // library's 256 voice numbers.
@@ -29,13 +31,14 @@ int held_voices[LIBRARY_VOICES];
 int held_voice_count = 0;
 
 // What each of the library's voices was last started as, so that a change of
-// its kind's loudness can set its volume again.
-struct StartedVoice {
-    VoiceKind kind;
-    int volume;  // as the game asked for it, before its kind's percentage
-};
+// its kind's loudness can set its volume again. Headless, each simulated voice
+// keeps its own, so that a game kept aside keeps its voices' kinds.
 StartedVoice started_voices[LIBRARY_VOICES];
-int kind_percent[VOICE_KINDS] = {FULL_PERCENT, FULL_PERCENT};
+
+StartedVoice& started_as(int voice)
+{
+    return running_headless() ? virtual_voices[voice].started : started_voices[voice];
+}
 
 int heard_volume(const StartedVoice& voice)
 {
@@ -44,12 +47,12 @@ int heard_volume(const StartedVoice& voice)
 
 void set_heard_volume(int voice, VoiceKind kind)
 {
-    if (started_voices[voice].kind != kind)
+    if (started_as(voice).kind != kind)
         return;
     if (running_headless())
-        virtual_voices[voice].volume = heard_volume(started_voices[voice]);
+        virtual_voices[voice].volume = heard_volume(started_as(voice));
     else
-        voice_set_volume(voice, heard_volume(started_voices[voice]));
+        voice_set_volume(voice, heard_volume(started_as(voice)));
 }
 
 // Every voice of `kind` set to its volume again, those a pause holds too: the
@@ -68,8 +71,7 @@ int start_virtual(const SAMPLE* sample, const StartedVoice& asked)
     for (int voice = 0; voice < VIRTUAL_VOICE_COUNT; ++voice) {
         if (!virtual_voices[voice].sample) {
             const long long ticks = static_cast<long long>(sample->len) * 60 / (sample->freq > 0 ? sample->freq : 1);
-            virtual_voices[voice] = {sample, ticks > 0 ? static_cast<int>(ticks) : 1, heard_volume(asked)};
-            started_voices[voice] = asked;
+            virtual_voices[voice] = {sample, ticks > 0 ? static_cast<int>(ticks) : 1, heard_volume(asked), asked};
             return voice;
         }
     }
@@ -129,7 +131,7 @@ void stop_voices_of(const SAMPLE* sample)
     }
     for (VirtualVoice& voice : virtual_voices)
         if (voice.sample == sample)
-            voice = {nullptr, 0, 0};
+            voice = VirtualVoice{};
 }
 
 bool voice_in_use(int voice)
@@ -142,7 +144,7 @@ bool voice_in_use(int voice)
 bool kind_sounding(VoiceKind kind)
 {
     for (int voice = 0; voice < LIBRARY_VOICES; ++voice)
-        if (voice_in_use(voice) && started_voices[voice].kind == kind)
+        if (voice_in_use(voice) && started_as(voice).kind == kind)
             return true;
     return false;
 }
@@ -150,10 +152,10 @@ bool kind_sounding(VoiceKind kind)
 void stop_voices_of_kind(VoiceKind kind)
 {
     for (int voice = 0; voice < LIBRARY_VOICES; ++voice) {
-        if (!voice_in_use(voice) || started_voices[voice].kind != kind)
+        if (!voice_in_use(voice) || started_as(voice).kind != kind)
             continue;
         if (running_headless())
-            virtual_voices[voice] = {nullptr, 0, 0};
+            virtual_voices[voice] = VirtualVoice{};
         else
             deallocate_voice(voice);
     }
@@ -193,7 +195,7 @@ void drop_held_voices()
 {
     if (virtual_voices_held)
         for (VirtualVoice& voice : virtual_voices)
-            voice = {nullptr, 0, 0};
+            voice = VirtualVoice{};
     virtual_voices_held = false;
     for (int held = 0; held < held_voice_count; ++held)
         deallocate_voice(held_voices[held]);
@@ -219,27 +221,11 @@ void advance_virtual_voices()
         return;
     for (VirtualVoice& voice : virtual_voices)
         if (voice.sample && --voice.ticks_left <= 0)
-            voice = {nullptr, 0, 0};
+            voice = VirtualVoice{};
 }
 
 void reset_voices()
 {
-    for (VirtualVoice& voice : virtual_voices)
-        voice = {nullptr, 0, 0};
-    virtual_voices_held = false;
+    headless_voices = HeadlessVoices{};
     held_voice_count = 0;
-    for (int& percent : kind_percent)
-        percent = FULL_PERCENT;
-}
-
-void save_voices(SavedVoices& saved)
-{
-    std::copy(std::begin(virtual_voices), std::end(virtual_voices), saved.voices);
-    saved.held = virtual_voices_held;
-}
-
-void restore_voices(const SavedVoices& saved)
-{
-    std::copy(std::begin(saved.voices), std::end(saved.voices), virtual_voices);
-    virtual_voices_held = saved.held;
 }

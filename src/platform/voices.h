@@ -76,21 +76,39 @@ void advance_virtual_voices();
 // Every simulated voice free, nothing held and each kind at full loudness, as at program start.
 void reset_voices();
 
+// What a voice was started as: its kind, and the volume the game asked for
+// before its kind's percentage.
+struct StartedVoice {
+    VoiceKind kind;
+    int volume;
+};
+
 // Simulated voices for headless runs.
 struct VirtualVoice {
     const SAMPLE* sample;  // null when the voice is free
     int ticks_left;        // 60 Hz ticks until the sample has played out
     int volume;            // as voice_volume gives it
+    StartedVoice started;  // for its kind's loudness and the stops by kind
 };
 constexpr int VIRTUAL_VOICE_COUNT = 64;
 
-// The simulated voices kept aside and given back with a moment of the game
-// (a viewer's jump), so that the voices the rules hold (the music's, the
-// jump's) are those of that moment, as busy and as near their end. The
-// library's voices cannot go back: the viewer stops what they play after a jump.
-struct SavedVoices {
+// The simulated voices, as a viewer's jump keeps them aside and gives them
+// back with a moment of the game, so that the voices the rules hold (the
+// music's, the jump's) are those of that moment, as busy and as near their
+// end. The library's voices cannot go back: the viewer stops what they play
+// after a jump.
+struct VirtualVoices {
     VirtualVoice voices[VIRTUAL_VOICE_COUNT];
     bool held;  // a pause stands them still
 };
-void save_voices(SavedVoices& saved);
-void restore_voices(const SavedVoices& saved);
+
+// What a game's sound keeps here from pass to pass, in one plain record: the
+// simulated voices and the kinds' loudness (which the library's voices follow
+// too), so that a game kept aside beside another (scripts/side_game.h) keeps
+// its own. A viewer's jump gives back the voices alone: the loudness is the
+// player's, not the moment's.
+struct HeadlessVoices {
+    VirtualVoices simulated;
+    int kind_percent[VOICE_KINDS] = {FULL_PERCENT, FULL_PERCENT};
+};
+extern HeadlessVoices headless_voices;

@@ -264,7 +264,8 @@ ScriptStep run_script_pass(const Script& script, const char* name, const ScriptR
             // As the caller says; without pictures every pass, only the one a dump saves or a pause keeps.
             const bool wanted =
                 place.passes_done + 1 == command.passes && compose_last_pass(script, place.command + 1, command);
-            const PassPictures pictures(hooks.compose_every_pass ? pictures_composed() : wanted);
+            const PassPictures pictures(hooks.compose_every_pass ? pictures_composed()
+                                                                 : wanted && hooks.compose_kept_pictures);
             if (hooks.before_pass && !hooks.before_pass()) {
                 drive_input_from(nullptr);
                 return STEP_STOPPED;

@@ -88,6 +88,9 @@ struct ScriptRunHooks {
     // False runs the rules alone, composing only the pictures a `dump` may
     // save: the pass before it, and the last before a pause may begin.
     bool compose_every_pass = true;
+    // With compose_every_pass false, false composes not even those: no
+    // picture at all (a game run beside another, where no `dump` runs).
+    bool compose_kept_pictures = true;
 };
 
 // Where a run stands in its script, between two passes: all a runner keeps,

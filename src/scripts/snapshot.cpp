@@ -9,7 +9,7 @@ void take_snapshot(Snapshot& snapshot, const ScriptPlace& place, int game_pass)
     snapshot.game_pass = game_pass;
     snapshot.rules = game;
     save_world_layers(snapshot.layers);
-    save_voices(snapshot.voices);
+    snapshot.voices = headless_voices.simulated;
 }
 
 bool snapshot_restorable(const Snapshot& snapshot)
@@ -25,5 +25,5 @@ void restore_snapshot(const Snapshot& snapshot, ScriptPlace& place)
     place = snapshot.place;
     static_cast<Rules&>(game) = snapshot.rules;
     redraw_paused_frame();
-    restore_voices(snapshot.voices);
+    headless_voices.simulated = snapshot.voices;
 }

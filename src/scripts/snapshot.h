@@ -14,7 +14,7 @@ struct Snapshot {
     int game_pass;            // passes of the watched game run, from 0 at its start
     Rules rules;              // every value of the rules
     SavedWorldLayers layers;  // how far the level layer's drawings had gone
-    SavedVoices voices;       // the simulated voices, which the rules' voice numbers name
+    VirtualVoices voices;     // the simulated voices, which the rules' voice numbers name
 };
 
 void take_snapshot(Snapshot& snapshot, const ScriptPlace& place, int game_pass);

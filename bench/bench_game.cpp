@@ -16,11 +16,12 @@
 #include "platform/headless.h"
 #include "play/frame_step.h"
 #include "play/play.h"
+#include "render/world_layers.h"
 #include "replay/program_state.h"
 #include "session/program_reset.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
+#include "world/world_build.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_move.h"
 
@@ -282,8 +283,10 @@ void BM_UpdateZombies128(benchmark::State& state)
 void BM_BuildWorldLayers(benchmark::State& state)
 {
     quiet_morning();
-    for (auto _ : state)
+    for (auto _ : state) {
         restore_world();
+        start_world_layers(true);
+    }
 }
 
 // Each run keeps what it loaded (the game never unloads): a few iterations only.

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/pad.h"
+#include "core/versions.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -19,15 +20,14 @@
 #include "platform/quit.h"
 #include "play/pause.h"
 #include "play/play.h"
+#include "render/world_layers.h"
 #include "screens/viewer_screen.h"
-#include "core/versions.h"
 #include "scripts/recording.h"
 #include "scripts/recording_file.h"
 #include "scripts/recording_version.h"
 #include "scripts/script.h"
 #include "support/hero_fixture.h"
 #include "support/replay_runner.h"
-#include "world/world_layers.h"
 
 namespace {
 

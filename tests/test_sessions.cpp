@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "play/play.h"
+#include "render/world_layers.h"
 #include "scripts/recording.h"
 #include "support/hero_fixture.h"
 #include "support/replay_runner.h"
-#include "world/world_layers.h"
 
 namespace {
 

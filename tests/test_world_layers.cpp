@@ -7,14 +7,17 @@
 #include <cstring>
 #include <vector>
 
+#include "core/pass_events.h"
 #include "core/random.h"
 #include "media/blank_rows.h"
 #include "media/images.h"
+#include "play/pass_events_player.h"
+#include "render/world_layers.h"
 #include "support/game_fixture.h"
 #include "support/same_pixels.h"
 #include "world/level.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
+#include "world/world_build.h"
 
 namespace {
 
@@ -240,6 +243,7 @@ TEST_F(WorldLayersTest, RestoreBringsBackTheInitialWorldOnCleanLayers)
     blit(tile_images[0], level_layer, 0, 0, 3 * TILE_SIZE, 24 * TILE_SIZE, TILE_SIZE, TILE_SIZE);
 
     restore_world();
+    start_world_layers(true);
     EXPECT_EQ(std::memcmp(tile_map_backup, initial, sizeof initial), 0);
     EXPECT_EQ(tile_map[grass], 2);
     EXPECT_EQ(tile_map[2 * MAP_COLUMNS], CODE_EMPTY);
@@ -258,16 +262,18 @@ bool same_rows(BITMAP* a, BITMAP* b)
     return true;
 }
 
-// The changes of a game's play: cells dug and set again, a crater painted;
-// past the log's end too, when there are more than it holds.
+// The changes of a game's play, each played as a pass plays it: cells dug
+// and set again, a crater painted; past the log's end too, when there are
+// more than it holds.
 void play_on_layers(int drawings)
 {
     for (int d = 0; d < drawings; ++d) {
         const int32_t cell = 25 * MAP_COLUMNS + d % 200;
         if (d % 3 == 2)
-            paint_on_level_layer(tile_images[7], cell_left(cell) + 5, cell_top(cell) + 3);
+            note_crater(d % CRATER_KINDS, cell_left(cell) + 5, cell_top(cell) + 3);
         else
             change_cell(cell, d % 3 == 0 ? CODE_EMPTY : CODE_BOMB, d % 3 != 0);
+        play_pass_events();
     }
 }
 
@@ -405,10 +411,10 @@ TEST_F(BlankRowsTest, DrawingGivesBackOnlyTheRowsItTouchesAndARebuildSharesThemA
 {
     build_both();
     const int32_t cell = MAP_COLUMNS + 3;
-    change_cell(cell, CODE_CHILLI, false);
+    repaint_cell(cell, CODE_CHILLI, false);
     blit(tile_images[CODE_CHILLI], plain_level, 0, 0, cell_left(cell), cell_top(cell), TILE_SIZE, TILE_SIZE);
     BITMAP* const crater = crater_images[0];
-    paint_on_level_layer(crater, WORLD_WIDTH - 16, -8);
+    paint_crater(0, WORLD_WIDTH - 16, -8);
     blit(crater, plain_level, 0, 0, WORLD_WIDTH - 16, -8, crater->w, crater->h);
     expect_as_plain([](int y) { return y < FIRST_DRAWN_ROW && !(y < 24 || (y >= 32 && y < 64)); },
                     above_first_drawn_row);

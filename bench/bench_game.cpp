@@ -15,6 +15,7 @@
 #include "media/sounds.h"
 #include "platform/headless.h"
 #include "play/frame_step.h"
+#include "play/pass_events_player.h"
 #include "play/play.h"
 #include "render/world_layers.h"
 #include "replay/program_state.h"
@@ -277,6 +278,7 @@ void BM_UpdateZombies128(benchmark::State& state)
     for (auto _ : state) {
         rewind_night();
         update_zombies();
+        play_pass_events();  // the sounds and cells the rules decided, as every pass plays them
     }
 }
 

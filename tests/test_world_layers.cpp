@@ -321,6 +321,40 @@ TEST_F(WorldLayersTest, ABuildLeftWaitingSettlesTheMapAndDrawsTheSamePixelsLater
     destroy_bitmap(drawn_backdrop);
 }
 
+// A viewer's jump draws the layers of a saved moment again from the build's
+// map and the log: the pixels of that moment, whatever was drawn after it,
+// with no random number drawn and the map left as the rules have it.
+TEST_F(WorldLayersTest, RestoredLayersHoldTheSavedMomentsPixelsAndMoveNeitherMapNorRandomNumbers)
+{
+    BITMAP* const saved_level = create_bitmap(WORLD_WIDTH, WORLD_HEIGHT);
+    BITMAP* const saved_backdrop = create_bitmap(WORLD_WIDTH, WORLD_HEIGHT);
+    build_world_layers();
+    play_on_layers(40);
+    SavedWorldLayers saved;
+    save_world_layers(saved);
+    blit(level_layer, saved_level, 0, 0, 0, 0, WORLD_WIDTH, WORLD_HEIGHT);
+    blit(backdrop_layer, saved_backdrop, 0, 0, 0, 0, WORLD_WIDTH, WORLD_HEIGHT);
+    play_on_layers(301);  // other cells and craters over the same row
+
+    std::vector<int32_t> map_before(tile_map, tile_map + MAP_CELLS);
+    const long long draws = rand_draws();
+    const uint32_t changes_before = world_layers_changes();
+    ASSERT_TRUE(world_layers_restorable(saved));
+    restore_world_layers(saved);
+    EXPECT_TRUE(same_rows(level_layer, saved_level));
+    EXPECT_TRUE(same_rows(backdrop_layer, saved_backdrop));
+    EXPECT_TRUE(blocks_up_to_date(level_blocks));
+    EXPECT_NE(world_layers_changes(), changes_before);
+    EXPECT_EQ(rand_draws(), draws);
+    EXPECT_EQ(std::vector<int32_t>(tile_map, tile_map + MAP_CELLS), map_before);
+    // The log ends with the saved moment: what is drawn next follows it.
+    SavedWorldLayers after;
+    save_world_layers(after);
+    EXPECT_EQ(after.drawings, saved.drawings);
+    destroy_bitmap(saved_level);
+    destroy_bitmap(saved_backdrop);
+}
+
 // The first pixel row a build of the level may draw into: the top of the tile
 // row above the level's first, where decorations can grow.
 constexpr int FIRST_DRAWN_ROW = (LEVEL_FIRST_ROW - 1) * TILE_SIZE;

@@ -233,8 +233,10 @@ TEST_F(JumpTest, ADigEarlierInThePassTakesTheFinishedJumpsVoiceAndTheJumpIsNotSt
     SAMPLE* const sample = create_sample(8, 0, 600, 200);
     SAMPLE* const kept_dig = dig_sound.sample;
     SAMPLE* const kept_jump = jump_sound.sample;
+    SAMPLE* const kept_music = day_music.sample;
     dig_sound.sample = sample;
     jump_sound.sample = sample;
+    day_music.sample = nullptr;  // the day's music, loaded or not, takes no voice
     for (const bool wall : {true, false}) {
         SCOPED_TRACE(wall ? "a stroke first" : "no stroke");
         SetUp();
@@ -253,6 +255,7 @@ TEST_F(JumpTest, ADigEarlierInThePassTakesTheFinishedJumpsVoiceAndTheJumpIsNotSt
     }
     dig_sound.sample = kept_dig;
     jump_sound.sample = kept_jump;
+    day_music.sample = kept_music;
     destroy_sample(sample);
 }
 

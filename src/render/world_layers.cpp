@@ -25,8 +25,8 @@ struct LayerDrawing {
     bool masked;      // laid over what was there, rather than copied plainly
 };
 LayerDrawing drawings[LAYER_LOG_SIZE];
-int drawing_count = 0;      // drawings since the last build; may pass the log's size
-bool layers_drawn = true;      // false: the pictures wait for the next composed picture to be drawn
+int drawing_count = 0;     // drawings since the last build; may pass the log's size
+bool layers_drawn = true;  // false: the pictures wait for the next composed picture to be drawn
 
 constexpr int32_t BACKDROP_DROP = 4;             // backdrop pictures stand this much lower, into the grass
 constexpr int32_t EARTH_BACKDROP = 25;           // seen where earth is dug open, behind buried items
@@ -112,9 +112,9 @@ void draw_layers_now()
     layers_drawn = true;
 }
 
-// Every change to the terrain during play, always before the frame that shows it: logged,
-// painted unless the layers wait, and counted, so that the next frame paints
-// its scenery anew.
+// Every change to the terrain during play, always before the picture that
+// shows it: logged, painted unless the layers wait, and counted, so that the
+// next frame paints its scenery anew.
 void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
 {
     // A drawing past the log could not be made later.
@@ -129,7 +129,7 @@ void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
     changes += 1;
 }
 
-}
+}  // namespace
 
 void start_world_layers(bool draw_now)
 {

@@ -53,7 +53,7 @@ struct PassEvent {
     int32_t x, y;      // EVENT_CRATER: world position of the picture's top-left corner
 };
 
-// The most events between two plays of the table, each part at its most:
+// The most events between two plays of the table, each source at its most:
 // the hero's keys (three dig strokes of a sound and a cell each, the jump,
 // the inventory's press) or the open menu (four clicks, then the drop's
 // presses, cell, drop and click), the pick-up (cell and sound), each zombie

@@ -15,12 +15,14 @@
 #include "media/sounds.h"
 #include "platform/headless.h"
 #include "play/frame_step.h"
+#include "play/pass_events_player.h"
 #include "play/play.h"
+#include "render/world_layers.h"
 #include "replay/program_state.h"
 #include "session/program_reset.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
+#include "world/world_build.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_move.h"
 
@@ -276,14 +278,17 @@ void BM_UpdateZombies128(benchmark::State& state)
     for (auto _ : state) {
         rewind_night();
         update_zombies();
+        play_pass_events();  // the sounds and cells the rules decided, as every pass plays them
     }
 }
 
 void BM_BuildWorldLayers(benchmark::State& state)
 {
     quiet_morning();
-    for (auto _ : state)
+    for (auto _ : state) {
         restore_world();
+        start_world_layers(true);
+    }
 }
 
 // Each run keeps what it loaded (the game never unloads): a few iterations only.

@@ -13,13 +13,13 @@
 #include "platform/display.h"
 #include "play/frame_step.h"
 #include "play/play.h"
+#include "render/world_layers.h"
 #include "replay/program_state.h"
 #include "replay/replay.h"
 #include "scripts/recorded_pauses.h"
 #include "scripts/script.h"
 #include "scripts/seek.h"
 #include "session/program_reset.h"
-#include "world/world_layers.h"
 
 namespace {
 

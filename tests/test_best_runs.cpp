@@ -27,6 +27,7 @@
 #include "platform/input_devices.h"
 #include "platform/player_files.h"
 #include "play/play.h"
+#include "render/world_layers.h"
 #include "screens/best_runs_screen.h"
 #include "screens/game_summary.h"
 #include "scripts/recording.h"
@@ -35,7 +36,6 @@
 #include "support/hero_fixture.h"
 #include "support/scratch_home.h"
 #include "support/system_calls.h"
-#include "world/world_layers.h"
 
 namespace {
 

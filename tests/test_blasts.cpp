@@ -7,6 +7,7 @@
 #include "media/blank_rows.h"
 #include "media/images.h"
 #include "media/sprite_runs.h"
+#include "play/pass_events_player.h"
 #include "render/blast_draw.h"
 #include "support/game_fixture.h"
 #include "world/blasts.h"
@@ -56,12 +57,14 @@ protected:
         blasts[index] = {x, y, 0, FLAG_SET, cell};
     }
 
-    // One frame: a clean back buffer, the blasts drawn, then advanced.
+    // One frame: a clean back buffer, the blasts drawn, then advanced and
+    // what they did played, as a pass's end does.
     static void frame()
     {
         clear_to_color(back_buffer, MASK_COLOUR);
         draw_blasts();
         advance_blasts();
+        play_pass_events();
     }
 
     static int shown_at(int32_t world_x, int32_t world_y)
@@ -125,6 +128,7 @@ TEST_F(BlastTest, OneBlastInFourLeavesACraterOnePixelLow)
         blasts[3] = {BOMB_X, BOMB_Y, 6, FLAG_SET, BOMB_CELL};
         const long long draws = rand_draws();
         advance_blasts();
+        play_pass_events();
         EXPECT_EQ(blasts[3].active, FLAG_CLEAR);
         EXPECT_EQ(rand_draws() - draws, c.crater ? 2 : 1);
         EXPECT_EQ(tile_map[BOMB_CELL], CODE_EMPTY);

@@ -3,14 +3,17 @@
 #include <allegro.h>
 
 #include "core/game_state.h"
+#include "core/pass_events.h"
 #include "media/block_mask.h"
 #include "media/images.h"
+#include "play/pass_events_player.h"
 #include "play/play.h"
 #include "render/scenery.h"
+#include "render/world_layers.h"
 #include "support/game_fixture.h"
 #include "support/same_pixels.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
+#include "world/world_build.h"
 
 namespace {
 
@@ -91,7 +94,8 @@ TEST_F(GameTest, TheLayersBlockMasksFollowEveryChangeToTheWorld)
     change_cell(earth, 17, false);
     change_cell(earth - 1, CODE_EMPTY, false);
     change_cell(earth - MAP_COLUMNS, CODE_BOMB, true);
-    paint_on_level_layer(crater_images[3], 41 * TILE_SIZE, 24 * TILE_SIZE + 1);
+    note_crater(3, 41 * TILE_SIZE, 24 * TILE_SIZE + 1);
+    play_pass_events();
     EXPECT_TRUE(blocks_up_to_date(level_blocks));
 
     // The frame drawn by blocks is the frame one masked_blit per layer would give.

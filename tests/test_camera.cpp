@@ -64,24 +64,21 @@ TEST_F(CameraTest, OneUpdateScrollsByTheHerosCentreAgainstTheThresholds)
     }
 }
 
-TEST_F(CameraTest, TheWorldsLimitsComeFromTheSizesOfTheViewAndTheLevelLayer)
+// The world of 8192 by 1024 seen through the view of 800 by 600: limits 7392 and 424.
+TEST_F(CameraTest, TheWorldsLimitsComeFromTheSizesOfTheViewAndTheWorld)
 {
-    BITMAP* const real_layer = level_layer;
-    level_layer = create_bitmap(1000, 700);  // a world of 1000 by 700: limits 200 and 100
-    game.camera_x = 199;
-    game.camera_y = 99;
+    game.camera_x = 7391;
+    game.camera_y = 423;
     game.hero_x = 760;
     game.hero_y = 560;
     update_camera();
-    EXPECT_EQ(game.camera_x, 200);
-    EXPECT_EQ(game.camera_y, 100);
+    EXPECT_EQ(game.camera_x, 7392);
+    EXPECT_EQ(game.camera_y, 424);
     EXPECT_EQ(game.hero_x, 759);
     EXPECT_EQ(game.hero_y, 559);
     update_camera();
-    EXPECT_EQ(game.camera_x, 200);
-    EXPECT_EQ(game.camera_y, 100);
-    destroy_bitmap(level_layer);
-    level_layer = real_layer;
+    EXPECT_EQ(game.camera_x, 7392);
+    EXPECT_EQ(game.camera_y, 424);
 }
 
 TEST_F(CameraTest, AHeroWalkingAtTopSpeedOutrunsTheCameraUntilHisCentrePasses720)

@@ -8,11 +8,12 @@
 #include "media/sounds.h"
 #include "media/sprite_runs.h"
 #include "play/frame_step.h"
+#include "play/pass_events_player.h"
 #include "render/scenery.h"
+#include "render/world_layers.h"
 #include "sky/day_clock.h"
 #include "support/game_fixture.h"
 #include "support/picture_swaps.h"
-#include "world/world_layers.h"
 
 namespace {
 
@@ -74,11 +75,13 @@ TEST_F(GameTest, AClockPushedPastEitherEndIsBroughtBackToIt)
 {
     game.day_clock = 8127;
     advance_day_clock();
+    play_pass_events();
     EXPECT_EQ(game.day_clock, 8128);
     EXPECT_EQ(game.is_night, FLAG_SET);
 
     game.day_clock = 2;
     advance_day_clock();
+    play_pass_events();
     EXPECT_EQ(game.day_clock, 0);
     EXPECT_EQ(game.is_night, FLAG_CLEAR);
     EXPECT_EQ(plays_of("yawn.ogg"), 1);

@@ -6,10 +6,11 @@
 #include "core/game_state.h"
 #include "media/images.h"
 #include "media/sounds.h"
+#include "play/pass_events_player.h"
+#include "render/world_layers.h"
 #include "support/game_fixture.h"
 #include "world/dig.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
 
 namespace {
 
@@ -66,12 +67,14 @@ protected:
         clear_sound_log();
     }
 
-    // Calls `count` times; returns how many calls reported a stroke.
+    // Calls `count` times, each played as a pass plays it; returns how many calls reported a stroke.
     int dig_times(const Direction& direction, int count, int32_t x = DIGGER_X, int32_t y = DIGGER_Y)
     {
         int strokes = 0;
-        for (int n = 0; n < count; ++n)
+        for (int n = 0; n < count; ++n) {
             strokes += direction.dig(x, y) ? 1 : 0;
+            play_pass_events();
+        }
         return strokes;
     }
 };
@@ -224,6 +227,8 @@ TEST_F(DigTest, DiggersShareTheirDirectionsCounter)
     EXPECT_EQ(code_at(20, 9), 19);
     dig_left(DIGGER_X, DIGGER_Y);
     EXPECT_EQ(code_at(10, 9), 15);
+    play_pass_events();
+    EXPECT_EQ(plays_of("dig.ogg"), 2);
 }
 
 TEST_F(DigTest, ByNightTheHerosPoseIsLeftAlone)

@@ -12,6 +12,7 @@
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/keyboard.h"
+#include "play/pass_events_player.h"
 #include "support/game_fixture.h"
 #include "support/zombie_scene.h"
 #include "world/blasts.h"
@@ -48,6 +49,7 @@ protected:
     {
         script_rand(&draw, 1);
         zombie_meets_item(index);
+        play_pass_events();
         script_rand(nullptr, 0);
     }
 };
@@ -71,6 +73,7 @@ TEST_F(EncounterTest, TheCatchBoxReaches15PixelsLeftAndAbove16RightAndBelow)
         game.hero_x = 300;
         place_zombie(0, 0, 400 + c.dx, 300 + c.dy, FACING_LEFT);
         check_hero_caught();
+        play_pass_events();
         EXPECT_EQ(game.hero_pose, c.caught ? POSE_DEAD : POSE_ASLEEP) << c.dx << "," << c.dy;
     }
 }
@@ -86,6 +89,7 @@ TEST_F(EncounterTest, TheFirstCatchKillsTheHeroOnceStopsTheMusicAndForgetsThePre
     ASSERT_TRUE(key_press_waiting());
     simulate_keypress(KEY_B << 8 | 'b');  // not read yet
     check_hero_caught();
+    play_pass_events();
     EXPECT_EQ(game.hero_pose, POSE_DEAD);
     read_keyboard();
     EXPECT_FALSE(key_press_waiting());
@@ -98,6 +102,7 @@ TEST_F(EncounterTest, TheFirstCatchKillsTheHeroOnceStopsTheMusicAndForgetsThePre
     EXPECT_EQ(plays_of("herodead.ogg", 128), 1);
     // Dead, he is not caught again.
     check_hero_caught();
+    play_pass_events();
     EXPECT_EQ(plays_of("herodead.ogg"), 1);
 }
 
@@ -317,6 +322,7 @@ TEST_F(EncounterTest, EachTypeGrowlsItsOwnPairAndSilentTypesDrawNoThirdNumber)
             script_rand(draws, 4);
             const long long before = rand_draws();
             zombie_growl();
+            play_pass_events();
             const char* expected = growls[type][parity];
             EXPECT_EQ(rand_draws() - before, expected ? 3 : 2) << type;
             if (expected) {
@@ -332,6 +338,7 @@ TEST_F(EncounterTest, EachTypeGrowlsItsOwnPairAndSilentTypesDrawNoThirdNumber)
     script_rand(quiet, 3);
     const long long before = rand_draws();
     zombie_growl();
+    play_pass_events();
     EXPECT_EQ(rand_draws() - before, 1);
     EXPECT_TRUE(played_sounds().empty());
 }
@@ -342,6 +349,7 @@ TEST_F(EncounterTest, AGrowlWithoutAWaveDoesNotDivideByZero)
     const int draws[] = {0, 0, 0};
     script_rand(draws, 3);
     zombie_growl();
+    play_pass_events();
     EXPECT_TRUE(played_sounds().empty());
 }
 

@@ -2,10 +2,13 @@
 #include <allegro.h>
 
 #include "core/game_state.h"
+#include "core/hold.h"
+#include "hero/inventory.h"
 #include "media/images.h"
 #include "play/frame_step.h"
 #include "sky/day_clock.h"
 #include "support/game_fixture.h"
+#include "support/hero_fixture.h"
 #include "support/picture_swaps.h"
 #include "world/blasts.h"
 
@@ -51,6 +54,39 @@ TEST_F(FrameStepTest, TheFirstPassOfTheNightShowsTheHeroInHisFirstSleepingPictur
     step_frame();
     ASSERT_EQ(game.hero_pose, POSE_ASLEEP);
     EXPECT_EQ(getpixel(back_buffer, game.hero_x + 16, game.hero_y + 16), asleep);
+}
+
+class DropPictureTest : public HeroTest {
+protected:
+    void TearDown() override { swaps.restore_all(); }
+
+    PictureSwaps swaps;
+};
+
+// SPACE in the open menu drops the bomb into his cell in the pass's input
+// step: the picture of that same pass shows it, the cell repainted before
+// the picture is composed, not at the pass's end. The point looked at is in
+// his cell, right of his frame.
+TEST_F(DropPictureTest, AnItemDroppedInAPassIsInThatPassesPicture)
+{
+    const int bomb = makecol(240, 200, 10);
+    swaps.replace(tile_images[CODE_BOMB], TILE_SIZE, TILE_SIZE, bomb);
+    const int32_t cell = (GROUND_ROW - 1) * MAP_COLUMNS + START_COLUMN;
+    const int32_t seen_x = START_X + HERO_SIZE + 10;
+    const int32_t seen_y = cell_top(cell) + 14;
+    ASSERT_EQ(cell_index(seen_x, seen_y), cell);
+    // The view, wherever the camera took it, shows this point of the world.
+    const auto shown = [&] { return getpixel(back_buffer, seen_x - game.camera_x, seen_y - game.camera_y); };
+    inventory[0] = ITEM_BOMB;
+    game.day_clock = 3000;  // past the morning's banner, before the evening's
+    play_frames(1);
+    ASSERT_NE(shown(), bomb);
+
+    game.inventory_open = FLAG_SET;
+    game.menu_key_counters[MENU_KEY_SPACE] = HOLD_FRAMES_LIMIT;
+    play_frames(1, {KEY_SPACE});
+    ASSERT_EQ(tile_map[cell], CODE_BOMB);
+    EXPECT_EQ(shown(), bomb);
 }
 
 }  // namespace

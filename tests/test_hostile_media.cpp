@@ -16,9 +16,9 @@
 #include "media/images.h"
 #include "media/ogg_reader.h"
 #include "media/sounds.h"
+#include "render/world_layers.h"
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
-#include "world/world_layers.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "media/bmp_reader.h"
 #include "media/images.h"
 #include "media/sprite_runs.h"
+#include "render/world_layers.h"
 #include "support/game_fixture.h"
 #include "support/same_pixels.h"
 #include "support/replay_runner.h"
-#include "world/world_layers.h"
 
 namespace {
 

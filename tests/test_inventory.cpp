@@ -13,6 +13,7 @@
 #include "media/sounds.h"
 #include "media/sprite_runs.h"
 #include "platform/input_devices.h"
+#include "play/pass_events_player.h"
 #include "render/inventory_panel.h"
 #include "support/hero_fixture.h"
 #include "world/tile_map.h"
@@ -43,6 +44,7 @@ protected:
         game.menu_key_counters[MENU_KEY_SPACE] = HOLD_FRAMES_LIMIT;
         hold_now({KEY_SPACE});
         handle_inventory_menu_input();
+        play_pass_events();
         release_all_keys();
     }
 };
@@ -56,6 +58,7 @@ TEST_F(InventoryTest, AnItemInTheHerosCellGoesIntoTheFirstFreeSlot)
     rectfill(level_layer, START_COLUMN * 32, (GROUND_ROW - 1) * 32, START_COLUMN * 32 + 31,
              (GROUND_ROW - 1) * 32 + 31, makecol(1, 2, 3));
     check_pickup();
+    play_pass_events();
     EXPECT_EQ(inventory[2], ITEM_BOMB);
     EXPECT_EQ(inventory[3], 0);
     EXPECT_EQ(tile_map[HERO_CELL], CODE_EMPTY);
@@ -66,6 +69,7 @@ TEST_F(InventoryTest, AnItemInTheHerosCellGoesIntoTheFirstFreeSlot)
     // His cell holds his bottom-centre pixel: an item in the row below his feet is not his.
     tile_map[GROUND_CELL] = CODE_CHILLI;
     check_pickup();
+    play_pass_events();
     EXPECT_EQ(inventory[3], 0);
 }
 
@@ -86,6 +90,7 @@ TEST_F(InventoryTest, ADroppedItemStaysWhileTheHeroStaysInItsCellAndIsTakenBackL
 {
     fill_inventory({ITEM_BOMB});
     check_pickup();
+    play_pass_events();
     drop_now();
     EXPECT_EQ(tile_map[HERO_CELL], CODE_BOMB);
     EXPECT_EQ(game.last_drop_cell, HERO_CELL);
@@ -241,6 +246,7 @@ TEST_F(InventoryTest, SpaceFiringWithAnArrowDropsFromTheSlotTheArrowMovedTo)
     game.menu_key_counters[MENU_KEY_SPACE] = HOLD_FRAMES_LIMIT;
     hold_now({KEY_DOWN, KEY_SPACE});
     handle_inventory_menu_input();
+    play_pass_events();
     EXPECT_EQ(game.inventory_cursor, 4);
     EXPECT_EQ(tile_map[HERO_CELL], CODE_CHILLI);
     EXPECT_EQ(played_sounds(), (Sounds{CLICK, DROP, CLICK}));
@@ -258,6 +264,7 @@ TEST_F(InventoryTest, AboveTheMapTheHeroIsInNoCellSoNothingIsTakenOrDropped)
         place_hero(START_X, y);
         EXPECT_EQ(hero_cell(), NO_CELL);
         check_pickup();
+        play_pass_events();
         EXPECT_EQ(game.last_pickup_cell, NO_CELL);
         clear_sound_log();
         drop_now();
@@ -273,12 +280,15 @@ TEST_F(InventoryTest, AboveTheMapTheHeroIsInNoCellSoNothingIsTakenOrDropped)
     // Having been above the map counts as having left the drop's cell.
     place_hero(START_X, STANDING_Y);
     check_pickup();
+    play_pass_events();
     drop_now();
     ASSERT_EQ(tile_map[HERO_CELL], CODE_BOMB);
     place_hero(START_X, -500);
     check_pickup();
+    play_pass_events();
     place_hero(START_X, STANDING_Y);
     check_pickup();
+    play_pass_events();
     EXPECT_EQ(tile_map[HERO_CELL], CODE_EMPTY);
     EXPECT_EQ(inventory[0], ITEM_BOMB);
 }

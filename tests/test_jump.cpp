@@ -8,6 +8,7 @@
 #include "hero/jump.h"
 #include "media/sounds.h"
 #include "support/hero_fixture.h"
+#include "world/dig.h"
 #include "world/tile_map.h"
 
 namespace {
@@ -220,6 +221,42 @@ TEST_F(JumpTest, TheJumpSoundIsNotRestartedWhileItStillPlays)
     destroy_sample(sample);
     // Granted on frames 1 to 30: played on frames 1 and 21 only.
     EXPECT_EQ(plays_of("jumpbig.ogg", 128), 2);
+}
+
+// The jump of the last pass has finished; its voice number is free. A dig
+// stroke earlier in this pass (walking into the wall on his right comes
+// before the jump key) starts on the lowest free voice, that very number,
+// so the voice the jump would test is sounding again and the jump is not
+// started. Without the stroke the jump starts on that number.
+TEST_F(JumpTest, ADigEarlierInThePassTakesTheFinishedJumpsVoiceAndTheJumpIsNotStarted)
+{
+    SAMPLE* const sample = create_sample(8, 0, 600, 200);
+    SAMPLE* const kept_dig = dig_sound.sample;
+    SAMPLE* const kept_jump = jump_sound.sample;
+    SAMPLE* const kept_music = day_music.sample;
+    dig_sound.sample = sample;
+    jump_sound.sample = sample;
+    day_music.sample = nullptr;  // the day's music, loaded or not, takes no voice
+    for (const bool wall : {true, false}) {
+        SCOPED_TRACE(wall ? "a stroke first" : "no stroke");
+        SetUp();
+        // Close to the next column: pushed against it, and striking it.
+        place_hero(START_X + 24, STANDING_Y);
+        cell_at(START_COLUMN + 1, GROUND_ROW - 1) = wall ? EARTH : CODE_EMPTY;
+        dig_right_counter = 7;  // the next call that finds the wall strikes
+        game.jump_voice = 0;
+        ASSERT_TRUE(voice_free(0));
+        play_frames(1, {KEY_RIGHT, KEY_UP});
+        EXPECT_EQ(game.jump_frames, JUMP_LENGTH - 1);  // granted either way, and risen once
+        EXPECT_EQ(plays_of("dig.ogg", PAN_RIGHT), wall ? 1 : 0);
+        EXPECT_EQ(plays_of("jumpbig.ogg"), wall ? 0 : 1);
+        EXPECT_EQ(game.jump_voice, 0);
+        EXPECT_FALSE(voice_free(0));
+    }
+    dig_sound.sample = kept_dig;
+    jump_sound.sample = kept_jump;
+    day_music.sample = kept_music;
+    destroy_sample(sample);
 }
 
 TEST_F(JumpTest, EnergyRefillsTwoAFrameExceptWhileRising)

@@ -19,6 +19,7 @@
 #include "platform/quit.h"
 #include "play/pause.h"
 #include "play/play.h"
+#include "render/world_layers.h"
 #include "screens/viewer_screen.h"
 #include "core/versions.h"
 #include "scripts/recording.h"
@@ -27,7 +28,6 @@
 #include "scripts/script.h"
 #include "support/hero_fixture.h"
 #include "support/replay_runner.h"
-#include "world/world_layers.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 #include "play/pause.h"
 #include "render/damage.h"
 #include "render/scenery.h"
+#include "render/world_layers.h"
 #include "replay/replay.h"
 #include "sky/day_clock.h"
 #include "support/game_fixture.h"
 #include "world/blasts.h"
-#include "world/world_layers.h"
 
 namespace {
 

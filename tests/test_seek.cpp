@@ -18,6 +18,7 @@
 #include "play/pause.h"
 #include "play/play.h"
 #include "platform/display.h"
+#include "render/world_layers.h"
 #include "scripts/progress_bar.h"
 #include "scripts/recorded_pauses.h"
 #include "scripts/script.h"
@@ -26,7 +27,6 @@
 #include "support/same_pixels.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
 #include "zombies/zombie.h"
 
 namespace {

@@ -15,10 +15,10 @@
 
 #include "core/versions.h"
 #include "play/play.h"
+#include "render/world_layers.h"
 #include "scripts/recording.h"
 #include "support/hero_fixture.h"
 #include "support/replay_runner.h"
-#include "world/world_layers.h"
 
 namespace {
 

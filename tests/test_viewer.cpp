@@ -12,12 +12,12 @@
 #include "media/text.h"
 #include "platform/clock.h"
 #include "render/frame.h"
+#include "render/world_layers.h"
 #include "screens/viewer_screen.h"
 #include "scripts/script.h"
 #include "scripts/shown_framerate.h"
 #include "scripts/watch.h"
 #include "support/game_fixture.h"
-#include "world/world_layers.h"
 
 namespace {
 

@@ -7,14 +7,17 @@
 #include <cstring>
 #include <vector>
 
+#include "core/pass_events.h"
 #include "core/random.h"
 #include "media/blank_rows.h"
 #include "media/images.h"
+#include "play/pass_events_player.h"
+#include "render/world_layers.h"
 #include "support/game_fixture.h"
 #include "support/same_pixels.h"
 #include "world/level.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
+#include "world/world_build.h"
 
 namespace {
 
@@ -240,6 +243,7 @@ TEST_F(WorldLayersTest, RestoreBringsBackTheInitialWorldOnCleanLayers)
     blit(tile_images[0], level_layer, 0, 0, 3 * TILE_SIZE, 24 * TILE_SIZE, TILE_SIZE, TILE_SIZE);
 
     restore_world();
+    start_world_layers(true);
     EXPECT_EQ(std::memcmp(tile_map_backup, initial, sizeof initial), 0);
     EXPECT_EQ(tile_map[grass], 2);
     EXPECT_EQ(tile_map[2 * MAP_COLUMNS], CODE_EMPTY);
@@ -258,16 +262,18 @@ bool same_rows(BITMAP* a, BITMAP* b)
     return true;
 }
 
-// The changes of a game's play: cells dug and set again, a crater painted;
-// past the log's end too, when there are more than it holds.
+// The changes of a game's play, each played as a pass plays it: cells dug
+// and set again, a crater painted; past the log's end too, when there are
+// more than it holds.
 void play_on_layers(int drawings)
 {
     for (int d = 0; d < drawings; ++d) {
         const int32_t cell = 25 * MAP_COLUMNS + d % 200;
         if (d % 3 == 2)
-            paint_on_level_layer(tile_images[7], cell_left(cell) + 5, cell_top(cell) + 3);
+            note_crater(d % CRATER_KINDS, cell_left(cell) + 5, cell_top(cell) + 3);
         else
             change_cell(cell, d % 3 == 0 ? CODE_EMPTY : CODE_BOMB, d % 3 != 0);
+        play_pass_events();
     }
 }
 
@@ -313,6 +319,40 @@ TEST_F(WorldLayersTest, ABuildLeftWaitingSettlesTheMapAndDrawsTheSamePixelsLater
     }
     destroy_bitmap(drawn_level);
     destroy_bitmap(drawn_backdrop);
+}
+
+// A viewer's jump draws the layers of a saved moment again from the build's
+// map and the log: the pixels of that moment, whatever was drawn after it,
+// with no random number drawn and the map left as the rules have it.
+TEST_F(WorldLayersTest, RestoredLayersHoldTheSavedMomentsPixelsAndMoveNeitherMapNorRandomNumbers)
+{
+    BITMAP* const saved_level = create_bitmap(WORLD_WIDTH, WORLD_HEIGHT);
+    BITMAP* const saved_backdrop = create_bitmap(WORLD_WIDTH, WORLD_HEIGHT);
+    build_world_layers();
+    play_on_layers(40);
+    SavedWorldLayers saved;
+    save_world_layers(saved);
+    blit(level_layer, saved_level, 0, 0, 0, 0, WORLD_WIDTH, WORLD_HEIGHT);
+    blit(backdrop_layer, saved_backdrop, 0, 0, 0, 0, WORLD_WIDTH, WORLD_HEIGHT);
+    play_on_layers(301);  // other cells and craters over the same row
+
+    std::vector<int32_t> map_before(tile_map, tile_map + MAP_CELLS);
+    const long long draws = rand_draws();
+    const uint32_t changes_before = world_layers_changes();
+    ASSERT_TRUE(world_layers_restorable(saved));
+    restore_world_layers(saved);
+    EXPECT_TRUE(same_rows(level_layer, saved_level));
+    EXPECT_TRUE(same_rows(backdrop_layer, saved_backdrop));
+    EXPECT_TRUE(blocks_up_to_date(level_blocks));
+    EXPECT_NE(world_layers_changes(), changes_before);
+    EXPECT_EQ(rand_draws(), draws);
+    EXPECT_EQ(std::vector<int32_t>(tile_map, tile_map + MAP_CELLS), map_before);
+    // The log ends with the saved moment: what is drawn next follows it.
+    SavedWorldLayers after;
+    save_world_layers(after);
+    EXPECT_EQ(after.drawings, saved.drawings);
+    destroy_bitmap(saved_level);
+    destroy_bitmap(saved_backdrop);
 }
 
 // The first pixel row a build of the level may draw into: the top of the tile
@@ -405,10 +445,10 @@ TEST_F(BlankRowsTest, DrawingGivesBackOnlyTheRowsItTouchesAndARebuildSharesThemA
 {
     build_both();
     const int32_t cell = MAP_COLUMNS + 3;
-    change_cell(cell, CODE_CHILLI, false);
+    repaint_cell(cell, CODE_CHILLI, false);
     blit(tile_images[CODE_CHILLI], plain_level, 0, 0, cell_left(cell), cell_top(cell), TILE_SIZE, TILE_SIZE);
     BITMAP* const crater = crater_images[0];
-    paint_on_level_layer(crater, WORLD_WIDTH - 16, -8);
+    paint_crater(0, WORLD_WIDTH - 16, -8);
     blit(crater, plain_level, 0, 0, WORLD_WIDTH - 16, -8, crater->w, crater->h);
     expect_as_plain([](int y) { return y < FIRST_DRAWN_ROW && !(y < 24 || (y >= 32 && y < 64)); },
                     above_first_drawn_row);

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "media/images.h"
+#include "play/pass_events_player.h"
 #include "support/game_fixture.h"
 #include "support/zombie_scene.h"
 #include "world/tile_map.h"
@@ -210,6 +211,7 @@ TEST_F(ZombieSpawnTest, OnlyARareRollMakesTypes8And9AndType8PlaysItsSoundOnce)
     for (int i = 2; i < 36; ++i)
         plain();
     spawn();
+    play_pass_events();
     EXPECT_EQ(zombies[0].type, 8);
     EXPECT_EQ(zombies[0].first_frame, 24);
     EXPECT_EQ(zombies[1].type, 9);

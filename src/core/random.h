@@ -19,8 +19,8 @@ long long rand_draws();
 void reset_random();
 
 // The sequence's place, held in the rules' record (game.random), so a
-// snapshot keeps it; the world layers' builds keep it aside and give it back
-// too: the draws after a restore are those that followed the save.
+// snapshot keeps it; a test may keep it aside and give it back too: the
+// draws after a restore are those that followed the save.
 constexpr int RANDOM_TABLE_SIZE = 31;
 struct SavedRandom {
     uint32_t table[RANDOM_TABLE_SIZE];  // the generator's lagged values

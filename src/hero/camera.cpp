@@ -2,7 +2,7 @@
 #include "hero/camera.h"
 
 #include "core/game_state.h"
-#include "media/images.h"
+#include "world/tile_map.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ constexpr int32_t HALF_HERO = HERO_SIZE / 2;
 // compared in double precision: 0.58 * 800 lies just below 464.
 void scroll_pass(double low, double high)
 {
-    const int32_t view_width = back_buffer->w;
-    const int32_t view_height = back_buffer->h;
-    const int32_t last_camera_x = level_layer->w - view_width;
-    const int32_t last_camera_y = level_layer->h - view_height;
+    const int32_t view_width = SCREEN_WIDTH;
+    const int32_t view_height = SCREEN_HEIGHT;
+    const int32_t last_camera_x = WORLD_WIDTH - view_width;
+    const int32_t last_camera_y = WORLD_HEIGHT - view_height;
 
     if (game.hero_x + HALF_HERO < low * view_width && game.camera_x > 0) {
         game.camera_x -= 1;

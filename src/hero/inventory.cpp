@@ -4,12 +4,10 @@
 #include "core/game_state.h"
 #include "core/hold.h"
 #include "core/input.h"
+#include "core/pass_events.h"
 #include "hero/hero_position.h"
-#include "media/images.h"
-#include "media/sounds.h"
-#include "platform/keyboard.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
+#include "world/world_build.h"
 
 int32_t (&inventory)[INVENTORY_SLOTS] = game.inventory;
 int32_t& panel_blink_counter = game.panel_blink_counter;
@@ -32,9 +30,9 @@ constexpr int32_t CURSOR_TOP_BOUND = 157;          // y of a slot must stay abov
 constexpr int32_t CURSOR_BOTTOM_BOUND = 419;       // ... and at most
 
 // Every sound of picking up, the menu and the drop plays in the middle.
-void play_centred(const Sound& sound)
+void play_centred(RuleSound sound)
 {
-    play_sound(sound, PAN_CENTRE);
+    note_sound(sound, PAN_CENTRE);
 }
 
 int32_t first_free_slot()
@@ -76,11 +74,11 @@ void remove_selected_item()
 void close_menu_and_drop()
 {
     game.inventory_open = FLAG_CLEAR;
-    forget_key_presses();
+    note_presses_taken();
     const int32_t item = selected_item();
     const int32_t cell = hero_cell();
     if (item == 0 || cell == NO_CELL || !ground_under_hero() || game.jump_frames != 0) {
-        play_centred(click_sound);
+        play_centred(RULE_SOUND_CLICK);
         return;
     }
     // Whatever lay there, an item left behind by a full inventory too, is replaced.
@@ -88,8 +86,8 @@ void close_menu_and_drop()
     change_cell(cell, code, true);
     remove_selected_item();
     game.last_drop_cell = cell;
-    play_centred(drop_sound);
-    play_centred(click_sound);
+    play_centred(RULE_SOUND_DROP);
+    play_centred(RULE_SOUND_CLICK);
 }
 
 // A held key counts its frames, across presses too, and fires on the eighth.
@@ -103,7 +101,7 @@ bool arrow_fires(InputKey arrow, MenuKey which)
 {
     if (!key_fires(arrow, game.menu_key_counters[which]))
         return false;
-    play_centred(click_sound);
+    play_centred(RULE_SOUND_CLICK);
     return true;
 }
 
@@ -131,7 +129,7 @@ void check_pickup()
         return;  // full: the item stays where it lies
     inventory[slot] = tile_map[cell] - ITEM_CODE_BASE;
     change_cell(cell, CODE_EMPTY, false);
-    play_centred(pickup_sound);
+    play_centred(RULE_SOUND_PICKUP);
 }
 
 void try_open_inventory()
@@ -139,7 +137,7 @@ void try_open_inventory()
     if (!key_fires(INPUT_SPACE, game.inventory_open_repeat))
         return;
     game.inventory_open = FLAG_SET;
-    forget_key_presses();
+    note_presses_taken();
 }
 
 void handle_inventory_menu_input()

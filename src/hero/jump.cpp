@@ -6,7 +6,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "hero/hero_position.h"
-#include "media/sounds.h"
+#include "core/pass_events.h"
 #include "world/tile_map.h"
 
 namespace {
@@ -62,9 +62,8 @@ bool try_jump()
     game.jump_energy -= JUMP_COST;
     if (game.jump_energy <= 0)
         game.jump_energy = 0;
-    // Not restarted while it still plays.
-    if (voice_free(game.jump_voice))
-        game.jump_voice = play_sound(jump_sound, PAN_CENTRE);
+    // Not restarted while it still plays: the player of the events asks its voice.
+    note_jump_sound();
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+#include "core/pass_events.h"  // the pans
+
 struct SAMPLE;
 
 // What a sound is to the mixer: where it may be heard and whether another
@@ -26,9 +28,6 @@ struct Sound {
     SoundKind kind;    // where it is heard and how it holds its voice
 };
 
-constexpr int PAN_LEFT = 64;
-constexpr int PAN_CENTRE = 128;
-constexpr int PAN_RIGHT = 192;
 constexpr int GROWL_COUNT = 12;
 constexpr int SOUND_COUNT = 29;
 

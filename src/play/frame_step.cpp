@@ -5,10 +5,11 @@
 #include "hero/camera.h"
 #include "hero/hero_animation.h"
 #include "hero/inventory.h"
+#include "play/pass_events_player.h"
 #include "render/frame.h"
+#include "render/world_layers.h"
 #include "sky/day_clock.h"
 #include "world/blasts.h"
-#include "world/world_layers.h"
 
 namespace {
 
@@ -32,7 +33,10 @@ bool pictures_composed()
 }
 
 // The order is the game's: the random numbers that nightfall, the dead
-// hero's flicker and the blasts draw come in this order.
+// hero's flicker and the blasts draw come in this order. What the rules
+// decided is carried out before the picture, composed or not (the world
+// layers' log sees every change), and again after the blasts, whose end
+// shows from the next picture.
 void step_frame()
 {
     update_camera();
@@ -41,11 +45,13 @@ void step_frame()
     blink_inventory_cursor();
     if (game.show_framerate != 0)
         game.frame_count += 1;  // the framerate counts the frames that show it
+    play_pass_events();
     if (composing) {
         draw_world_layers();
         draw_frame();
     }
     advance_blasts();
+    play_pass_events();
 }
 
 void reset_frame_step()

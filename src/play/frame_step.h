@@ -21,10 +21,11 @@ bool pictures_composed();
 // The end of every pass and a game's first picture. Before the picture: the
 // camera follows the hero, the day clock moves (dusk and dawn), his sleep or
 // flicker and the open menu's cursor step on, the framerate counts the
-// frame. Then the picture is composed from that (the world layers drawn
-// first, when a game started unseen left them waiting). After it the blasts
-// advance: a blast is seen before it moves on, and its crater from the next
-// picture.
+// frame, and the pass's events so far are played (play/pass_events_player.h).
+// Then the picture is composed from that (the world layers drawn first, when
+// a game started unseen left them waiting). After it the blasts advance and
+// their events are played: a blast is seen before it moves on, and its
+// crater from the next picture.
 void step_frame();
 
 // Pictures composed, as at program start.

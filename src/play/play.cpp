@@ -22,8 +22,9 @@
 #include "render/damage.h"
 #include "render/drawing.h"
 #include "render/frame_present.h"
+#include "render/world_layers.h"
 #include "world/blasts.h"
-#include "world/world_layers.h"
+#include "world/world_build.h"
 #include "zombies/zombie_move.h"
 
 int32_t frame_start_tick = 0;
@@ -113,7 +114,8 @@ void update_music()
 void start_game()
 {
     // A game run unseen waits neither for its world's pictures nor for the screen.
-    restore_world(pictures_composed());
+    restore_world();
+    start_world_layers(pictures_composed());
     game.inventory_open = FLAG_CLEAR;
     step_frame();
     clear_back_buffer();

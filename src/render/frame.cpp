@@ -16,8 +16,8 @@
 #include "render/inventory_panel.h"
 #include "render/scenery.h"
 #include "render/score_bar.h"
+#include "render/world_layers.h"
 #include "render/zombie_draw.h"
-#include "world/world_layers.h"
 
 namespace {
 

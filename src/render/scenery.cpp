@@ -10,8 +10,8 @@
 #include "media/row_copy.h"
 #include "render/damage.h"
 #include "render/kept_scenery.h"
+#include "render/world_layers.h"
 #include "sky/day_clock.h"
-#include "world/world_layers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "media/images.h"
 #include "media/sounds.h"
-#include "world/world_layers.h"
+#include "render/world_layers.h"
 
 namespace {
 

@@ -14,10 +14,11 @@
 #include "media/images.h"
 #include "platform/input_devices.h"
 #include "play/frame_step.h"
+#include "play/pass_events_player.h"
 #include "scripts/recording.h"
 #include "scripts/recording_version.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
+#include "world/world_build.h"
 
 namespace {
 
@@ -74,12 +75,13 @@ bool developer_command(const std::string& verb)
 }
 
 // A cell set by the script is redrawn as a fresh build would show it on the
-// level layer: cleared, then its picture laid over.
+// level layer: cleared, then its picture laid over, at once, as the rules' changes are.
 void set_tile(int column, int row, int code)
 {
     const int cell = row * MAP_COLUMNS + column;
     change_cell(cell, CODE_EMPTY, false);
     change_cell(cell, code, true);
+    play_pass_events();
 }
 
 // The index of the next `game` command from `from` on, or the end.

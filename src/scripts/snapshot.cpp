@@ -17,13 +17,13 @@ bool snapshot_restorable(const Snapshot& snapshot)
     return world_layers_restorable(snapshot.layers);
 }
 
-// The layers first: drawing them again moves the map and the random numbers,
-// which come back after; a paused game shows its paused picture again.
+// The rules' record, then the layers drawn again from the build's map and
+// their log; a paused game shows its paused picture again.
 void restore_snapshot(const Snapshot& snapshot, ScriptPlace& place)
 {
-    restore_world_layers(snapshot.layers);
     place = snapshot.place;
     static_cast<Rules&>(game) = snapshot.rules;
+    restore_world_layers(snapshot.layers);
     redraw_paused_frame();
     headless_voices.simulated = snapshot.voices;
 }

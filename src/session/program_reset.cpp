@@ -2,6 +2,7 @@
 #include "session/program_reset.h"
 
 #include "core/game_state.h"
+#include "core/pass_events.h"
 #include "core/random.h"
 #include "hero/hero_animation.h"
 #include "hero/inventory.h"
@@ -34,6 +35,7 @@ void reset_program()
     finish_loading();
     reset_game_state();
     reset_random();
+    clear_pass_events();
     reset_tile_map();
     reset_blasts();
     reset_dig();

@@ -2,7 +2,7 @@
 #include "sky/day_clock.h"
 
 #include "core/game_state.h"
-#include "media/sounds.h"
+#include "core/pass_events.h"
 #include "zombies/zombie.h"
 
 namespace {
@@ -11,7 +11,7 @@ void dawn()
 {
     game.day_clock = 0;
     game.day_number += 1;
-    stop_all_music();
+    note_music_stopped();
     game.is_night = FLAG_CLEAR;
     game.hero_pose = game.saved_pose;
 }
@@ -20,8 +20,8 @@ void dawn()
 void nightfall()
 {
     game.day_clock = NIGHTFALL_CLOCK;
-    play_sound(yawn_sound, PAN_CENTRE);
-    stop_all_music();
+    note_sound(RULE_SOUND_YAWN, PAN_CENTRE);
+    note_music_stopped();
     game.is_night = FLAG_SET;
     spawn_zombies();
     game.saved_pose = game.hero_pose;

@@ -2,11 +2,10 @@
 #include "world/blasts.h"
 
 #include "core/game_state.h"
+#include "core/pass_events.h"
 #include "core/random.h"
-#include "media/images.h"
-#include "media/sounds.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
+#include "world/world_build.h"
 
 Blast (&blasts)[MAX_BLASTS] = game.blasts;
 int32_t& blast_pacing_counter = game.blast_pacing_counter;
@@ -23,8 +22,7 @@ void end_blast(Blast& blast)
 {
     change_cell(blast.cell, CODE_EMPTY, false);
     if ((game_rand() & CRATER_CHANCE_MASK) == 0)
-        paint_on_level_layer(crater_images[game_rand() % CRATER_IMAGE_COUNT], cell_left(blast.cell),
-                             cell_top(blast.cell) + CRATER_DROP);
+        note_crater(game_rand() % CRATER_KINDS, cell_left(blast.cell), cell_top(blast.cell) + CRATER_DROP);
     blast.active = FLAG_CLEAR;
     blast.cell = 0;
 }
@@ -41,7 +39,7 @@ void advance_blasts()
         blast_pacing_counter = 0;
         ++blast.frame;
         if (blast.frame == SCREAM_FRAME)
-            play_sound(zombie_scream_sound, PAN_CENTRE);
+            note_sound(RULE_SOUND_SCREAM, PAN_CENTRE);
         if (blast.frame > SCREAM_FRAME)
             end_blast(blast);
     }

@@ -2,10 +2,9 @@
 #include "world/dig.h"
 
 #include "core/game_state.h"
-#include "media/images.h"
-#include "media/sounds.h"
+#include "core/pass_events.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
+#include "world/world_build.h"
 
 int32_t& dig_left_counter = game.dig_left_counter;
 int32_t& dig_right_counter = game.dig_right_counter;
@@ -63,7 +62,7 @@ bool dig(const DigDirection& direction, int32_t x, int32_t y)
     // By night the caller is a zombie; by day the hero shows the stroke whoever made it.
     if (game.is_night == FLAG_CLEAR)
         game.hero_pose = direction.pose;
-    play_sound(dig_sound, direction.pan);
+    note_sound(RULE_SOUND_DIG, direction.pan);
     const int32_t stage = next_stage(tile_map[cell]);
     if (stage == NO_STAGE)
         return true;

@@ -2,14 +2,12 @@
 #include "zombies/encounters.h"
 
 #include "core/game_state.h"
+#include "core/pass_events.h"
 #include "core/random.h"
 #include "hero/hero_position.h"
-#include "media/images.h"
-#include "media/sounds.h"
-#include "platform/keyboard.h"
 #include "world/blasts.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
+#include "world/world_build.h"
 #include "zombies/zombie.h"
 
 namespace {
@@ -48,10 +46,10 @@ void meet_chilli(Zombie& zombie, int32_t cell)
 {
     if ((game_rand() & CHILLI_EATEN_MASK) == 0) {
         change_cell(cell, CODE_EMPTY, false);
-        play_sound(zombie_chilli_yum_sound, PAN_CENTRE);
+        note_sound(RULE_SOUND_CHILLI_YUM, PAN_CENTRE);
         return;
     }
-    play_sound(zombie_chilli_sound, PAN_CENTRE);
+    note_sound(RULE_SOUND_CHILLI, PAN_CENTRE);
     if (zombie.facing == FACING_RIGHT) {
         zombie.facing = FACING_LEFT;
         zombie.action = ACT_LEFT;
@@ -78,7 +76,7 @@ void meet_bomb(Zombie& zombie, int32_t cell)
         blast.y = ((zombie.y - TILE_SIZE) / TILE_SIZE) * TILE_SIZE;
         blast.cell = cell;
         blast.frame = 0;
-        play_sound(explosion_sound, PAN_CENTRE);
+        note_sound(RULE_SOUND_EXPLOSION, PAN_CENTRE);
         zombie.alive = FLAG_CLEAR;
         game.kills += 1;
         return;
@@ -111,7 +109,7 @@ void zombie_growl()
     const int32_t type = zombies[game_rand() % wave].type;
     if (type < 0 || type >= ZOMBIE_TYPES || first_growl_of_type[type] == SILENT)
         return;
-    play_sound(zombie_growls[first_growl_of_type[type] + (game_rand() & 1)], PAN_CENTRE);
+    note_sound(static_cast<RuleSound>(RULE_SOUND_FIRST_GROWL + first_growl_of_type[type] + (game_rand() & 1)), PAN_CENTRE);
 }
 
 void check_hero_caught()
@@ -129,9 +127,9 @@ void check_hero_caught()
         const int32_t down = hero_y - zombie.y;
         if (across >= -reach && across < reach && down >= -reach && down < reach) {
             game.hero_pose = POSE_DEAD;
-            stop_all_music();
-            play_sound(hero_dead_sound, PAN_CENTRE);
-            forget_key_presses();
+            note_music_stopped();
+            note_sound(RULE_SOUND_HERO_DEAD, PAN_CENTRE);
+            note_presses_taken();
             return;
         }
     }

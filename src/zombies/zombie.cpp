@@ -4,7 +4,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "hero/hero_position.h"
-#include "media/sounds.h"
+#include "core/pass_events.h"
 #include "world/tile_map.h"
 
 Zombie (&zombies)[MAX_ZOMBIES] = game.zombies;
@@ -76,7 +76,7 @@ int32_t make_rarer(int32_t type)
         type = TYPE_RAREST;
         if (game_rand() % 2 == 0) {
             type = TYPE_RARE;
-            play_sound(rare_spawn_sound, PAN_CENTRE);
+            note_sound(RULE_SOUND_RARE_SPAWN, PAN_CENTRE);
         }
     }
     return type;

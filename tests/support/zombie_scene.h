@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "play/pass_events_player.h"
 #include "world/tile_map.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_move.h"
@@ -77,6 +78,7 @@ inline void run_night_frames(int frames, int value)
     for (int n = 0; n < frames; ++n) {
         script_every_draw(value);
         update_zombies();
+        play_pass_events();
     }
     script_rand(nullptr, 0);
 }

@@ -4,8 +4,8 @@
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/headless.h"
+#include "render/world_layers.h"
 #include "world/tile_map.h"
-#include "world/world_layers.h"
 
 void start_headless_game_once(HeadlessSounds sounds)
 {

@@ -15,8 +15,8 @@
 
 #include "core/game_state.h"
 #include "hero/inventory.h"
+#include "render/world_layers.h"
 #include "replay/replay.h"
-#include "world/world_layers.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // World layers: the terrain (level_layer) and what shows behind it (backdrop_layer),
-// drawn once from the tile map at every game start and patched cell by cell during play.
-#include "world/world_layers.h"
+// drawn once from the built map at every game start and patched cell by cell during play.
+#include "render/world_layers.h"
 
 #include <allegro.h>
-#include <cstring>
 
 #include "core/game_state.h"
-#include "core/random.h"
+#include "core/pass_events.h"
 #include "media/blank_rows.h"
 #include "media/images.h"
 #include "world/tile_map.h"
+#include "world/world_build.h"
 
 BlockMask level_blocks;
 BlockMask backdrop_blocks;
@@ -25,24 +25,15 @@ struct LayerDrawing {
     bool masked;      // laid over what was there, rather than copied plainly
 };
 LayerDrawing drawings[LAYER_LOG_SIZE];
-int drawing_count = 0;      // drawings since the last build; may pass the log's size
-SavedRandom build_random;   // the random numbers as the last build began
-int32_t built_map[MAP_CELLS];  // each cell's picture as the last build settled it, backdrop codes kept
-bool layers_drawn = true;      // false: the pictures wait for the next composed picture to be drawn
+int drawing_count = 0;     // drawings since the last build; may pass the log's size
+bool layers_drawn = true;  // false: the pictures wait for the next composed picture to be drawn
 
-constexpr int32_t CODE_GRASS_MIDDLE = 2;
-constexpr int32_t CODE_EARTH_INTERIOR = 5;
-constexpr int32_t FIRST_EARTH_VARIANT = 10;      // 10..13 replace some interior earth
-constexpr int32_t EARTH_VARIANT_CHOICES = 5;     // 0 keeps the plain interior
-constexpr int32_t FIRST_DECORATION = 48;         // 48..51 grow on middle grass
-constexpr int32_t DECORATION_CHOICES = 5;        // 4 leaves the cell bare
-constexpr int32_t DECORATION_CHANCE_MASK = 3;    // one cell in four is considered
-constexpr int32_t FIRST_BACKDROP_CODE = 48;      // 48..95: decorations, scenery, the end picture
-constexpr int32_t LAST_BACKDROP_CODE = 95;
-constexpr int32_t BACKDROP_DROP = 4;             // they stand this much lower, into the grass
+constexpr int32_t BACKDROP_DROP = 4;             // backdrop pictures stand this much lower, into the grass
 constexpr int32_t EARTH_BACKDROP = 25;           // seen where earth is dug open, behind buried items
 constexpr int32_t GRASS_BACKDROP = 26;           // seen where a grass top is dug open
 constexpr int32_t LAST_ROW_FIRST_CELL = MAP_CELLS - MAP_COLUMNS;
+
+static_assert(CRATER_IMAGE_COUNT == CRATER_KINDS, "a picture for every crater the rules leave");
 
 bool in_range(int32_t code, int32_t low, int32_t high)
 {
@@ -54,50 +45,12 @@ void draw_picture(BITMAP* layer, int32_t picture, int32_t x, int32_t y)
     masked_blit(tile_images[picture], layer, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
 }
 
-// Plain interior earth becomes one of its variants four times in five.
-void choose_earth_variant(int32_t cell)
-{
-    if (tile_map[cell] != CODE_EARTH_INTERIOR)
-        return;
-    const int32_t choice = game_rand() % EARTH_VARIANT_CHOICES;
-    if (choice != 0)
-        tile_map[cell] = FIRST_EARTH_VARIANT + choice - 1;
-}
-
-// A decoration may grow in an empty cell above middle grass with nothing to its
-// right. The tests stop at the first that fails, so the cells below and to the
-// right are read only when they exist.
-void choose_decoration(int32_t cell)
-{
-    const int32_t chance = game_rand();
-    if ((chance & DECORATION_CHANCE_MASK) != 0 || tile_map[cell] != CODE_EMPTY || cell >= LAST_ROW_FIRST_CELL
-        || tile_map[cell + 1] != CODE_EMPTY || tile_map[cell + MAP_COLUMNS] != CODE_GRASS_MIDDLE)
-        return;
-    const int32_t kind = game_rand() % DECORATION_CHOICES;
-    if (kind < DECORATION_CHOICES - 1)
-        tile_map[cell] = FIRST_DECORATION + kind;
-}
-
-bool backdrop_code(int32_t code)
-{
-    return in_range(code, FIRST_BACKDROP_CODE, LAST_BACKDROP_CODE);
-}
-
-// Decorations, scenery and the end picture belong to the backdrop, and leave
-// the map: walkers pass through them.
-void settle_cell(int32_t cell)
-{
-    built_map[cell] = tile_map[cell];
-    if (backdrop_code(tile_map[cell]))
-        tile_map[cell] = CODE_EMPTY;
-}
-
 void draw_cell(int32_t cell)
 {
     const int32_t x = cell_left(cell);
     const int32_t y = cell_top(cell);
     const int32_t code = built_map[cell];
-    if (backdrop_code(code)) {
+    if (is_backdrop_code(code)) {
         draw_picture(backdrop_layer, code, x, y + BACKDROP_DROP);
         return;
     }
@@ -159,9 +112,9 @@ void draw_layers_now()
     layers_drawn = true;
 }
 
-// Every change to the terrain during play, always between two frames: logged,
-// painted unless the layers wait, and counted, so that the next frame paints
-// its scenery anew.
+// Every change to the terrain during play, always before the picture that
+// shows it: logged, painted unless the layers wait, and counted, so that the
+// next frame paints its scenery anew.
 void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
 {
     // A drawing past the log could not be made later.
@@ -176,24 +129,21 @@ void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
     changes += 1;
 }
 
-}
+}  // namespace
 
-void build_world_layers(bool draw_now)
+void start_world_layers(bool draw_now)
 {
-    save_random(build_random);
     drawing_count = 0;
-    std::memcpy(tile_map_backup, tile_map, sizeof tile_map_backup);
-    // From the bottom-right cell backwards, so the cells below and to the right
-    // are settled when a cell looks at them.
-    for (int32_t cell = MAP_CELLS - 1; cell >= 0; --cell) {
-        choose_earth_variant(cell);
-        choose_decoration(cell);
-        settle_cell(cell);
-    }
     layers_drawn = false;
     if (draw_now)
         draw_layers_now();
     changes += 1;
+}
+
+void build_world_layers(bool draw_now)
+{
+    build_world();
+    start_world_layers(draw_now);
 }
 
 void draw_world_layers()
@@ -204,21 +154,14 @@ void draw_world_layers()
     changes += 1;
 }
 
-void restore_world(bool draw_now)
+void repaint_cell(int32_t cell, int32_t code, bool masked)
 {
-    std::memcpy(tile_map, tile_map_backup, sizeof tile_map);
-    build_world_layers(draw_now);
-}
-
-void change_cell(int32_t cell, int32_t code, bool masked)
-{
-    tile_map[cell] = code;
     draw_on_level_layer(tile_images[code], cell_left(cell), cell_top(cell), masked);
 }
 
-void paint_on_level_layer(BITMAP* picture, int32_t x, int32_t y)
+void paint_crater(int crater, int32_t x, int32_t y)
 {
-    draw_on_level_layer(picture, x, y, false);
+    draw_on_level_layer(crater_images[crater], x, y, false);
 }
 
 uint32_t world_layers_changes()
@@ -238,8 +181,7 @@ bool world_layers_restorable(const SavedWorldLayers& saved)
 
 void restore_world_layers(const SavedWorldLayers& saved)
 {
-    restore_random(build_random);
-    restore_world();
-    for (int d = 0; d < saved.drawings; ++d)
-        draw_on_level_layer(drawings[d].picture, drawings[d].x, drawings[d].y, drawings[d].masked);
+    drawing_count = saved.drawings;
+    draw_layers_now();
+    changes += 1;
 }

@@ -16,12 +16,12 @@
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/voices.h"
+#include "render/world_layers.h"
 #include "replay/replay.h"
 #include "scripts/side_game.h"
 #include "session/program_reset.h"
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
-#include "world/world_layers.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "media/images.h"
 #include "media/sounds.h"
 #include "platform/headless.h"
-#include "play/frame_step.h"
+#include "play/pass_end.h"
 #include "play/pass_events_player.h"
 #include "play/play.h"
 #include "render/world_layers.h"
@@ -204,7 +204,7 @@ void BM_DrawFrameQuietMorning(benchmark::State& state)
     quiet_morning();
     run_against_floor(state, frame_pixels(Scene::MORNING) * 4, [] {
         game.day_clock = 100;
-        step_frame();
+        finish_pass();
     });
 }
 
@@ -213,7 +213,7 @@ void BM_DrawFrameBusyNight(benchmark::State& state)
     busy_night();
     run_against_floor(state, frame_pixels(Scene::BUSY_NIGHT) * 4, [] {
         rewind_night();
-        step_frame();
+        finish_pass();
     });
 }
 

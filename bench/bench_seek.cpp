@@ -11,7 +11,7 @@
 #include "core/random.h"
 #include "media/images.h"
 #include "platform/display.h"
-#include "play/frame_step.h"
+#include "play/pass_end.h"
 #include "play/play.h"
 #include "render/world_layers.h"
 #include "replay/program_state.h"
@@ -157,7 +157,7 @@ void BM_ShowAtSixteenTimes(benchmark::State& state)
         state.counters["shown_s"] = shown;
         state.counters["work_s"] = work;
         state.counters["slowest_tick_ms"] = slowest * 1e3;
-        state.counters["passes"] = place.frame;
+        state.counters["passes"] = place.passes_run;
     }
 }
 

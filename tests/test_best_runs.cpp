@@ -610,8 +610,8 @@ TEST_F(BestRunsTest, AClockSetBackNeverLosesTheGameBeingPlayed)
     close(other_copy);
 
     start_recorded_game();
-    play_frames(30, {KEY_RIGHT});
-    play_frames(8, {KEY_ESC});
+    play_passes(30, {KEY_RIGHT});
+    play_passes(8, {KEY_ESC});
     record_game_end();
     game_end_cause = END_ESC;
     game.day_number = 2;  // a second day reached: no empty game, a run for the table
@@ -668,13 +668,13 @@ TEST_F(BestRunsTest, AFullDiskStopsARecordingAtItsLastWholeLine)
     start_keeping_session("");
     const std::string kept = session_recording();
     start_recorded_game();
-    play_frames(60, {KEY_RIGHT});  // a second of passes: written out
+    play_passes(60, {KEY_RIGHT});  // a second of passes: written out
     const std::string written = read_file(kept);
     ASSERT_NE(written.find("hold 60 RIGHT\n"), std::string::npos) << written;
     fill_disk_after(kept, 5);
     testing::internal::CaptureStderr();
-    play_frames(60, {KEY_LEFT});
-    play_frames(60);
+    play_passes(60, {KEY_LEFT});
+    play_passes(60);
     record_game_end();
     finish_recording();
     const std::string said = testing::internal::GetCapturedStderr();
@@ -690,7 +690,7 @@ TEST_F(BestRunsTest, AFullDiskStopsARecordingAtItsLastWholeLine)
     fill_disk_after(mine, 0);
     testing::internal::CaptureStderr();
     start_recorded_game();
-    play_frames(60);
+    play_passes(60);
     const std::string said_again = testing::internal::GetCapturedStderr();
     EXPECT_NE(access(mine.c_str(), F_OK), 0) << "an empty recording is left";
     EXPECT_EQ(said_again, "duskdigger: the recording " + mine + " is not made (the disk is full)\n");

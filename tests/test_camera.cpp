@@ -90,7 +90,7 @@ TEST_F(CameraTest, AHeroWalkingAtTopSpeedOutrunsTheCameraUntilHisCentrePasses720
         const int32_t camera = game.camera_x;
         const int32_t hero = game.hero_x;
         const int32_t x = world_x();
-        play_frames(1, {KEY_RIGHT});
+        play_passes(1, {KEY_RIGHT});
         ASSERT_EQ(world_x() - x, 3);
         const int32_t centre = hero + 3 + 16;  // after his step, before the camera moved
         const int32_t expected_scroll = centre < 464 ? 0 : centre <= 721 ? 1 : centre == 722 ? 2 : 3;

@@ -7,7 +7,7 @@
 #include "media/images.h"
 #include "media/sounds.h"
 #include "media/sprite_runs.h"
-#include "play/frame_step.h"
+#include "play/pass_end.h"
 #include "play/pass_events_player.h"
 #include "render/scenery.h"
 #include "render/world_layers.h"
@@ -26,12 +26,12 @@ TEST_F(GameTest, ADayAndANightLast2032FramesEachWithOneYawnAndThePoseKeptAcrossT
     game.hero_pose = POSE_DIG_LEFT;
 
     for (int frame = 1; frame < FRAMES_PER_HALF_DAY; ++frame)
-        step_frame();
+        finish_pass();
     EXPECT_EQ(game.day_clock, 8124);
     EXPECT_EQ(game.is_night, FLAG_CLEAR);
     EXPECT_EQ(plays_of("yawn.ogg"), 0);
 
-    step_frame();
+    finish_pass();
     EXPECT_EQ(game.day_clock, 8128);
     EXPECT_EQ(game.is_night, FLAG_SET);
     EXPECT_EQ(plays_of("yawn.ogg", PAN_CENTRE), 1);
@@ -50,13 +50,13 @@ TEST_F(GameTest, ADayAndANightLast2032FramesEachWithOneYawnAndThePoseKeptAcrossT
     game.hero_pose = POSE_DEAD;
     clear_sound_log();
     for (int frame = 1; frame < FRAMES_PER_HALF_DAY; ++frame)
-        step_frame();
+        finish_pass();
     EXPECT_EQ(game.day_clock, 4);
     EXPECT_EQ(game.is_night, FLAG_SET);
     EXPECT_EQ(game.day_number, 1);
     EXPECT_EQ(sound_log_count, 0);
 
-    step_frame();
+    finish_pass();
     EXPECT_EQ(game.day_clock, 0);
     EXPECT_EQ(game.is_night, FLAG_CLEAR);
     EXPECT_EQ(game.day_number, 2);
@@ -67,7 +67,7 @@ TEST_F(GameTest, ADayAndANightLast2032FramesEachWithOneYawnAndThePoseKeptAcrossT
         EXPECT_TRUE(sound_log[e].stop);
 
     // And the next day starts counting up again.
-    step_frame();
+    finish_pass();
     EXPECT_EQ(game.day_clock, 4);
 }
 

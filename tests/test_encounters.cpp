@@ -116,7 +116,7 @@ TEST_F(EncounterTest, ADestroyedZombieNeverCatchesTheHeroNorMeetsAnItem)
     Zombie& on_chilli = place_zombie(1, 0, 394, ON_GROUND_Y, FACING_RIGHT);
     on_chilli.alive = FLAG_CLEAR;
     const long long before = rand_draws();
-    run_night_frames(20, 0);  // every chance taken, had they been in play
+    run_night_passes(20, 0);  // every chance taken, had they been in play
     EXPECT_EQ(game.hero_pose, POSE_ASLEEP);
     EXPECT_EQ(blasts[0].active, FLAG_CLEAR);
     EXPECT_EQ(tile_map[ITEM_CELL + 2], CODE_CHILLI);
@@ -290,16 +290,16 @@ TEST_F(EncounterTest, AFallingZombieMeetsABombAsSoonAsItsBottomCentreEntersTheCe
     Zombie& zombie = place_zombie(0, 0, 320, 570, FACING_RIGHT);
     zombie.action = ACT_FALL;
     zombie.fall_count = 39;
-    run_night_frames(1, NOTHING_HAPPENS);
+    run_night_passes(1, NOTHING_HAPPENS);
     EXPECT_EQ(zombie.y, 574);
     EXPECT_EQ(zombie.alive, FLAG_SET);
-    run_night_frames(1, NOTHING_HAPPENS);
+    run_night_passes(1, NOTHING_HAPPENS);
     EXPECT_EQ(zombie.y, 578);  // in mid-fall
     EXPECT_EQ(zombie.alive, FLAG_CLEAR);
     EXPECT_EQ(blasts[0].y, 544);
     EXPECT_EQ(game.kills, 1);
     // Destroyed, it moves no more.
-    run_night_frames(10, NOTHING_HAPPENS);
+    run_night_passes(10, NOTHING_HAPPENS);
     EXPECT_EQ(zombie.y, 578);
 }
 

@@ -78,7 +78,7 @@ TEST_F(InventoryTest, AFullInventoryLeavesTheItemLyingAndTheHeroWalksOverIt)
     for (int32_t& slot : inventory)
         slot = ITEM_CHILLI;
     cell_at(START_COLUMN + 2, GROUND_ROW - 1) = CODE_BOMB;
-    play_frames(100, {KEY_RIGHT});
+    play_passes(100, {KEY_RIGHT});
     EXPECT_EQ(world_x(), START_X + 150);  // past the bomb, never slowed
     EXPECT_EQ(cell_at(START_COLUMN + 2, GROUND_ROW - 1), CODE_BOMB);
     EXPECT_EQ(plays_of("pickup.ogg"), 0);
@@ -94,14 +94,14 @@ TEST_F(InventoryTest, ADroppedItemStaysWhileTheHeroStaysInItsCellAndIsTakenBackL
     drop_now();
     EXPECT_EQ(tile_map[HERO_CELL], CODE_BOMB);
     EXPECT_EQ(game.last_drop_cell, HERO_CELL);
-    play_frames(20);
+    play_passes(20);
     EXPECT_EQ(tile_map[HERO_CELL], CODE_BOMB);
     EXPECT_EQ(inventory[0], 0);
     // Into the next cell and back.
-    play_frames(40, {KEY_RIGHT});
+    play_passes(40, {KEY_RIGHT});
     EXPECT_EQ(game.last_pickup_cell, HERO_CELL + 1);
     EXPECT_EQ(tile_map[HERO_CELL], CODE_BOMB);
-    play_frames(40, {KEY_LEFT});
+    play_passes(40, {KEY_LEFT});
     EXPECT_EQ(tile_map[HERO_CELL], CODE_EMPTY);
     EXPECT_EQ(inventory[0], ITEM_BOMB);
     EXPECT_EQ(plays_of("pickup.ogg"), 1);
@@ -170,7 +170,7 @@ TEST_F(InventoryTest, SpaceHeldOpensTheMenuOnTheEighthFrameAndDropsOnTheSixteent
 {
     fill_inventory({ITEM_BOMB, ITEM_CHILLI});
     for (int frame = 1; frame <= 16; ++frame) {
-        play_frames(1, {KEY_SPACE});
+        play_passes(1, {KEY_SPACE});
         const bool open = frame >= 8 && frame < 16;
         ASSERT_EQ(game.inventory_open, open ? FLAG_SET : FLAG_CLEAR) << "frame " << frame;
         ASSERT_EQ(tile_map[HERO_CELL], frame < 16 ? CODE_EMPTY : CODE_BOMB) << "frame " << frame;
@@ -179,17 +179,17 @@ TEST_F(InventoryTest, SpaceHeldOpensTheMenuOnTheEighthFrameAndDropsOnTheSixteent
     EXPECT_EQ(game.inventory_open_repeat, 0);
     EXPECT_EQ(game.menu_key_counters[MENU_KEY_SPACE], 0);
     // The next frames leave it lying: he has not moved out of its cell.
-    play_frames(3);
+    play_passes(3);
     EXPECT_EQ(tile_map[HERO_CELL], CODE_BOMB);
 }
 
 TEST_F(InventoryTest, HeldSpaceCountsAcrossPressesAndTheWalkingKeysStillActThatFrame)
 {
     game.inventory_open_repeat = 5;
-    play_frames(2, {KEY_SPACE});
+    play_passes(2, {KEY_SPACE});
     EXPECT_EQ(game.inventory_open, FLAG_CLEAR);
-    play_frames(5);
-    play_frames(1, {KEY_SPACE, KEY_RIGHT});
+    play_passes(5);
+    play_passes(1, {KEY_SPACE, KEY_RIGHT});
     EXPECT_EQ(game.inventory_open, FLAG_SET);
     EXPECT_EQ(world_x(), START_X + 1);
 }
@@ -225,9 +225,9 @@ TEST_F(InventoryTest, ArrowsMoveTheCursorInsideTheGridAndClickOnEveryFiring)
         for (int32_t& counter : game.menu_key_counters)
             counter = HOLD_FRAMES_LIMIT - 1;
         // The first frame only counts; the second fires.
-        play_frames(1, c.keys);
+        play_passes(1, c.keys);
         EXPECT_EQ(plays_of("click.ogg"), 0);
-        play_frames(1, c.keys);
+        play_passes(1, c.keys);
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_EQ(game.inventory_cursor_x, c.new_x);
         EXPECT_EQ(game.inventory_cursor_y, c.new_y);

@@ -21,7 +21,7 @@ int32_t play_until_landed(int limit, std::initializer_list<int> keys = {})
 {
     int32_t highest = world_y();
     for (int n = 0; n < limit; ++n) {
-        play_frames(1, keys);
+        play_passes(1, keys);
         highest = std::min(highest, world_y());
         if (game.jump_frames == 0 && game.fall_counter == 0 && hero_supported())
             break;
@@ -31,16 +31,16 @@ int32_t play_until_landed(int limit, std::initializer_list<int> keys = {})
 
 TEST_F(JumpTest, OneFrameOfUpLiftsTheHeroFifteenPixelsAndHeLandsWhereHeStarted)
 {
-    play_frames(1, {KEY_UP});
+    play_passes(1, {KEY_UP});
     EXPECT_EQ(world_y(), STANDING_Y - 1);
     EXPECT_EQ(game.fall_counter, -10);
     EXPECT_EQ(game.jump_frames, 15);
     EXPECT_EQ(game.hero_jumping, FLAG_SET);
     EXPECT_EQ(game.jump_energy, 2048 - 16);  // a rising frame refills nothing
-    play_frames(14);
+    play_passes(14);
     EXPECT_EQ(world_y(), STANDING_Y - 15);
     EXPECT_EQ(game.hero_jumping, FLAG_SET);
-    play_frames(1);  // the jump ends: no motion, the counter cleared
+    play_passes(1);  // the jump ends: no motion, the counter cleared
     EXPECT_EQ(world_y(), STANDING_Y - 15);
     EXPECT_EQ(game.jump_frames, 0);
     EXPECT_EQ(game.fall_counter, 0);
@@ -54,7 +54,7 @@ TEST_F(JumpTest, UpHeldFromFullEnergyRises274PixelsOver142Frames)
     int rising_frames = 0;
     int32_t before = world_y();
     for (int n = 0; n < 150; ++n) {
-        play_frames(1, {KEY_UP});
+        play_passes(1, {KEY_UP});
         if (world_y() < before)
             ++rising_frames;
         ASSERT_LE(world_y(), before) << "frame " << n + 1;
@@ -77,7 +77,7 @@ TEST_F(JumpTest, UpHeldFromFullEnergyRises274PixelsOver142Frames)
 TEST_F(JumpTest, AJumpFromTheGroundNeedsNoEnergyButKeepingItGoingDoes)
 {
     game.jump_energy = 0;
-    play_frames(15, {KEY_UP});
+    play_passes(15, {KEY_UP});
     EXPECT_EQ(world_y(), STANDING_Y - 15);
     EXPECT_EQ(game.fall_counter, FIRST_IMPULSE);  // never re-armed
     EXPECT_EQ(play_until_landed(100), STANDING_Y - 15);
@@ -85,7 +85,7 @@ TEST_F(JumpTest, AJumpFromTheGroundNeedsNoEnergyButKeepingItGoingDoes)
     cell_at(START_COLUMN, GROUND_ROW - 1) = CODE_CHILLI;
     place_hero(START_X, STANDING_Y - TILE_SIZE);
     game.jump_energy = 2048;
-    play_frames(1, {KEY_UP});
+    play_passes(1, {KEY_UP});
     EXPECT_EQ(game.jump_frames, 15);
 }
 
@@ -129,10 +129,10 @@ TEST_F(JumpTest, AJumpOnTheFrameAfterALandingKeepsTheFallsCounter)
 {
     place_hero(START_X, STANDING_Y - 100);
     while (world_y() != STANDING_Y)
-        play_frames(1);
+        play_passes(1);
     const int32_t landing_counter = game.fall_counter;
     ASSERT_GE(landing_counter, 10);  // still the fall's value on the landing frame
-    play_frames(1, {KEY_UP});
+    play_passes(1, {KEY_UP});
     EXPECT_EQ(game.fall_counter, landing_counter - 1);
     EXPECT_EQ(world_y(), STANDING_Y - (landing_counter - 1) / 10);
     // Held on, the counter falls by one a frame down to 0, where a new jump
@@ -141,7 +141,7 @@ TEST_F(JumpTest, AJumpOnTheFrameAfterALandingKeepsTheFallsCounter)
     for (int n = 0; n < landing_counter + 15; ++n) {
         expected = expected == 0 ? FIRST_IMPULSE : std::max(expected - 1, STRONGEST_IMPULSE);
         const int32_t before = world_y();
-        play_frames(1, {KEY_UP});
+        play_passes(1, {KEY_UP});
         ASSERT_EQ(game.fall_counter, expected) << "frame " << n + 2;
         ASSERT_EQ(before - world_y(), std::abs(expected / 10));
     }
@@ -153,7 +153,7 @@ TEST_F(JumpTest, HeldUnderACeilingTheHeroEndsUpTo22PixelsInsideItAndFallsBack)
     fill_row(17, 0, MAP_COLUMNS - 1, EARTH);  // world y 544..575
     int32_t highest = world_y();
     for (int n = 0; n < 150; ++n) {
-        play_frames(1, {KEY_UP});
+        play_passes(1, {KEY_UP});
         highest = std::min(highest, world_y());
     }
     EXPECT_EQ(18 * TILE_SIZE - highest, 22);
@@ -165,7 +165,7 @@ TEST_F(JumpTest, HeldUnderACeilingTheHeroEndsUpTo22PixelsInsideItAndFallsBack)
 TEST_F(JumpTest, AnythingOverheadRefusesTheJumpAndAboveTheMapIsOpenAir)
 {
     cell_at(START_COLUMN, GROUND_ROW - 2) = CODE_BOMB;  // the cell 8 pixels above his head
-    play_frames(1, {KEY_UP});
+    play_passes(1, {KEY_UP});
     EXPECT_EQ(game.jump_frames, 0);
     EXPECT_EQ(game.jump_energy, 2048);
     EXPECT_EQ(plays_of("jumpbig.ogg"), 0);
@@ -188,7 +188,7 @@ TEST_F(JumpTest, UpInTheAirIsRefusedOnceTheJumpHasEnded)
         game.jump_frames = 0;
         game.jump_energy = 2048;
         EXPECT_FALSE(try_jump());
-        play_frames(1, {KEY_UP});
+        play_passes(1, {KEY_UP});
         EXPECT_EQ(game.jump_frames, 0);
         EXPECT_EQ(game.fall_counter, counter + 1);
         EXPECT_EQ(game.jump_energy, 2048);
@@ -203,9 +203,9 @@ TEST_F(JumpTest, ASleepingHeroStillFallsIntoAHoleAndCannotJump)
     game.hero_pose = POSE_ASLEEP;
     cell_at(START_COLUMN, GROUND_ROW) = CODE_EMPTY;
     cell_at(START_COLUMN, GROUND_ROW + 1) = CODE_EMPTY;  // a hole two cells deep
-    play_frames(1, {KEY_UP});
+    play_passes(1, {KEY_UP});
     EXPECT_EQ(game.jump_frames, 0);
-    play_frames(200);
+    play_passes(200);
     EXPECT_EQ(world_y(), STANDING_Y + 2 * TILE_SIZE);
     EXPECT_EQ(game.hero_pose, POSE_ASLEEP);
 }
@@ -216,7 +216,7 @@ TEST_F(JumpTest, TheJumpSoundIsNotRestartedWhileItStillPlays)
     SAMPLE* sample = create_sample(8, 0, 600, 200);
     SAMPLE* const kept = jump_sound.sample;
     jump_sound.sample = sample;
-    play_frames(30, {KEY_UP});
+    play_passes(30, {KEY_UP});
     jump_sound.sample = kept;
     destroy_sample(sample);
     // Granted on frames 1 to 30: played on frames 1 and 21 only.
@@ -246,7 +246,7 @@ TEST_F(JumpTest, ADigEarlierInThePassTakesTheFinishedJumpsVoiceAndTheJumpIsNotSt
         dig_right_counter = 7;  // the next call that finds the wall strikes
         game.jump_voice = 0;
         ASSERT_TRUE(voice_free(0));
-        play_frames(1, {KEY_RIGHT, KEY_UP});
+        play_passes(1, {KEY_RIGHT, KEY_UP});
         EXPECT_EQ(game.jump_frames, JUMP_LENGTH - 1);  // granted either way, and risen once
         EXPECT_EQ(plays_of("dig.ogg", PAN_RIGHT), wall ? 1 : 0);
         EXPECT_EQ(plays_of("jumpbig.ogg"), wall ? 0 : 1);
@@ -262,13 +262,13 @@ TEST_F(JumpTest, ADigEarlierInThePassTakesTheFinishedJumpsVoiceAndTheJumpIsNotSt
 TEST_F(JumpTest, EnergyRefillsTwoAFrameExceptWhileRising)
 {
     game.jump_energy = 100;
-    play_frames(10);
+    play_passes(10);
     EXPECT_EQ(game.jump_energy, 120);
     game.jump_energy = 2047;
-    play_frames(1);
+    play_passes(1);
     EXPECT_EQ(game.jump_energy, 2048);
     game.jump_energy = 10;
-    play_frames(1, {KEY_UP});
+    play_passes(1, {KEY_UP});
     EXPECT_EQ(game.jump_energy, 0);
 }
 

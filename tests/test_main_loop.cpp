@@ -101,7 +101,7 @@ TEST_F(MainLoopTest, DeathDelayEndsTheGameOnThe181stFrameAfterTheCatch)
 {
     game.hero_pose = POSE_DEAD;
     EXPECT_EQ(run(180), 0);
-    EXPECT_EQ(death_frames, 180);
+    EXPECT_EQ(death_passes, 180);
     EXPECT_EQ(run(1), 1);
     EXPECT_EQ(game_end_cause, END_DEATH);
 }
@@ -146,7 +146,7 @@ TEST_F(GameTest, StartGameWritesEveryGameStartValueAndKeepsTheRest)
         slot = 1;
     for (Blast& blast : blasts)
         blast = {64, 96, 3, FLAG_SET, 300};
-    death_frames = 77;
+    death_passes = 77;
     // Kept fields.
     game.show_framerate = 1; game.saved_pose = POSE_DIG_LEFT; game.hero_jumping = FLAG_SET;
     game.music_voice = 5; game.jump_voice = 6; game.esc_hold_count = 5; game.inventory_open_repeat = 4;
@@ -165,7 +165,7 @@ TEST_F(GameTest, StartGameWritesEveryGameStartValueAndKeepsTheRest)
     EXPECT_EQ(game.inventory_cursor, 0); EXPECT_EQ(game.inventory_open, FLAG_CLEAR);
     EXPECT_EQ(game.walk_speed_right, 1.0f); EXPECT_EQ(game.walk_speed_left, 1.0f);
     EXPECT_EQ(game.game_running, FLAG_SET); EXPECT_EQ(game.kills, 0);
-    EXPECT_EQ(death_frames, 0);
+    EXPECT_EQ(death_passes, 0);
     for (int32_t slot : inventory)
         EXPECT_EQ(slot, 0);
     for (const Blast& blast : blasts) {

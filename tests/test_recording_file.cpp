@@ -223,7 +223,7 @@ TEST_F(SurveyBoundsTest, TheSurveyStopsAtTheViewersLastPass)
     std::ostringstream errors;
     EXPECT_EQ(survey_game(script, "long.txt", hooks, place, errors), STEP_FAILED);
     EXPECT_EQ(errors.str(), "long.txt: game 1 runs past 16777216 passes, the most a game can be watched\n");
-    EXPECT_EQ(place.frame, 0) << "the rules are put back at the game's start";
+    EXPECT_EQ(place.passes_run, 0) << "the rules are put back at the game's start";
 }
 
 // A request to quit stops the survey and a seek within a few thousand passes.
@@ -235,7 +235,7 @@ TEST_F(SurveyBoundsTest, TheSurveyAndASeekAnswerAQuit)
     std::ostringstream errors;
     request_quit(143);
     EXPECT_EQ(survey_game(script, "long.txt", hooks, place, errors), STEP_STOPPED);
-    EXPECT_EQ(place.frame, 0) << "the rules are put back at the game's start";
+    EXPECT_EQ(place.passes_run, 0) << "the rules are put back at the game's start";
     clear_quit_request();
     ASSERT_EQ(survey_game(script, "long.txt", hooks, place, errors), STEP_PASS) << errors.str();
     request_quit(143);

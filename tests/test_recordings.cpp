@@ -302,11 +302,11 @@ TEST_F(RecordedSessionTest, LosingTheFocusWhileWatchingPausesTheViewerNotTheGame
 TEST_F(RecordedSessionTest, AGameEndedWhilePausedLetsItsHeldSoundsGo)
 {
     start_game();
-    play_frames(5, {KEY_RIGHT});
+    play_passes(5, {KEY_RIGHT});
     const int music = game.music_voice;
     ASSERT_FALSE(voice_free(music)) << "the day's music should be playing";
-    play_frames(2, {KEY_P});
-    play_frames(8, {KEY_ESC});
+    play_passes(2, {KEY_P});
+    play_passes(8, {KEY_ESC});
     ASSERT_EQ(game.game_running, FLAG_CLEAR);
     EXPECT_FALSE(game_paused());
     EXPECT_TRUE(voice_free(music)) << "the paused game's music must not come back";
@@ -315,15 +315,15 @@ TEST_F(RecordedSessionTest, AGameEndedWhilePausedLetsItsHeldSoundsGo)
 TEST_F(RecordedSessionTest, TheEndOfAPauseLetsTheHeldSoundsGoOn)
 {
     start_game();
-    play_frames(1);
+    play_passes(1);
     const int music = game.music_voice;
     ASSERT_FALSE(voice_free(music));
-    play_frames(1, {KEY_P});
+    play_passes(1, {KEY_P});
     for (int tick = 0; tick < 60 * 600; ++tick)
         advance_virtual_tick();
     EXPECT_FALSE(voice_free(music)) << "a held sound stands still";
-    play_frames(1);
-    play_frames(1, {KEY_P});
+    play_passes(1);
+    play_passes(1, {KEY_P});
     for (int tick = 0; tick < 60 * 600 && !voice_free(music); ++tick)
         advance_virtual_tick();
     EXPECT_TRUE(voice_free(music)) << "once released it plays on to its end";
@@ -419,8 +419,8 @@ TEST_F(GameTest, EveryFieldAtEitherEndOfItsRangeIsPlayable)
             start_game();
             const GameStateField& field = game_state_fields[f];
             write_game_state_field(field, highest ? field.highest : field.lowest);
-            play_frames(30, {KEY_RIGHT, KEY_UP});
-            play_frames(30, {KEY_SPACE, KEY_DOWN});
+            play_passes(30, {KEY_RIGHT, KEY_UP});
+            play_passes(30, {KEY_SPACE, KEY_DOWN});
             EXPECT_TRUE(game.camera_x >= 0 && game.camera_x <= 7392 && game.camera_y >= 0 && game.camera_y <= 424)
                 << field.name << ": the camera left the world";
         }

@@ -14,10 +14,10 @@
 #include "core/random.h"
 #include "hero/inventory.h"
 #include "media/images.h"
-#include "play/frame_step.h"
+#include "platform/display.h"
+#include "play/pass_end.h"
 #include "play/pause.h"
 #include "play/play.h"
-#include "platform/display.h"
 #include "render/world_layers.h"
 #include "scripts/progress_bar.h"
 #include "scripts/recorded_pauses.h"
@@ -60,7 +60,7 @@ std::string rules_state()
     for (int32_t cell : tile_map)
         map_sum = map_sum * 31 + static_cast<uint32_t>(cell);
     out << "\nmap " << map_sum << "\ndraws " << rand_draws() << "\npaused " << game_paused() << "\ndeath "
-        << death_frames << '\n';
+        << death_passes << '\n';
     return out.str();
 }
 

@@ -111,17 +111,17 @@ TEST_F(RecordingTest, ARecordedSessionReplaysToTheEndsItsCommentsName)
     std::string problem;
     ASSERT_TRUE(start_recording(path.c_str(), problem)) << problem;
     start_recorded_game();
-    play_frames(45, {KEY_RIGHT});
-    play_frames(20, {KEY_DOWN});
-    play_frames(10, {KEY_UP, KEY_LEFT});
-    play_frames(10);
-    play_frames(8, {KEY_ESC});
+    play_passes(45, {KEY_RIGHT});
+    play_passes(20, {KEY_DOWN});
+    play_passes(10, {KEY_UP, KEY_LEFT});
+    play_passes(10);
+    play_passes(8, {KEY_ESC});
     ASSERT_EQ(game.game_running, FLAG_CLEAR);
     record_game_end();
     start_recorded_game();
-    play_frames(70, {KEY_LEFT});  // past a second's write
-    play_frames(3, {KEY_P});
-    play_frames(4, {KEY_SPACE});
+    play_passes(70, {KEY_LEFT});  // past a second's write
+    play_passes(3, {KEY_P});
+    play_passes(4, {KEY_SPACE});
     const std::string halfway = read_file(path);
     finish_recording();
     const std::string recorded = read_file(path);

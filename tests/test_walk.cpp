@@ -22,7 +22,7 @@ TEST_F(WalkTest, HeldWalkingKeyRampsFromOneToThreePixelsAFrame)
         const int32_t anim = game.hero_anim_counter;
         for (int frame = 1; frame <= 120; ++frame) {
             const int32_t before = world_x();
-            play_frames(1, {scancode});
+            play_passes(1, {scancode});
             const int32_t expected_step = frame <= 50 ? 1 : frame <= 100 ? 2 : 3;
             ASSERT_EQ((world_x() - before) * direction, expected_step) << "frame " << frame;
             if (frame == 100) {
@@ -33,13 +33,13 @@ TEST_F(WalkTest, HeldWalkingKeyRampsFromOneToThreePixelsAFrame)
         EXPECT_EQ(game.hero_pose, scancode == KEY_RIGHT ? POSE_RIGHT : POSE_LEFT);
         EXPECT_EQ(game.hero_anim_counter, anim + 120);
         // Released, the speed rests again: the next step is a single pixel.
-        play_frames(1);
+        play_passes(1);
         EXPECT_EQ(game.walk_speed_left, 1.0f);
         EXPECT_EQ(game.walk_speed_right, 1.0f);
         const int32_t before = world_x();
-        play_frames(1, {scancode});
+        play_passes(1, {scancode});
         EXPECT_EQ((world_x() - before) * direction, 1);
-        play_frames(1);
+        play_passes(1);
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(WalkTest, WalkingIntoAWallStopsWithTheFrameOverlappingItThenTheKeyDigs)
         int32_t before;
         do {
             before = world_x();
-            play_frames(1, {wall.scancode});
+            play_passes(1, {wall.scancode});
         } while (world_x() != before);
         SCOPED_TRACE(wall.start_x);
         EXPECT_EQ(world_x(), wall.stop_x);
@@ -87,15 +87,15 @@ TEST_F(WalkTest, WalkingIntoAWallStopsWithTheFrameOverlappingItThenTheKeyDigs)
         EXPECT_EQ(game.hero_pose, right ? POSE_DIG_RIGHT : POSE_DIG_LEFT);
         EXPECT_EQ(right ? game.walk_speed_right : game.walk_speed_left, 1.0f);
         const int32_t anim = game.hero_anim_counter;
-        play_frames(6, {wall.scancode});
+        play_passes(6, {wall.scancode});
         EXPECT_EQ(world_x(), wall.stop_x);
         EXPECT_EQ(game.hero_anim_counter, anim + 6);
         EXPECT_EQ(cell_at(column, GROUND_ROW - 1), EARTH);
-        play_frames(1, {wall.scancode});
+        play_passes(1, {wall.scancode});
         EXPECT_EQ(cell_at(column, GROUND_ROW - 1), 15);
         EXPECT_EQ(plays_of("dig.ogg", right ? 192 : 64), 1);
         // Released, he keeps the pose of his last action.
-        play_frames(2);
+        play_passes(2);
         EXPECT_EQ(game.hero_pose, right ? POSE_DIG_RIGHT : POSE_DIG_LEFT);
     }
 }
@@ -103,7 +103,7 @@ TEST_F(WalkTest, WalkingIntoAWallStopsWithTheFrameOverlappingItThenTheKeyDigs)
 TEST_F(WalkTest, ItemsAndAirAboveTheMapNeverBlockTheWay)
 {
     cell_at(38, GROUND_ROW - 1) = CODE_BOMB;
-    play_frames(80, {KEY_RIGHT});
+    play_passes(80, {KEY_RIGHT});
     EXPECT_EQ(world_x(), START_X + 50 * 1 + 30 * 2);
     EXPECT_EQ(game.hero_pose, POSE_RIGHT);
     EXPECT_EQ(inventory[0], ITEM_BOMB);  // taken on the way
@@ -124,14 +124,14 @@ TEST_F(WalkTest, LeftAtTheWorldsLeftEdgeStaysInTheDigLeftPoseAndDigsItsOwnColumn
     game.camera_x = 0;
     game.hero_x = 0;
     cell_at(0, GROUND_ROW - 1) = EARTH;  // the cell he stands in
-    play_frames(7, {KEY_LEFT});
+    play_passes(7, {KEY_LEFT});
     EXPECT_EQ(game.camera_x, 0);
     EXPECT_EQ(game.hero_x, 0);
     EXPECT_EQ(game.hero_pose, POSE_DIG_LEFT);
     EXPECT_EQ(game.walk_speed_left, 1.0f);
     EXPECT_EQ(game.hero_anim_counter, 7);
     EXPECT_EQ(cell_at(0, GROUND_ROW - 1), EARTH);
-    play_frames(1, {KEY_LEFT});
+    play_passes(1, {KEY_LEFT});
     EXPECT_EQ(cell_at(0, GROUND_ROW - 1), 15);
 }
 
@@ -160,12 +160,12 @@ TEST_F(WalkTest, DownDigsEveryEighthFrameAndLinesTheHeroUpOnEachStroke)
     for (const auto& line_up : cases) {
         SetUp();
         place_hero(line_up[0], STANDING_Y);
-        play_frames(7, {KEY_DOWN});
+        play_passes(7, {KEY_DOWN});
         SCOPED_TRACE(line_up[0]);
         EXPECT_EQ(world_x(), line_up[0]);
         EXPECT_EQ(game.hero_anim_counter, 7);
         EXPECT_EQ(game.hero_pose, POSE_RIGHT);
-        play_frames(1, {KEY_DOWN});
+        play_passes(1, {KEY_DOWN});
         EXPECT_EQ(world_x(), line_up[1]);
         EXPECT_EQ(game.hero_pose, POSE_DIG_DOWN);
         EXPECT_EQ(game.hero_anim_counter, 8);
@@ -179,7 +179,7 @@ TEST_F(WalkTest, LeftAndDownTogetherAdvanceTheAnimationTwiceAFrame)
     for (int32_t row = 0; row < GROUND_ROW; ++row)
         cell_at(35, row) = EARTH;
     place_hero(1143, STANDING_Y);  // against the wall on his left
-    play_frames(5, {KEY_LEFT, KEY_DOWN});
+    play_passes(5, {KEY_LEFT, KEY_DOWN});
     EXPECT_EQ(game.hero_anim_counter, 10);
     EXPECT_EQ(world_x(), 1143);
 }

@@ -33,7 +33,7 @@ TEST_F(ZombieMoveTest, NothingMovesByDay)
     Zombie& zombie = place_zombie(0, 0, 300, 100, FACING_RIGHT);
     game.is_night = FLAG_CLEAR;
     const long long before = rand_draws();
-    run_night_frames(20, STEPS_ONLY);
+    run_night_passes(20, STEPS_ONLY);
     EXPECT_EQ(zombie.x, 300);
     EXPECT_EQ(zombie.y, 100);
     EXPECT_EQ(rand_draws(), before);
@@ -48,7 +48,7 @@ TEST_F(ZombieMoveTest, WalkingOffALedgeHangsThenSinksFasterEveryTenFramesAndLand
         Zombie& zombie = place_zombie(0, 0, 300, ON_GROUND_Y, FACING_RIGHT);
         while (zombie.action != ACT_FALL) {
             ASSERT_LT(zombie.x, 320);
-            run_night_frames(1, STEPS_ONLY);
+            run_night_passes(1, STEPS_ONLY);
         }
         // The zombie stepped off on the frame before; this was its first falling frame.
         EXPECT_EQ(zombie.x, 312);
@@ -58,7 +58,7 @@ TEST_F(ZombieMoveTest, WalkingOffALedgeHangsThenSinksFasterEveryTenFramesAndLand
         for (int n = 2; zombie.y < landed_y; ++n) {
             ASSERT_LT(n, 200);
             const int before = zombie.y;
-            run_night_frames(1, STEPS_ONLY);
+            run_night_passes(1, STEPS_ONLY);
             const int expected = std::min(std::min(n, 80) / 10, landed_y - before);
             ASSERT_EQ(zombie.y - before, expected) << "falling frame " << n << " onto row " << floor_row;
             EXPECT_EQ(zombie.x, 312);
@@ -69,7 +69,7 @@ TEST_F(ZombieMoveTest, WalkingOffALedgeHangsThenSinksFasterEveryTenFramesAndLand
             EXPECT_EQ(biggest_drop, 8);
         }
         // Landed: the next frame it stands and walks on.
-        run_night_frames(1, STEPS_ONLY);
+        run_night_passes(1, STEPS_ONLY);
         EXPECT_EQ(zombie.y, landed_y);
         EXPECT_EQ(zombie.fall_count, 0);
         EXPECT_EQ(zombie.action, ACT_RIGHT);
@@ -111,7 +111,7 @@ TEST_F(WallTest, AZombieFacingAWallClimbsItTheClimberEveryFrameOthersUnlessTheyM
     for (const Case& c : cases) {
         dig_right_counter = 0;
         Zombie& zombie = place_zombie(0, c.type, 328, ON_GROUND_Y, FACING_RIGHT);
-        run_night_frames(1, c.draw);
+        run_night_passes(1, c.draw);
         if (c.climbs) {
             EXPECT_EQ(zombie.y, ON_GROUND_Y - 1) << c.type;
             EXPECT_EQ(zombie.action, ACT_CLIMB) << c.type;
@@ -130,12 +130,12 @@ TEST_F(WallTest, TheClimberGoesUpThe160PixelWallOneAFrameAndStepsOntoIt)
 {
     Zombie& zombie = place_zombie(0, 4, 328, ON_GROUND_Y, FACING_RIGHT);
     for (int n = 1; n <= 160; ++n) {
-        run_night_frames(1, 64);
+        run_night_passes(1, 64);
         ASSERT_EQ(zombie.y, ON_GROUND_Y - n);
         ASSERT_EQ(zombie.x, 328);
     }
     // Its feet are now above the wall: it walks on and stands on the wall's top.
-    run_night_frames(5, 64);
+    run_night_passes(5, 64);
     EXPECT_EQ(zombie.y, 448);
     EXPECT_GT(zombie.x, 328);
     EXPECT_FALSE(zombie_unsupported(0));
@@ -146,19 +146,19 @@ TEST_F(WallTest, ALandingZombieMakesNoWallProbeOnTheFrameItLands)
     Zombie& zombie = place_zombie(0, 0, 328, ON_GROUND_Y, FACING_RIGHT);
     zombie.action = ACT_FALL;
     zombie.fall_count = 30;
-    run_night_frames(1, NOTHING_HAPPENS);
+    run_night_passes(1, NOTHING_HAPPENS);
     EXPECT_EQ(zombie.y, ON_GROUND_Y);
     EXPECT_EQ(zombie.fall_count, 0);
     EXPECT_EQ(zombie.facing, FACING_LEFT);  // met the wall walking, not probing
     EXPECT_EQ(zombie.action, ACT_FALL);     // no step yet: still counts as just landed
     // Facing the wall again before its first step it still does not climb.
     zombie.facing = FACING_RIGHT;
-    run_night_frames(1, NOTHING_HAPPENS);
+    run_night_passes(1, NOTHING_HAPPENS);
     EXPECT_EQ(zombie.y, ON_GROUND_Y);
     // After a step it looks for walls again.
     zombie.action = ACT_RIGHT;
     zombie.facing = FACING_RIGHT;
-    run_night_frames(1, NOTHING_HAPPENS);
+    run_night_passes(1, NOTHING_HAPPENS);
     EXPECT_EQ(zombie.y, ON_GROUND_Y - 1);
 }
 
@@ -168,7 +168,7 @@ TEST_F(ZombieMoveTest, AZombieWedgedBetweenWallsTriesBothDigsAndEndsFacingRight)
     fill_cells(8, 11, 15, GROUND_ROW - 1, 5);
     // Its feet reach into columns 9 and 10; the digs aim at columns 8 and 10.
     Zombie& zombie = place_zombie(0, 0, 300, ON_GROUND_Y, FACING_RIGHT);
-    run_night_frames(1, 64);  // misses the wall to climb, takes every dig chance, no step
+    run_night_passes(1, 64);  // misses the wall to climb, takes every dig chance, no step
     EXPECT_EQ(zombie.facing, FACING_RIGHT);
     EXPECT_EQ(zombie.x, 300);
     EXPECT_EQ(zombie.y, ON_GROUND_Y);
@@ -194,7 +194,7 @@ TEST_F(ZombieMoveTest, TheWorldsSideEdgesActAsWalls)
     };
     for (const Case& c : cases) {
         Zombie& zombie = place_zombie(0, 0, c.x, ON_GROUND_Y, c.facing);
-        run_night_frames(1, NOTHING_HAPPENS);
+        run_night_passes(1, NOTHING_HAPPENS);
         EXPECT_EQ(zombie.y, c.climbs ? ON_GROUND_Y - 1 : ON_GROUND_Y) << c.x;
         EXPECT_EQ(zombie.x, c.x) << c.x;
         EXPECT_EQ(zombie.facing, c.facing_after) << c.x;
@@ -202,9 +202,9 @@ TEST_F(ZombieMoveTest, TheWorldsSideEdgesActAsWalls)
     // Walking left onto x 0, then the edge stops it.
     Zombie& zombie = place_zombie(0, 0, 2, ON_GROUND_Y, FACING_LEFT);
     zombie.speed = 2;
-    run_night_frames(1, STEPS_ONLY);
+    run_night_passes(1, STEPS_ONLY);
     EXPECT_EQ(zombie.x, 0);
-    run_night_frames(1, STEPS_ONLY);
+    run_night_passes(1, STEPS_ONLY);
     EXPECT_EQ(zombie.x, 0);
     EXPECT_EQ(zombie.action, ACT_CLIMB);
 }
@@ -223,7 +223,7 @@ TEST_F(ZombieMoveTest, BeyondTheMapEveryProbeIsSolidAndTheMapIsLeftAlone)
     for (const auto& p : outside) {
         for (int type : {0, 3, 5, 7}) {
             Zombie& zombie = place_zombie(0, type, p[0], p[1], FACING_LEFT);
-            run_night_frames(40, STEPS_ONLY);
+            run_night_passes(40, STEPS_ONLY);
             EXPECT_EQ(zombie.x, p[0]) << p[0] << "," << p[1] << " type " << type;
             EXPECT_EQ(zombie.y, p[1]) << p[0] << "," << p[1] << " type " << type;
             EXPECT_EQ(zombie.alive, FLAG_SET);
@@ -234,7 +234,7 @@ TEST_F(ZombieMoveTest, BeyondTheMapEveryProbeIsSolidAndTheMapIsLeftAlone)
     for (const auto& p : straddling)
         for (int type : {0, 3, 5, 7}) {
             place_zombie(0, type, p[0], p[1], FACING_RIGHT);
-            run_night_frames(100, STEPS_ONLY);
+            run_night_passes(100, STEPS_ONLY);
         }
     EXPECT_TRUE(std::equal(tile_map, tile_map + MAP_CELLS, before));
 }
@@ -288,7 +288,7 @@ TEST_F(ZombieMoveTest, AParachutistSinksAPixelAFrameAndDigsDownWhileAboveTheHero
     put_hero_at(600, 900);
     Zombie& zombie = place_zombie(0, 3, 300, 100, FACING_RIGHT);
     for (int n = 1; n <= 50; ++n) {
-        run_night_frames(1, NOTHING_HAPPENS);
+        run_night_passes(1, NOTHING_HAPPENS);
         ASSERT_EQ(zombie.y, 100 + n);
         ASSERT_EQ(zombie.action, ACT_FALL);
     }
@@ -297,23 +297,23 @@ TEST_F(ZombieMoveTest, AParachutistSinksAPixelAFrameAndDigsDownWhileAboveTheHero
 
     // It digs from 4 pixels lower down: the ground is dug before it lands on it.
     place_zombie(0, 3, 300, ON_GROUND_Y - 4, FACING_RIGHT);
-    run_night_frames(1, NOTHING_HAPPENS);
+    run_night_passes(1, NOTHING_HAPPENS);
     EXPECT_EQ(zombie.y, ON_GROUND_Y - 3);
     EXPECT_EQ(dig_down_counter, 1);
     dig_down_counter = 0;
 
     // Standing on the ground above the hero, it digs the cell below on every frame.
     place_zombie(0, 3, 300, ON_GROUND_Y, FACING_RIGHT);
-    run_night_frames(8, NOTHING_HAPPENS);
+    run_night_passes(8, NOTHING_HAPPENS);
     EXPECT_EQ(cell_code(9, GROUND_ROW), 15);
-    run_night_frames(8, NOTHING_HAPPENS);
+    run_night_passes(8, NOTHING_HAPPENS);
     EXPECT_EQ(cell_code(9, GROUND_ROW), 16);
 
     // With the hero level with it or above, it does not dig.
     put_hero_at(600, ON_GROUND_Y);
     dig_down_counter = 0;
     place_zombie(0, 3, 300, ON_GROUND_Y, FACING_RIGHT);
-    run_night_frames(10, NOTHING_HAPPENS);
+    run_night_passes(10, NOTHING_HAPPENS);
     EXPECT_EQ(dig_down_counter, 0);
 }
 
@@ -325,18 +325,18 @@ TEST_F(ZombieMoveTest, ALandedParachutistFoldsItsParachuteAndBecomesType6Keeping
     zombie.speed = 2;
     zombie.step_divisor = 2;
     for (int n = 1; n <= 23; ++n) {
-        run_night_frames(1, NOTHING_HAPPENS);
+        run_night_passes(1, NOTHING_HAPPENS);
         ASSERT_EQ(zombie.type, 3) << n;
         ASSERT_EQ(zombie.overlay_frame, n / 4) << n;
     }
-    run_night_frames(1, NOTHING_HAPPENS);
+    run_night_passes(1, NOTHING_HAPPENS);
     EXPECT_EQ(game.landing_counter, 24);
     EXPECT_EQ(zombie.type, 6);
     EXPECT_EQ(zombie.speed, 2);
     EXPECT_EQ(zombie.step_divisor, 2);
     EXPECT_EQ(zombie.first_frame, 18);
     // A type 6 no longer counts.
-    run_night_frames(4, NOTHING_HAPPENS);
+    run_night_passes(4, NOTHING_HAPPENS);
     EXPECT_EQ(game.landing_counter, 24);
 }
 
@@ -345,14 +345,14 @@ TEST_F(ZombieMoveTest, LandedParachutistsShareOneCounterSoOnlyTheOneReachingAMul
     fill_cells(0, 30, GROUND_ROW, 31, 5);
     Zombie& first = place_zombie(0, 3, 300, ON_GROUND_Y, FACING_RIGHT);
     Zombie& second = place_zombie(1, 3, 500, ON_GROUND_Y, FACING_RIGHT);
-    run_night_frames(11, NOTHING_HAPPENS);
+    run_night_passes(11, NOTHING_HAPPENS);
     EXPECT_EQ(first.overlay_frame, 0);   // always takes the odd counts
     EXPECT_EQ(second.overlay_frame, 5);
-    run_night_frames(1, NOTHING_HAPPENS);
+    run_night_passes(1, NOTHING_HAPPENS);
     EXPECT_EQ(second.type, 6);
     EXPECT_EQ(first.type, 3);
     // Alone now, the first advances on every 4th frame.
-    run_night_frames(4, NOTHING_HAPPENS);
+    run_night_passes(4, NOTHING_HAPPENS);
     EXPECT_EQ(first.overlay_frame, 1);
 }
 
@@ -363,26 +363,26 @@ TEST_F(ZombieMoveTest, AJetpackZombieRisesToAFrameAboveTheHerosHeightAndHangsThe
     Zombie& zombie = place_zombie(0, 7, 300, ON_GROUND_Y, FACING_RIGHT);
     // 128: takes off and drifts (rand() & 127 and & 7 are 0); it misses walls
     // (& 63 is 0), but there are none here.
-    run_night_frames(1, 128);
+    run_night_passes(1, 128);
     EXPECT_EQ(zombie.y, ON_GROUND_Y - 1);
     EXPECT_EQ(zombie.x, 300);  // no drift on the take-off frame
     EXPECT_EQ(zombie.action, ACT_CLIMB);
     const int target = 400 - 32;
     for (int n = 1; zombie.y > target; ++n) {
         ASSERT_LT(n, 300);
-        run_night_frames(1, 128);
+        run_night_passes(1, 128);
         ASSERT_EQ(zombie.x, 300 + n);
     }
     EXPECT_EQ(zombie.y, target);
     // There it hangs while it takes no step.
-    run_night_frames(60, 129);
+    run_night_passes(60, 129);
     EXPECT_EQ(zombie.y, target);
     EXPECT_EQ(zombie.action, ACT_CLIMB);
     EXPECT_EQ(zombie.x, 300 + (ON_GROUND_Y - 1 - target));
     // Its first step ends the hold and it falls.
-    run_night_frames(1, 128);
+    run_night_passes(1, 128);
     EXPECT_EQ(zombie.action, ACT_RIGHT);
-    run_night_frames(1, 129);
+    run_night_passes(1, 129);
     EXPECT_EQ(zombie.action, ACT_FALL);
 }
 
@@ -437,7 +437,7 @@ TEST_F(ZombieMoveTest, ADiggerDigsDownOnlyWhenAboveTheHeroAndWithin31PixelsAcros
         dig_down_counter = 0;
         put_hero_at(c.hero_x, c.hero_y);
         place_zombie(0, 5, 300, ON_GROUND_Y, FACING_RIGHT);
-        run_night_frames(1, 8);  // rand() & 7 is 0: the dig chance is taken
+        run_night_passes(1, 8);  // rand() & 7 is 0: the dig chance is taken
         EXPECT_EQ(dig_down_counter, c.digs ? 1 : 0) << c.hero_x << "," << c.hero_y;
     }
 }
@@ -447,7 +447,7 @@ TEST_F(ZombieMoveTest, ADestroyedZombieDoesNotMove)
     fill_cells(0, 30, GROUND_ROW, 31, 5);
     Zombie& zombie = place_zombie(0, 0, 300, 100, FACING_RIGHT);
     zombie.alive = FLAG_CLEAR;
-    run_night_frames(30, STEPS_ONLY);
+    run_night_passes(30, STEPS_ONLY);
     EXPECT_EQ(zombie.y, 100);
     EXPECT_EQ(zombie.x, 300);
 }

@@ -57,7 +57,7 @@ struct Zombie {
     int32_t action;           // ACT_ code of the last action
     int32_t alive;            // flag: -1 while it exists, 0 once destroyed
     int32_t overlay_frame;    // type 3: parachute frame 0..5
-    int32_t fall_count;       // frames spent falling, 0..80
+    int32_t fall_count;       // passes spent falling, 0..80
 };
 constexpr int MAX_ZOMBIES = 128;
 
@@ -73,14 +73,14 @@ enum GameEndCause { END_NONE, END_ESC, END_DEATH, END_WIN };
 // is the game again from there. Default member values are the program-start
 // values; the rest start at 0.
 struct Rules {
-    // The view switches, the frame loop's go-on and the voices the rules hold
+    // The view switches, the game's go-on and the voices the rules hold
     int32_t story_enabled = FLAG_SET;     // the story screen comes before each game
     int32_t show_framerate = 0;           // 1 while the framerate text is drawn
-    int32_t game_running = FLAG_CLEAR;    // the per-frame loop goes on after this frame
+    int32_t game_running = FLAG_CLEAR;    // the game's passes go on after this one
     int32_t music_voice = -1;             // voice of the day or night music, -1..255, below 0 for none
     int32_t jump_voice = -1;              // voice of the last jump sound, -1..255, below 0 for none
-    int32_t esc_hold_count = 0;           // 0..7: frames with ESC down since ESC last acted
-    int32_t inventory_open_repeat = 0;    // 0..7: frames with SPACE down since SPACE last opened the menu
+    int32_t esc_hold_count = 0;           // 0..7: passes with ESC down since ESC last acted
+    int32_t inventory_open_repeat = 0;    // 0..7: passes with SPACE down since SPACE last opened the menu
 
     // Camera and hero
     int32_t camera_x = 0;                 // world x of the view's left edge, 0..7392
@@ -90,12 +90,12 @@ struct Rules {
     int32_t hero_pose = POSE_RIGHT;       // pose code
     int32_t saved_pose = POSE_RIGHT;      // pose stored at nightfall, restored at dawn
     int32_t hero_anim_counter = 0;        // one per walking or digging key action; only grows
-    float walk_speed_right = 1.0f;        // pixels per frame walking right, 1.0..3.0
-    float walk_speed_left = 1.0f;         // pixels per frame walking left, 1.0..3.0
-    int32_t fall_counter = 0;             // -20..80: negative rising, positive falling, tenths of a pixel per frame
-    int32_t jump_frames = 0;              // 0..16: rising frames left in the current jump
+    float walk_speed_right = 1.0f;        // pixels per pass walking right, 1.0..3.0
+    float walk_speed_left = 1.0f;         // pixels per pass walking left, 1.0..3.0
+    int32_t fall_counter = 0;             // -20..80: negative rising, positive falling, tenths of a pixel per pass
+    int32_t jump_frames = 0;              // 0..16: rising passes left in the current jump
     int32_t jump_energy = 0;              // 0..2048: spent by jumping, refilled otherwise
-    int32_t hero_jumping = FLAG_CLEAR;    // set from a granted jump to the first frame that is not rising
+    int32_t hero_jumping = FLAG_CLEAR;    // set from a granted jump to the first pass that is not rising
 
     // Day and night
     int32_t day_clock = 0;                // time of day, 0..8128
@@ -126,11 +126,11 @@ struct Rules {
     Zombie zombies[MAX_ZOMBIES];     // zombies/zombie: those below zombie_count are tonight's wave
     int32_t inventory[INVENTORY_SLOTS];  // hero/inventory: item numbers, occupied slots first
     int32_t panel_blink_counter;     // hero/inventory: the open menu's cursor blink
-    int32_t sleep_anim_counter;      // hero/hero_animation: frames since he fell asleep
+    int32_t sleep_anim_counter;      // hero/hero_animation: passes since he fell asleep
     int32_t hero_still_frame;        // hero/hero_animation: his sleeping or dead frame this pass
 
     // The game's course
-    int32_t death_frames;            // play/play: passes counted with the hero dead
+    int32_t death_passes;            // play/play: passes counted with the hero dead
     GameEndCause game_end_cause;     // play/play: why the last game ended
     bool paused;                     // play/pause: the game's own pause
     SavedRandom random;              // core/random: the sequence's place

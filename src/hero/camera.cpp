@@ -7,7 +7,7 @@
 namespace {
 
 // Fractions of the view: inside the inner box the camera rests, between it and
-// the outer margins it scrolls a pixel a frame, beyond them three.
+// the outer margins it scrolls a pixel a pass, beyond them three.
 constexpr double INNER_LOW = 0.42;
 constexpr double INNER_HIGH = 0.58;
 constexpr double OUTER_LOW = 0.1;

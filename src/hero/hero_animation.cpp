@@ -9,11 +9,11 @@ int32_t& hero_still_frame = game.hero_still_frame;
 
 namespace {
 
-constexpr int32_t DEAD_FRAME = 12;         // 12..14, one picked at random each frame
+constexpr int32_t DEAD_FRAME = 12;         // 12..14, one picked at random each pass
 constexpr int32_t SLEEP_FRAME = 15;        // 15..25
-constexpr int32_t SLEEP_PACE = 32;         // frames per sleeping picture
+constexpr int32_t SLEEP_PACE = 32;         // passes per sleeping picture
 constexpr int32_t SLEEP_LOOP_END = 320;    // past this the counter goes back to...
-constexpr int32_t SLEEP_LOOP_START = 224;  // ...the loop of frames 22, 23, 24 and one frame of 25
+constexpr int32_t SLEEP_LOOP_START = 224;  // ...the loop of pictures 22, 23, 24 and one pass of 25
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void animate_hero()
         return;
     }
     sleep_anim_counter = 0;
-    // Flickers: a new pick in every frame, whatever a jump says.
+    // Flickers: a new pick in every pass, whatever a jump says.
     if (game.hero_pose == POSE_DEAD)
         hero_still_frame = DEAD_FRAME + game_rand() % 3;
 }

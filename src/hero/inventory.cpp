@@ -90,7 +90,7 @@ void close_menu_and_drop()
     play_centred(RULE_SOUND_CLICK);
 }
 
-// A held key counts its frames, across presses too, and fires on the eighth.
+// A held key counts its passes, across presses too, and fires on the eighth.
 bool key_fires(InputKey which, int32_t& counter)
 {
     return key_down(which) && held_long_enough(counter);

@@ -31,7 +31,7 @@ int32_t hero_cell();
 // Takes the item in the hero's cell into the first free slot.
 void check_pickup();
 
-// SPACE held by day: opens the menu on its eighth counted frame.
+// SPACE held by day: opens the menu on its eighth counted pass.
 void try_open_inventory();
 
 // The open menu's keys: the arrows move the cursor, SPACE closes it and drops.

@@ -1,4 +1,4 @@
-// Hero falling and jumping: the jump test, the UP key and the per-frame vertical motion.
+// Hero falling and jumping: the jump test, the UP key and the vertical motion of each pass.
 #include "hero/jump.h"
 
 #include <cstdlib>
@@ -22,7 +22,7 @@ bool head_room_free()
     return tile_at(hero_world_x() + CENTRE_X, hero_world_y() - HEAD_ROOM, CODE_EMPTY) == CODE_EMPTY;
 }
 
-// In the air he moves a pixel a frame sideways whatever speed he had.
+// In the air he moves a pixel a pass sideways whatever speed he had.
 void rest_walking_speeds()
 {
     game.walk_speed_left = RESTING_SPEED;
@@ -67,8 +67,8 @@ bool try_jump()
     return true;
 }
 
-// Held, every granted frame lowers fall_counter by one: the rise speeds up
-// from 1 to 2 pixels a frame; just after a landing it starts from the fall's value.
+// Held, every granted pass lowers fall_counter by one: the rise speeds up
+// from 1 to 2 pixels a pass; just after a landing it starts from the fall's value.
 void handle_jump_key()
 {
     if (!key_down(INPUT_UP) || !try_jump())

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double SPEED_INCREMENT = 0.02;  // added every walking frame, in double precision
+constexpr double SPEED_INCREMENT = 0.02;  // added every walking pass, in double precision
 constexpr float TOP_SPEED = 3.0f;
 constexpr int32_t TOP_STEP = 3;
 constexpr float RESTING_SPEED = 1.0f;
@@ -35,9 +35,9 @@ bool side_blocked(int32_t probe_x)
     return false;
 }
 
-// Speeds up by one increment and gives this frame's whole-pixel step. The sum
-// is rounded to a float on every frame, which is what makes the ramp last
-// exactly 50 frames at each of the first two steps.
+// Speeds up by one increment and gives this pass's whole-pixel step. The sum
+// is rounded to a float on every pass, which is what makes the ramp last
+// exactly 50 passes at each of the first two steps.
 int32_t next_step(float& speed)
 {
     speed = static_cast<float>(static_cast<double>(speed) + SPEED_INCREMENT);

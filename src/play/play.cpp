@@ -15,8 +15,8 @@
 #include "platform/display.h"
 #include "platform/headless.h"
 #include "platform/input_devices.h"
-#include "play/frame_step.h"
 #include "play/mute_mark.h"
+#include "play/pass_end.h"
 #include "play/pause.h"
 #include "play/switch_keys.h"
 #include "render/damage.h"
@@ -27,8 +27,7 @@
 #include "world/world_build.h"
 #include "zombies/zombie_move.h"
 
-int32_t frame_start_tick = 0;
-int32_t& death_frames = game.death_frames;
+int32_t& death_passes = game.death_passes;
 GameEndCause& game_end_cause = game.game_end_cause;
 
 namespace {
@@ -45,8 +44,8 @@ void clear_back_buffer()
     forget_damage();  // no scenery left to keep
 }
 
-// ESC acts on its eighth counted frame: it closes an open menu, otherwise it
-// ends the game. True in the frame in which it acts.
+// ESC acts on its eighth counted pass: it closes an open menu, otherwise it
+// ends the game. True in the pass in which it acts.
 bool escape_step()
 {
     if (!key_down(INPUT_ESC) || !held_long_enough(game.esc_hold_count))
@@ -58,7 +57,7 @@ bool escape_step()
     return true;
 }
 
-// The hero's keys still run in the frame in which ESC acts.
+// The hero's keys still run in the pass in which ESC acts.
 void input_step()
 {
     if (escape_step())
@@ -117,7 +116,7 @@ void start_game()
     restore_world();
     start_world_layers(pictures_composed());
     game.inventory_open = FLAG_CLEAR;
-    step_frame();
+    finish_pass();
     clear_back_buffer();
     present_picture(back_buffer);
     if (!running_headless() && pictures_composed())
@@ -145,7 +144,7 @@ void start_game()
     game.walk_speed_left = 1.0f;
     game.game_running = FLAG_SET;
     game.kills = 0;
-    death_frames = 0;
+    death_passes = 0;
     game_end_cause = END_NONE;
     end_pause();
     start_game_input();
@@ -155,7 +154,6 @@ void start_game()
 
 bool play_pass()
 {
-    frame_start_tick = game.tick_count;
     read_input();
     if (take_switch_keys({SWITCH_NEW_DOWN, SWITCH_OFF}))
         redraw_paused_frame();  // with or without the mark
@@ -178,19 +176,18 @@ bool play_pass()
     input_step();
     check_pickup();
     apply_gravity();
-    if (game.hero_pose == POSE_DEAD && ++death_frames > DEATH_DELAY_FRAMES)
+    if (game.hero_pose == POSE_DEAD && ++death_passes > DEATH_DELAY_PASSES)
         end_the_game(END_DEATH);
     if (hero_world_x() > WINNING_LINE_X)
         end_the_game(END_WIN);
     if (game.is_night == FLAG_SET)
         update_zombies();
-    step_frame();
+    finish_pass();
     return game.game_running != FLAG_CLEAR;
 }
 
 void reset_play()
 {
-    frame_start_tick = 0;
-    death_frames = 0;
+    death_passes = 0;
     game_end_cause = END_NONE;
 }

@@ -18,8 +18,7 @@ void update_music();
 void hero_input();
 
 // Kept across passes of one game.
-extern int32_t frame_start_tick;  // tick_count at the top of the pass
-extern int32_t& death_frames;      // passes counted with the hero dead
+extern int32_t& death_passes;      // passes counted with the hero dead
 
 // Why the last game ended.
 extern GameEndCause& game_end_cause;
@@ -29,5 +28,5 @@ const char* end_cause_name(GameEndCause cause);
 // No pass run yet and no game ended, as at program start.
 void reset_play();
 
-constexpr int32_t DEATH_DELAY_FRAMES = 180;
+constexpr int32_t DEATH_DELAY_PASSES = 180;
 constexpr int32_t WINNING_LINE_X = 8096;

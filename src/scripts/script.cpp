@@ -13,7 +13,7 @@
 #include "hero/inventory.h"
 #include "media/images.h"
 #include "platform/input_devices.h"
-#include "play/frame_step.h"
+#include "play/pass_end.h"
 #include "play/pass_events_player.h"
 #include "scripts/recording.h"
 #include "scripts/recording_version.h"
@@ -274,12 +274,12 @@ ScriptStep run_script_pass(const Script& script, const char* name, const ScriptR
             }
             const bool running = play_recorded_pass();
             place.passes_done += 1;
-            place.frame += 1;
+            place.passes_run += 1;
             if (hooks.after_pass)
-                hooks.after_pass(place.frame);
+                hooks.after_pass(place.passes_run);
             if (!running) {
                 if (hooks.game_over)
-                    hooks.game_over(place.frame, game_end_cause);
+                    hooks.game_over(place.passes_run, game_end_cause);
                 if (hooks.restart_after_game_over)
                     start_recorded_game();
                 else

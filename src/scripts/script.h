@@ -78,9 +78,9 @@ struct ScriptRunHooks {
     // Before each pass; false stops the run (a viewer who has seen enough).
     bool (*before_pass)() = nullptr;
     // After each pass, numbered from 1 across every game of the script.
-    void (*after_pass)(int frame) = nullptr;
+    void (*after_pass)(int pass) = nullptr;
     // A game has ended in this pass.
-    void (*game_over)(int frame, GameEndCause cause) = nullptr;
+    void (*game_over)(int pass, GameEndCause cause) = nullptr;
     // When game number N (from 1) starts, the game before it having ended.
     void (*game_started)(int game_number) = nullptr;
     // Start a new game after each end rather than stopping there; for the soak.
@@ -98,7 +98,7 @@ struct ScriptRunHooks {
 struct ScriptPlace {
     size_t command = 0;     // the command running, or the next to run
     int passes_done = 0;    // of that command, when it is a run of passes
-    int frame = 0;          // passes run so far, across every game
+    int passes_run = 0;     // passes run so far, across every game
     int game_number = 1;    // the game running, from 1
     bool game_ended = false;  // that game has ended; passes wait for the next `game`
     bool dump_failed = false;  // a `dump` could not be written (its message given); the run went on

@@ -8,7 +8,7 @@
 #include "core/printable.h"
 #include "platform/input_devices.h"
 #include "platform/quit.h"
-#include "play/frame_step.h"
+#include "play/pass_end.h"
 #include "play/pause.h"
 #include "scripts/recorded_pauses.h"
 #include "scripts/snapshot.h"

@@ -15,7 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/quit.h"
 #include "platform/voices.h"
-#include "play/frame_step.h"
+#include "play/pass_end.h"
 #include "play/pause.h"
 #include "play/play.h"
 #include "play/switch_keys.h"

@@ -16,7 +16,7 @@
 #include "platform/input_devices.h"
 #include "platform/quit.h"
 #include "platform/voices.h"
-#include "play/frame_step.h"
+#include "play/pass_end.h"
 #include "play/pause.h"
 #include "play/play.h"
 #include "render/damage.h"
@@ -44,7 +44,7 @@ void reset_program()
     reset_hero_animation();
     forget_damage();
     reset_play();
-    reset_frame_step();
+    reset_pass_end();
     end_pause();
     reset_clock();
     reset_display();

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int32_t CHILLI_EATEN_MASK = 7;  // a zombie eats the chilli when rand() & this is 0
-constexpr int32_t GROWL_ODDS = 100;       // a growl starts on one frame in this many
+constexpr int32_t GROWL_ODDS = 100;       // a growl starts on one pass in this many
 constexpr int32_t SILENT = -1;
 
 // The first of the two growls of each type; the other is the next one.

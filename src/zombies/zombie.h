@@ -24,7 +24,7 @@ constexpr int32_t ZOMBIE_SIZE = 32;  // width and height of every zombie frame
 struct ZombieType {
     int32_t first_frame;        // index of its first frame in zombie_images
     int32_t speed;              // pixels per step
-    int32_t step_divisor;       // steps on a walking frame when rand() % step_divisor is 0
+    int32_t step_divisor;       // steps in a pass when rand() % step_divisor is 0
     int32_t fast_threshold;     // fast when rand() % 100 is above this: 89 for 10%, 94 for 5%
     int32_t fast_step_divisor;  // the fast variant's divisor: half the normal one, but 2 stays 2
 };

@@ -1,4 +1,4 @@
-// Zombie movement: falling, walking, turning, climbing and digging, once per night frame.
+// Zombie movement: falling, walking, turning, climbing and digging, once per night pass.
 #include "zombies/zombie_move.h"
 
 #include "core/game_state.h"
@@ -23,8 +23,8 @@ constexpr int32_t PROBE_BELOW = ZOMBIE_SIZE;
 constexpr int32_t OUTSIDE_IS_WALL = 1;
 
 constexpr int32_t FALL_COUNT_LIMIT = 80;
-constexpr int32_t FALL_COUNT_PER_PIXEL = 10;  // pixels per frame = fall_count / this
-constexpr int32_t PARACHUTE_FALL_COUNT = 10;  // a parachutist sinks 1 pixel per frame
+constexpr int32_t FALL_COUNT_PER_PIXEL = 10;  // pixels per pass = fall_count / this
+constexpr int32_t PARACHUTE_FALL_COUNT = 10;  // a parachutist sinks 1 pixel per pass
 constexpr int32_t LANDING_PACE = 4;           // a landed parachutist advances on every 4th count
 constexpr int32_t LAST_OVERLAY_FRAME = 5;
 constexpr int32_t ABOUT_TURN_ODDS = 10000;
@@ -77,7 +77,7 @@ int32_t support(int i)
     return ACT_FALL;
 }
 
-// Step 2: a parachutist on the ground folds its parachute a frame at a time,
+// Step 2: a parachutist on the ground folds its parachute a pass at a time,
 // paced by one counter shared by all of them, then walks on as a type 6.
 void fold_parachute(int i)
 {
@@ -196,8 +196,8 @@ void fall(int i)
         zombie.y += 1;
 }
 
-// Step 9: the frame's action moves the zombie and becomes its stored action;
-// a frame of doing nothing keeps the stored one.
+// Step 9: the pass's action moves the zombie and becomes its stored action;
+// a pass of doing nothing keeps the stored one.
 void carry_out(int i, int32_t act)
 {
     Zombie& zombie = zombies[i];

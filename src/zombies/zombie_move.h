@@ -1,4 +1,4 @@
-// Zombie movement: falling, walking, turning, climbing and digging, once per night frame.
+// Zombie movement: falling, walking, turning, climbing and digging, once per night pass.
 #pragma once
 
 // True when zombie i has nothing under it and must fall.

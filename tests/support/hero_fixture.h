@@ -68,7 +68,7 @@ inline void set_keyboard(std::initializer_list<int> keys)
 // Runs `frames` passes of play with `keys` held in each of them, as the
 // session plays them: a key held across passes is one press, and the passes
 // are recorded while a recording runs. The keys are let go afterwards.
-inline void play_frames(int frames, std::initializer_list<int> keys = {})
+inline void play_passes(int frames, std::initializer_list<int> keys = {})
 {
     set_keyboard(keys);
     for (int n = 0; n < frames; ++n) {

@@ -73,7 +73,7 @@ inline void script_every_draw(int value)
     script_rand(values, 256);
 }
 
-inline void run_night_frames(int frames, int value)
+inline void run_night_passes(int frames, int value)
 {
     for (int n = 0; n < frames; ++n) {
         script_every_draw(value);

@@ -22,7 +22,7 @@
 #include "media/sounds.h"
 #include "platform/clock.h"
 #include "platform/player_files.h"
-#include "play/frame_step.h"
+#include "play/pass_end.h"
 #include "play/pause.h"
 #include "play/play.h"
 #include "replay/program_state.h"

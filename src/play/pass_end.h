@@ -1,4 +1,4 @@
-// The frame's step: what moves with each picture, and the picture composed in between.
+// The pass's end: what moves with each picture, and the picture composed in between.
 #pragma once
 
 // Whether the passes and game starts run while one lives compose their
@@ -26,7 +26,7 @@ bool pictures_composed();
 // a game started unseen left them waiting). After it the blasts advance and
 // their events are played: a blast is seen before it moves on, and its
 // crater from the next picture.
-void step_frame();
+void finish_pass();
 
 // Pictures composed, as at program start.
-void reset_frame_step();
+void reset_pass_end();

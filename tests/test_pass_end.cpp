@@ -5,7 +5,7 @@
 #include "core/hold.h"
 #include "hero/inventory.h"
 #include "media/images.h"
-#include "play/frame_step.h"
+#include "play/pass_end.h"
 #include "sky/day_clock.h"
 #include "support/game_fixture.h"
 #include "support/hero_fixture.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int FIRST_SLEEP_FRAME = 15;  // of hero_images, shown from the first pass of the night
 
-class FrameStepTest : public GameTest {
+class PassEndTest : public GameTest {
 protected:
     void TearDown() override { swaps.restore_all(); }
 
@@ -25,24 +25,24 @@ protected:
 
 // The blast's pacing is one visit short of an advance, so this pass moves it
 // on; its picture must still show where it stood.
-TEST_F(FrameStepTest, APassShowsABlastBeforeItMovesOn)
+TEST_F(PassEndTest, APassShowsABlastBeforeItMovesOn)
 {
     const int before = makecol(250, 20, 40), after = makecol(20, 250, 40);
     swaps.replace(blast_images[0], blast_images[0]->w, blast_images[0]->h, before);
     swaps.replace(blast_images[1], blast_images[1]->w, blast_images[1]->h, after);
-    step_frame();  // the camera settles on the hero
+    finish_pass();  // the camera settles on the hero
     const int32_t x = (game.camera_x / 32 + 3) * 32, y = (game.camera_y / 32 + 3) * 32;
     blasts[0] = {x, y, 0, FLAG_SET, 0};
     blast_pacing_counter = 3;
 
-    step_frame();
+    finish_pass();
     EXPECT_EQ(getpixel(back_buffer, x - game.camera_x + 32, y - game.camera_y + 32), before);
     EXPECT_EQ(blasts[0].frame, 1);
 }
 
 // Nightfall's pose is animated in the pass that brings it: the hero shown
 // asleep at once, in his first sleeping picture.
-TEST_F(FrameStepTest, TheFirstPassOfTheNightShowsTheHeroInHisFirstSleepingPicture)
+TEST_F(PassEndTest, TheFirstPassOfTheNightShowsTheHeroInHisFirstSleepingPicture)
 {
     const int asleep = makecol(30, 60, 250);
     swaps.replace(hero_images[FIRST_SLEEP_FRAME], 32, 32, asleep);
@@ -51,7 +51,7 @@ TEST_F(FrameStepTest, TheFirstPassOfTheNightShowsTheHeroInHisFirstSleepingPictur
     game.hero_x = 368;  // where a game starts him, clear of the score bar
     game.hero_y = 288;
 
-    step_frame();
+    finish_pass();
     ASSERT_EQ(game.hero_pose, POSE_ASLEEP);
     EXPECT_EQ(getpixel(back_buffer, game.hero_x + 16, game.hero_y + 16), asleep);
 }
@@ -79,12 +79,12 @@ TEST_F(DropPictureTest, AnItemDroppedInAPassIsInThatPassesPicture)
     const auto shown = [&] { return getpixel(back_buffer, seen_x - game.camera_x, seen_y - game.camera_y); };
     inventory[0] = ITEM_BOMB;
     game.day_clock = 3000;  // past the morning's banner, before the evening's
-    play_frames(1);
+    play_passes(1);
     ASSERT_NE(shown(), bomb);
 
     game.inventory_open = FLAG_SET;
     game.menu_key_counters[MENU_KEY_SPACE] = HOLD_FRAMES_LIMIT;
-    play_frames(1, {KEY_SPACE});
+    play_passes(1, {KEY_SPACE});
     ASSERT_EQ(tile_map[cell], CODE_BOMB);
     EXPECT_EQ(shown(), bomb);
 }

@@ -1,5 +1,5 @@
-// The frame's step: what moves with each picture, and the picture composed in between.
-#include "play/frame_step.h"
+// The pass's end: what moves with each picture, and the picture composed in between.
+#include "play/pass_end.h"
 
 #include "core/game_state.h"
 #include "hero/camera.h"
@@ -37,7 +37,7 @@ bool pictures_composed()
 // decided is carried out before the picture, composed or not (the world
 // layers' log sees every change), and again after the blasts, whose end
 // shows from the next picture.
-void step_frame()
+void finish_pass()
 {
     update_camera();
     advance_day_clock();
@@ -54,7 +54,7 @@ void step_frame()
     play_pass_events();
 }
 
-void reset_frame_step()
+void reset_pass_end()
 {
     composing = true;
 }

@@ -10,8 +10,8 @@
 #include "media/sprite_runs.h"
 #include "render/world_layers.h"
 #include "support/game_fixture.h"
-#include "support/same_pixels.h"
 #include "support/replay_runner.h"
+#include "support/same_pixels.h"
 
 namespace {
 

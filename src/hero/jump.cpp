@@ -5,8 +5,8 @@
 
 #include "core/game_state.h"
 #include "core/input.h"
-#include "hero/hero_position.h"
 #include "core/pass_events.h"
+#include "hero/hero_position.h"
 #include "world/tile_map.h"
 
 namespace {

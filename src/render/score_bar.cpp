@@ -5,8 +5,8 @@
 
 #include "core/game_state.h"
 #include "media/images.h"
-#include "media/sprite_runs.h"
 #include "media/row_copy.h"
+#include "media/sprite_runs.h"
 #include "media/text.h"
 #include "render/drawing.h"
 

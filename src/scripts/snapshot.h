@@ -3,8 +3,8 @@
 
 #include "core/game_state.h"
 #include "platform/voices.h"
-#include "scripts/script.h"
 #include "render/world_layers.h"
+#include "scripts/script.h"
 
 // The rules' record copied whole; the pictures are not kept: the world
 // layers are drawn again from their log, and the renderer paints its next

@@ -2,9 +2,9 @@
 #include "zombies/zombie.h"
 
 #include "core/game_state.h"
+#include "core/pass_events.h"
 #include "core/random.h"
 #include "hero/hero_position.h"
-#include "core/pass_events.h"
 #include "world/tile_map.h"
 
 Zombie (&zombies)[MAX_ZOMBIES] = game.zombies;

@@ -1,4 +1,4 @@
-// The settings file: the player's choices (display, sound and its volumes, framerate, story, keeping runs, controls) kept from one run to the next.
+// The settings file: the player's choices (display, sound and its volumes, framerate, story, keeping runs, the way to the cabin, controls) kept from one run to the next.
 //
 // A plain "name = value" file with comments, in the player's configuration
 // folder. It is read once at start and written only when the player changes
@@ -25,6 +25,7 @@
 #include "platform/display.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
+#include "render/way_strip.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ const SettingRule rules[SETTING_FIRST_KEY] = {
     {"framerate", {"hidden", "shown"}, 0, 1, 0, "shown: the frames per second, mid-screen over the game (F2, by day)"},
     {"story", {"on", "off"}, 0, 1, 0, "off: each game starts without the story screen (F3 on the title)"},
     {"keep_runs", {"no", "yes"}, 0, 1, 1, "no: sessions are not kept as recordings for the best runs"},
+    {"way", {"hidden", "shown"}, 0, 1, 1, "hidden: no strip of the way to the cabin under the score bar in play"},
     {"music_volume", {nullptr, nullptr}, 0, 100, 100, "0 to 100: the music's loudness (the options screen)"},
     {"effects_volume", {nullptr, nullptr}, 0, 100, 100,
      "0 to 100: every other sound's loudness, the title's speech too (the options screen)"},
@@ -257,6 +259,7 @@ Settings current_choices()
     now.values[SETTING_FRAMERATE] = game.show_framerate;
     now.values[SETTING_STORY] = game.story_enabled == FLAG_CLEAR ? 1 : 0;
     now.values[SETTING_KEEP_RUNS] = keep_runs_next ? 1 : 0;
+    now.values[SETTING_WAY] = way_strip_chosen() ? 1 : 0;
     now.values[SETTING_MUSIC_VOLUME] = music_volume();
     now.values[SETTING_EFFECTS_VOLUME] = effects_volume();
     for (int a = 0; a < ACTION_COUNT; ++a) {
@@ -502,6 +505,7 @@ void use_settings()
     game.show_framerate = loaded.values[SETTING_FRAMERATE];
     game.story_enabled = loaded.values[SETTING_STORY] == 1 ? FLAG_CLEAR : FLAG_SET;
     keep_runs_next = loaded.values[SETTING_KEEP_RUNS] == 1;
+    choose_way_strip(loaded.values[SETTING_WAY] == 1);
     keep_sessions(keep_runs_next);
     set_sound_volumes(loaded.values[SETTING_MUSIC_VOLUME], loaded.values[SETTING_EFFECTS_VOLUME]);
     seen = current_choices();

@@ -1,4 +1,4 @@
-// The settings file: the player's choices (display, sound and its volumes, framerate, story, keeping runs, controls) kept from one run to the next.
+// The settings file: the player's choices (display, sound and its volumes, framerate, story, keeping runs, the way to the cabin, controls) kept from one run to the next.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ enum Setting {
     SETTING_FRAMERATE,
     SETTING_STORY,
     SETTING_KEEP_RUNS,
+    SETTING_WAY,
     SETTING_MUSIC_VOLUME,
     SETTING_EFFECTS_VOLUME,
     SETTING_FIRST_KEY,                                     // an action's key: key_ACTION, in Action's order

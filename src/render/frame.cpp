@@ -16,6 +16,7 @@
 #include "render/inventory_panel.h"
 #include "render/scenery.h"
 #include "render/score_bar.h"
+#include "render/way_strip.h"
 #include "render/world_layers.h"
 #include "render/zombie_draw.h"
 
@@ -55,6 +56,7 @@ void draw_frame()
         draw_inventory_panel();
     set_clip_rect(back_buffer, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
     draw_score_bar();
+    draw_way_strip();  // the window game's only
     assert(world_layers_changes() == terrain);
 }
 

@@ -51,13 +51,17 @@ RunEnding run_ending()
     }
 }
 
-// Thousandths of the way from the start to the winning line; only a crossing makes the whole way.
+// Thousandths of the way from the game's start to the winning line at world
+// x `x`: short of the whole way, which only a crossing makes.
+int share_of_way_at(int32_t x)
+{
+    const long long gone = static_cast<long long>(x - start_x) * WHOLE_WAY / (WINNING_LINE_X - start_x);
+    return static_cast<int>(std::clamp(gone, 0LL, static_cast<long long>(WHOLE_WAY - 1)));
+}
+
 int distance_gone(RunEnding ending)
 {
-    if (ending == RUN_CROSSED)
-        return WHOLE_WAY;
-    const long long gone = static_cast<long long>(farthest_x - start_x) * WHOLE_WAY / (WINNING_LINE_X - start_x);
-    return static_cast<int>(std::clamp(gone, 0LL, static_cast<long long>(WHOLE_WAY - 1)));
+    return ending == RUN_CROSSED ? WHOLE_WAY : share_of_way_at(farthest_x);
 }
 
 void draw_summary(const Run& run, int place)
@@ -160,6 +164,11 @@ void note_pass_played()
 {
     farthest_x = std::max(farthest_x, hero_world_x());
     ++passes;
+}
+
+int way_gone_now()
+{
+    return share_of_way_at(hero_world_x());
 }
 
 Run finished_run()

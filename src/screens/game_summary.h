@@ -10,6 +10,10 @@ void start_game_summary();
 // After each pass of a game played (not watched): the farthest point and the game's length.
 void note_pass_played();
 
+// Thousandths of the way to the cabin where the hero stands now, counted
+// as the run's distance is.
+int way_gone_now();
+
 // The game that just ended, as the table keeps it: its recording is the
 // session's, at the game's number in it.
 Run finished_run();

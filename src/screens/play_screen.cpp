@@ -1,12 +1,29 @@
 // The play screen: a game's passes, one a tick, run by the frame loop until the game is over.
 #include "screens/play_screen.h"
 
+#include "kept/best_runs.h"
 #include "play/pause.h"
+#include "render/way_strip.h"
 #include "screens/frame_loop.h"
 #include "screens/game_summary.h"
 #include "scripts/recording.h"
 
 namespace {
+
+// The way to the cabin over the score bar: the hero's share as the summary
+// counts it, and the best run's farthest point.
+void start_play()
+{
+    start_game_summary();
+    const WayShown way = {way_gone_now, best_runs.empty() ? NO_BEST_RUN : best_runs.front().distance, WHOLE_WAY};
+    show_way(&way);
+}
+
+void end_play()
+{
+    show_way(nullptr);
+    record_game_end();
+}
 
 // The pass reads the input, takes M and F1 and presents the last pass's
 // picture itself, as the replay driver's passes do without any loop.
@@ -22,13 +39,13 @@ FramePush pushed_by_the_pass()
 }
 
 const Screen play_screen = {
-    start_game_summary,        // enter
+    start_play,                // enter
     nullptr,                   // take_press: the pass reads its own keys
     play_step,                 // step
     note_pass_played,          // after_step: the summary's note of how far the game went
     nullptr,                   // draw: the pass composes
     pushed_by_the_pass,        // push
-    record_game_end,           // leave
+    end_play,                  // leave
     nullptr,                   // switched
     {SWITCH_OFF, SWITCH_OFF},  // switches: the pass takes them where its rules need them
     true,                      // reads_own_input

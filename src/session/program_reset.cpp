@@ -20,6 +20,7 @@
 #include "play/pause.h"
 #include "play/play.h"
 #include "render/damage.h"
+#include "render/way_strip.h"
 #include "screens/game_summary.h"
 #include "screens/start_up.h"
 #include "screens/title.h"
@@ -43,6 +44,7 @@ void reset_program()
     reset_inventory();
     reset_hero_animation();
     forget_damage();
+    reset_way_strip();
     reset_play();
     reset_pass_end();
     end_pause();

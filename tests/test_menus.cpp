@@ -1,6 +1,7 @@
 // Tests of the screens between games, driven frame by frame through the frame loop: the options' rows, M and F1 on each screen, and the menus' keys.
 #include <allegro.h>
 
+#include <string>
 #include <vector>
 
 #include "core/controls.h"
@@ -10,12 +11,15 @@
 #include "platform/display.h"
 #include "platform/input_devices.h"
 #include "platform/quit.h"
+#include "kept/settings.h"
+#include "render/way_strip.h"
 #include "screens/best_runs_screen.h"
 #include "screens/controls_screen.h"
 #include "screens/menu_keys.h"
 #include "screens/options_screen.h"
 #include "screens/screens.h"
 #include "screens/title.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
 #include "support/scratch_home.h"
 
@@ -108,6 +112,31 @@ TEST_F(MenuTest, EachVolumeRowStepsItsOwnVolumeToTheNextMultipleOfTen)
         run_with_keys(run_options_screen, keys);
         EXPECT_EQ(music_volume(), c.music_after) << c.what;
         EXPECT_EQ(effects_volume(), c.effects_after) << c.what;
+    }
+}
+
+constexpr int WAY_ROW = 8;  // after the story
+
+// LEFT, RIGHT or ENTER on WAY hides the strip in play and shows it again, and
+// the settings file has the choice at once.
+TEST_F(MenuTest, TheWayRowHidesAndShowsTheStripAndTheFileKeepsIt)
+{
+    load_settings();
+    use_settings();
+    ASSERT_TRUE(way_strip_chosen()) << "shown for a new player";
+    const std::string settings = settings_path();
+    const struct {
+        int key;
+        bool shown;
+        const char* line;
+    } cases[] = {{KEY_RIGHT, false, "way = hidden"}, {KEY_LEFT, true, "way = shown"}, {KEY_ENTER, false, "way = hidden"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<int> keys(WAY_ROW, KEY_DOWN);
+        keys.push_back(c.key);
+        run_with_keys(run_options_screen, keys);
+        EXPECT_EQ(way_strip_chosen(), c.shown);
+        EXPECT_NE(file_text(settings).find(c.line), std::string::npos) << file_text(settings);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/display.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
+#include "render/way_strip.h"
 #include "support/files.h"
 #include "support/game_fixture.h"
 #include "support/scratch_home.h"
@@ -50,6 +51,8 @@ TEST(SettingsText, EachSettingReadsAndWritesBack)
         {"story = off", SETTING_STORY, 1},
         {"story = on", SETTING_STORY, 0},
         {"keep_runs = no", SETTING_KEEP_RUNS, 0},
+        {"way = hidden", SETTING_WAY, 0},
+        {"way=shown", SETTING_WAY, 1},
         {"music_volume = 50", SETTING_MUSIC_VOLUME, 50},
         {"music_volume = 0", SETTING_MUSIC_VOLUME, 0},
         {"effects_volume = 100", SETTING_EFFECTS_VOLUME, 100},
@@ -264,6 +267,7 @@ protected:
             toggle_mute();
         game.show_framerate = 0;
         game.story_enabled = FLAG_SET;
+        choose_way_strip(true);
         set_sound_volumes(100, 100);
         bindings = default_bindings();
     }
@@ -278,9 +282,10 @@ protected:
 TEST_F(SettingsFileTest, TheFileGivesTheGameItsChoices)
 {
     write_file("full_screen = yes\nwindow_scale = 3\nfull_screen_fit = whole\nsound = off\nframerate = shown\n"
-               "music_volume = 40\neffects_volume = 0\n");
+               "music_volume = 40\neffects_volume = 0\nway = hidden\n");
     load();
     EXPECT_EQ(errors, "");
+    EXPECT_FALSE(way_strip_chosen());
     const DisplayChoices display = display_choices();
     EXPECT_TRUE(display.full_screen);
     EXPECT_EQ(display.window_scale, 3);
@@ -322,6 +327,10 @@ TEST_F(SettingsFileTest, AChangeIsSavedAndOnlyAChange)
     keep();
     EXPECT_NE(file().find("framerate = shown"), std::string::npos) << file();
     EXPECT_NE(file().find("sound = off"), std::string::npos) << file();
+    EXPECT_NE(file().find("way = shown"), std::string::npos) << "a new player's way is shown: " << file();
+    choose_way_strip(false);
+    keep();
+    EXPECT_NE(file().find("way = hidden"), std::string::npos) << file();
 }
 
 TEST_F(SettingsFileTest, TheCommandLineChoosesForThisRunOnly)
@@ -582,6 +591,7 @@ TEST_F(SettingsFileTest, AChangeKeepsThePlayersOwnLinesWhereTheyStood)
         "framerate = hidden\n"
         "story = on\n"
         "keep_runs = yes\n"
+        "way = shown\n"
         "\n"
         "my own notes here\n"
         "music_volume = 80\n"
@@ -590,7 +600,7 @@ TEST_F(SettingsFileTest, AChangeKeepsThePlayersOwnLinesWhereTheyStood)
     write_file(mine);
     load();
     EXPECT_NE(errors.find("line 7: no setting is called \"volume\""), std::string::npos) << errors;
-    EXPECT_NE(errors.find("line 12: no \"name = value\""), std::string::npos) << errors;
+    EXPECT_NE(errors.find("line 13: no \"name = value\""), std::string::npos) << errors;
     EXPECT_EQ(bindings.key[ACTION_JETPACK], GAME_KEY_LSHIFT);
     errors.clear();
     set_sound_volumes(50, 100);

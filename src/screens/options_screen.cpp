@@ -24,7 +24,7 @@ namespace {
 constexpr int LABEL_X = 60;
 constexpr int VALUE_X = 440;
 constexpr int FIRST_ROW_Y = 112;
-constexpr int ROW_STEP = 30;          // the ring's height: twelve rows clear the note and no two rings overlap
+constexpr int ROW_STEP = 30;          // a ring's height: twelve rows above the note (checked under the rows)
 constexpr int RING_X = 36;            // the ring around the chosen row, lying at RING_X, RING_SOURCE_Y in the picture
 constexpr int RING_SOURCE_Y = 600;
 constexpr int RING_WIDTH = 728;
@@ -108,6 +108,13 @@ const OptionRow rows[] = {
 };
 constexpr int ROW_COUNT = sizeof rows / sizeof rows[0];
 constexpr int CONTROLS_ROW = ROW_COUNT - 1;
+
+// The last row's ring ends above the note and the sound-off mark, with room for twelve rows.
+constexpr int MOST_ROWS = 12;
+static_assert(ROW_COUNT <= MOST_ROWS);
+static_assert(FIRST_ROW_Y + (MOST_ROWS - 1) * ROW_STEP - RING_ABOVE_ROW + RING_HEIGHT <= MUTE_MARK_PLACE.top &&
+              MUTE_MARK_PLACE.top < NOTE_Y);
+static_assert(ROW_STEP >= RING_HEIGHT, "the rings of two rows never overlap");
 
 int chosen = 0;  // the row the ring is around
 

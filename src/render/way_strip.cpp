@@ -24,6 +24,14 @@ WayShown shown = {};
 bool way_given = false;
 bool chosen = true;
 
+// The column a share of the way stands at: the start at WAY_START_X, the
+// whole way at the cabin's door.
+int way_column(int gone, int whole)
+{
+    const int share = std::clamp(gone, 0, whole);
+    return WAY_START_X + static_cast<int>(static_cast<long long>(share) * (WAY_CABIN_X - WAY_START_X) / whole);
+}
+
 // A cabin three rows high: a gold roof over cream walls, the door in ink.
 void draw_cabin()
 {
@@ -49,12 +57,6 @@ bool way_strip_chosen()
 void choose_way_strip(bool shown_in_play)
 {
     chosen = shown_in_play;
-}
-
-int way_column(int gone, int whole)
-{
-    const int share = std::clamp(gone, 0, whole);
-    return WAY_START_X + static_cast<int>(static_cast<long long>(share) * (WAY_CABIN_X - WAY_START_X) / whole);
 }
 
 // The groove from the start to the cabin, the way gone lit in it, the best

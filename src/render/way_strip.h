@@ -5,7 +5,7 @@
 // never reaches the world under the panel.
 constexpr int WAY_STRIP_TOP = 53;
 constexpr int WAY_STRIP_BOTTOM = 55;
-constexpr int WAY_START_X = 8;  // the column of the game's start
+constexpr int WAY_START_X = 8;    // the column of the game's start
 constexpr int WAY_CABIN_X = 785;  // the cabin's door: the whole way
 
 // What the strip shows: shares of the way counted in `whole` parts, the
@@ -26,10 +26,6 @@ void show_way(const WayShown* way);
 // The WAY option: the strip drawn in play or not (shown for a new player).
 bool way_strip_chosen();
 void choose_way_strip(bool shown);
-
-// The column a share of the way stands at: the start at WAY_START_X, the
-// whole way at the cabin's door.
-int way_column(int gone, int whole);
 
 // Over the score bar, when a way is shown and chosen.
 void draw_way_strip();

@@ -4,15 +4,23 @@
 #include "play/pause.h"
 #include "screens/frame_loop.h"
 #include "screens/game_summary.h"
+#include "screens/quick_night.h"
 #include "scripts/recording.h"
 
 namespace {
 
 // The pass reads the input, takes M and F1 and presents the last pass's
-// picture itself, as the replay driver's passes do without any loop.
+// picture itself, as the replay driver's passes do without any loop; a
+// quick night runs more passes in the tick.
 ScreenStep play_step()
 {
-    return play_recorded_pass() ? SCREEN_GOES_ON : SCREEN_LAST;
+    return play_tick() ? SCREEN_GOES_ON : SCREEN_LAST;
+}
+
+void leave_game()
+{
+    record_game_end();
+    reset_quick_night();
 }
 
 // The pass has shown its picture, or stands still paused with it shown.
@@ -25,10 +33,10 @@ const Screen play_screen = {
     start_game_summary,        // enter
     nullptr,                   // take_press: the pass reads its own keys
     play_step,                 // step
-    note_pass_played,          // after_step: the summary's note of how far the game went
+    nullptr,                   // after_step: each pass is noted for the summary as it runs
     nullptr,                   // draw: the pass composes
     pushed_by_the_pass,        // push
-    record_game_end,           // leave
+    leave_game,                // leave
     nullptr,                   // switched
     {SWITCH_OFF, SWITCH_OFF},  // switches: the pass takes them where its rules need them
     true,                      // reads_own_input

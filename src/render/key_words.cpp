@@ -26,9 +26,10 @@ constexpr int SECOND_X = 160;
 constexpr int GAP = 2;  // at least, between a key's shadow and what it does
 constexpr int FIRST_ROOM = 86 - FIRST_X - GAP;
 constexpr int SECOND_ROOM = 182 - SECOND_X - GAP;
-// The quick night's key and what it does, after STORY: newer than the picture, both are lettered.
-constexpr int QUICK_NIGHT_X = 153;
-constexpr int QUICK_NIGHT_DEED_X = 197;
+// The quick night's key and what it does, after JETPACK: newer than the picture, both are lettered.
+constexpr int QUICK_NIGHT_ROW = 1;
+constexpr int QUICK_NIGHT_X = 176;
+constexpr int QUICK_NIGHT_DEED_X = 218;
 
 constexpr Action NO_ACTION = ACTION_COUNT;
 constexpr int MOST_LEGEND_KEYS = 3;
@@ -50,7 +51,7 @@ const LegendWord LEGEND[] = {
     {5, SECOND_X, SECOND_ROOM, {NO_ACTION, NO_ACTION, NO_ACTION}, "-="},
     {6, FIRST_X, FIRST_ROOM, {NO_ACTION, NO_ACTION, NO_ACTION}, "O"},
     {7, FIRST_X, FIRST_ROOM, {NO_ACTION, NO_ACTION, NO_ACTION}, "F3"},
-    {7, QUICK_NIGHT_X, QUICK_NIGHT_DEED_X - QUICK_NIGHT_X - GAP, {ACTION_QUICK_NIGHT, NO_ACTION, NO_ACTION}, ""},
+    {QUICK_NIGHT_ROW, QUICK_NIGHT_X, QUICK_NIGHT_DEED_X - QUICK_NIGHT_X - GAP, {ACTION_QUICK_NIGHT, NO_ACTION, NO_ACTION}, ""},
 };
 
 // What a key newer than the legend's picture does, lettered beside it as the picture letters the others.
@@ -60,7 +61,7 @@ struct LegendDeed {
     const char* does;
 };
 const LegendDeed LEGEND_DEEDS[] = {
-    {7, QUICK_NIGHT_DEED_X, "FAST"},
+    {QUICK_NIGHT_ROW, QUICK_NIGHT_DEED_X, "X4"},  // the night four times faster
 };
 
 // The PAUSED banner: the bare form, and at y 300 the one on a panel; the note

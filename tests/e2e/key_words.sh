@@ -18,7 +18,7 @@ golden=$(readlink -f "$3")
 
 readonly LEGEND_X=536 LEGEND_Y=16
 readonly INDICATOR_BOX="rectangle 216,125 245,139"  # the story switch drawn over the legend
-readonly QUICK_NIGHT_PLACE=106x19+150+123  # after STORY: TAB FAST, newer than the old picture
+readonly QUICK_NIGHT_PLACE=80x17+174+21  # after JETPACK: TAB X4, newer than the old picture
 readonly BANNER_X=200 BANNER_Y=150
 readonly GOLDEN_BANNER_PLACE=+238+247  # paused_at_38_97.bmp within the picture
 readonly WORD_ROWS=87                  # the golden banner's rows above its note
@@ -133,7 +133,7 @@ off=$(($(legend_pixels_off "$golden/intro_keys.bmp") - quick_night_off))
 [ "$off" -eq 0 ] 2>/dev/null || fail "with the default bindings the legend is not the old picture ($off pixels off)"
 [ "$quick_night_off" -gt 20 ] 2>/dev/null || fail "the legend names no key for the quick night ($quick_night_off pixels)"
 keep_shot title-default
-step "default bindings: the title's legend is the old picture to the pixel, with TAB FAST after STORY ($quick_night_off pixels)"
+step "default bindings: the title's legend is the old picture to the pixel, with TAB X4 after JETPACK ($quick_night_off pixels)"
 enter_play
 hold_key p 0.15
 expect_paused_over morning.bmp default-paused-morning

@@ -23,6 +23,7 @@
 #include "sky/day_clock.h"
 #include "support/hero_fixture.h"
 #include "support/replay_runner.h"
+#include "support/same_pixels.h"
 
 namespace {
 
@@ -41,13 +42,14 @@ long long passes_played()
     return finished_run().passes;
 }
 
-std::vector<unsigned char> picture_of(BITMAP* bitmap)
-{
-    std::vector<unsigned char> pixels;
-    for (int y = 0; y < bitmap->h; ++y)
-        pixels.insert(pixels.end(), bitmap->line[y], bitmap->line[y] + bitmap->w * (bitmap_color_depth(bitmap) + 7) / 8);
-    return pixels;
-}
+// A copy of the picture composed last.
+struct Picture {
+    BITMAP* bitmap = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    Picture() { blit(back_buffer, bitmap, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT); }
+    ~Picture() { destroy_bitmap(bitmap); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+};
 
 // The rules' fields as the replay driver prints them (the clock's atomics
 // left out: a quick tick is fewer ticks), and every zombie.
@@ -152,19 +154,19 @@ TEST_F(QuickNightTest, AQuickTickShowsItsFirstPassAndEndsWhereFourTicksEnd)
 {
     asleep();
     tick({KEY_TAB});
-    const std::vector<unsigned char> quick = picture_of(back_buffer);
+    const Picture quick;
     const RulesSeen after_quick = rules_seen();
 
     asleep();
     tick({});
-    const std::vector<unsigned char> first = picture_of(back_buffer);
+    const Picture first;
     for (int n = 1; n < QUICK_NIGHT_PASSES; ++n)
         tick({});
-    const std::vector<unsigned char> fourth = picture_of(back_buffer);
+    const Picture fourth;
     const RulesSeen after_ticks = rules_seen();
 
-    EXPECT_TRUE(quick == first) << "the picture is the first pass's";
-    EXPECT_FALSE(quick == fourth) << "the night's fourth pass shows another picture";
+    EXPECT_TRUE(same_pixels(quick.bitmap, first.bitmap)) << "the picture is the first pass's";
+    EXPECT_FALSE(same_pixels(quick.bitmap, fourth.bitmap)) << "the night's fourth pass shows another picture";
     EXPECT_TRUE(after_quick == after_ticks) << "the rules stand where four passes at 1x leave them";
 }
 

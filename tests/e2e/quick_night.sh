@@ -1,8 +1,9 @@
 #!/bin/bash
 # The quick night in a real window: a game recorded with TAB held from a
 # short walk on (by day it does nothing), the digger's sleep runs about four
-# times faster than the day on the wall clock, and the recording replays
-# headless to the state the game ended in (its close button mid-morning).
+# times faster than the day on the wall clock, P pauses it at once with TAB
+# held, and the recording replays headless to the state the game ended in
+# (its close button mid-morning).
 # The passes played are read from the recording as it is written (a run of
 # passes each 60), the night's passes from its replay.
 # Usage: quick_night.sh GAME_BINARY DATA_DIR CLOSE_WINDOW REPLAY_BINARY
@@ -16,6 +17,8 @@ samples="$work/samples.txt"  # "MOMENT PASSES" each time the recording was read
 
 readonly LEFT_SECONDS=4.8  # the walk left that, on the first day's ground, keeps the digger alive at night
 readonly DAY_AND_NIGHT_PASSES=4064  # a day and a night of the game, at 60 passes a second
+readonly NIGHTFALL_PASSES=2032      # the day's clock runs the same whatever the keys
+readonly PAUSE_AFTER_PASSES=240     # a second of the quick night
 readonly MORNING_PASSES=300
 readonly HANG_SECONDS=150  # a day at 1x, a night at 1x, and slack: only a hang takes longer
 
@@ -42,6 +45,18 @@ while :; do
     passes=$(recorded_passes)
     echo "$(moment) $passes" >> "$samples"
     [ "$passes" -lt $((start + DAY_AND_NIGHT_PASSES + MORNING_PASSES)) ] || break
+    # Early in the night, P with TAB still held pauses at once, and plays on.
+    if [ -z "${resumed_at:-}" ] && [ "$passes" -ge $((NIGHTFALL_PASSES + PAUSE_AFTER_PASSES)) ]; then
+        hold_key p 0.15
+        two_shots paused-quick-night
+        changed=$(differing_pixels "$first" "$second")
+        [ "$changed" -eq 0 ] 2>/dev/null || fail "P with TAB held at night: the picture changed while paused ($changed pixels)"
+        missing=$(banner_missing_pixels "$second")
+        [ "$missing" -eq 0 ] 2>/dev/null || fail "P with TAB held at night: no PAUSED banner ($missing of its pixels missing)"
+        hold_key p 0.15
+        resumed_at=$(recorded_passes)
+        step "P with TAB held at night paused at once: the same picture for $HELD_SECONDS s under the PAUSED banner; P again played on"
+    fi
     # Mid-night, the quick night is shown: a picture, not a black or stale window.
     if [ -z "${night_shot:-}" ] && [ "$passes" -ge $((DAY_AND_NIGHT_PASSES * 3 / 4)) ]; then
         screenshot quick-night
@@ -75,18 +90,21 @@ read -r nightfall night_end < <(awk '
     fell && number("hero_pose") != 16 { print fell, number("frame"); exit }' "$work/replay.txt")
 [ -n "${night_end:-}" ] || fail "the replay holds no night that ended"
 if grep -q "^{\"frame\":$night_end,.*\"is_night\":0" "$work/replay.txt"; then how=dawn; else how="the digger caught"; fi
-night_passes=$((night_end - nightfall))
+# Measured from a little after the pause ended, the recording written on by then.
+night_from=$((resumed_at + 120))
+[ "$night_end" -gt $((night_from + 600)) ] || fail "too short a night left to measure: passes $night_from to $night_end"
+night_passes=$((night_end - night_from))
 
 # The day's own pace, 1x, from the samples well inside it.
 day_from=$((start + 120))
 day_to=$((nightfall - 120))
 [ "$day_to" -gt $((day_from + 600)) ] || fail "too short a day to measure: passes $day_from to $day_to"
 day_seconds_micro=$(($(moment_at "$day_to") - $(moment_at "$day_from")))
-night_micro=$(($(moment_at "$night_end") - $(moment_at "$nightfall")))
+night_micro=$(($(moment_at "$night_end") - $(moment_at "$night_from")))
 # The night at the day's pace: its passes over the day's passes a microsecond.
 night_at_1x_micro=$((night_passes * day_seconds_micro / (day_to - day_from)))
 ratio_thousandths=$((night_micro * 1000 / night_at_1x_micro))
-figures="the night asleep ($night_passes passes, frames $nightfall to $night_end, ended by $how) took $((night_micro / 1000)) ms, at the day's pace it takes $((night_at_1x_micro / 1000)) ms: $ratio_thousandths/1000"
+figures="the night asleep from nightfall at frame $nightfall; of it, $night_passes passes (frames $night_from to $night_end, ended by $how) took $((night_micro / 1000)) ms, at the day's pace it takes $((night_at_1x_micro / 1000)) ms: $ratio_thousandths/1000"
 [ "$ratio_thousandths" -ge 150 ] && [ "$ratio_thousandths" -le 400 ] || fail "$figures, not between 150 and 400"
 step "$figures"
 echo "PASS"

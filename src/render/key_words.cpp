@@ -30,6 +30,7 @@ constexpr int SECOND_ROOM = 182 - SECOND_X - GAP;
 constexpr int QUICK_NIGHT_ROW = 1;
 constexpr int QUICK_NIGHT_X = 176;
 constexpr int QUICK_NIGHT_DEED_X = 218;
+constexpr int QUICK_NIGHT_ROOM = QUICK_NIGHT_DEED_X - QUICK_NIGHT_X - GAP;
 
 constexpr Action NO_ACTION = ACTION_COUNT;
 constexpr int MOST_LEGEND_KEYS = 3;
@@ -51,7 +52,7 @@ const LegendWord LEGEND[] = {
     {5, SECOND_X, SECOND_ROOM, {NO_ACTION, NO_ACTION, NO_ACTION}, "-="},
     {6, FIRST_X, FIRST_ROOM, {NO_ACTION, NO_ACTION, NO_ACTION}, "O"},
     {7, FIRST_X, FIRST_ROOM, {NO_ACTION, NO_ACTION, NO_ACTION}, "F3"},
-    {QUICK_NIGHT_ROW, QUICK_NIGHT_X, QUICK_NIGHT_DEED_X - QUICK_NIGHT_X - GAP, {ACTION_QUICK_NIGHT, NO_ACTION, NO_ACTION}, ""},
+    {QUICK_NIGHT_ROW, QUICK_NIGHT_X, QUICK_NIGHT_ROOM, {ACTION_QUICK_NIGHT, NO_ACTION, NO_ACTION}, ""},
 };
 
 // What a key newer than the legend's picture does, lettered beside it as the picture letters the others.

@@ -54,10 +54,12 @@ TEST(Controls, ANewPlayersKeysAreTheGamesOwn)
 {
     const Bindings fresh = default_bindings();
     const int keys[] = {GAME_KEY_LEFT, GAME_KEY_RIGHT, GAME_KEY_DOWN, GAME_KEY_UP, GAME_KEY_SPACE,
-                        GAME_KEY_P,    GAME_KEY_M,     GAME_KEY_F2,   GAME_KEY_F1, UNBOUND};
+                        GAME_KEY_P,    GAME_KEY_M,     GAME_KEY_F2,   GAME_KEY_F1, GAME_KEY_TAB, UNBOUND};
     for (int a = 0; a < ACTION_COUNT; ++a) {
         EXPECT_EQ(fresh.key[a], keys[a]) << actions[a].name;
-        EXPECT_STREQ(key_name(fresh.key[a]), a == ACTION_GIVE_UP ? "NONE" : input_key_names[actions[a].game_key].name);
+        if (actions[a].game_key != NO_GAME_KEY) {
+            EXPECT_STREQ(key_name(fresh.key[a]), a == ACTION_GIVE_UP ? "NONE" : input_key_names[actions[a].game_key].name);
+        }
     }
     for (int p = 0; p < PAD_INPUT_COUNT; ++p)
         EXPECT_EQ(pad_input_named(pad_input_name(p)), p) << pad_input_name(p);
@@ -108,7 +110,9 @@ TEST(Controls, TheDevicesMakeTheGamesKeysThroughTheBindings)
         {"a new player's pad, each control as itself", fresh,
          holding({}, {PAD_INPUT_DPAD_LEFT, PAD_INPUT_DPAD_UP, 0, 1, 2, 3, 6, 7}), {},
          {PAD_LEFT, PAD_UP, PAD_A, PAD_B, PAD_X, PAD_Y, PAD_BACK, PAD_START}},
-        {"shoulders bound to nothing make nothing", fresh, holding({}, {4, 5, 8}), {}, {}},
+        {"shoulders bound to nothing make nothing", fresh, holding({}, {4, 8}), {}, {}},
+        {"TAB and the right shoulder, the quick night's, make none of the game's keys", fresh,
+         holding({GAME_KEY_TAB}, {5}), {}, {}},
         {"Y bound flies as A", y_flies, holding({}, {3}), {}, {PAD_A}},
         {"A and the d-pad's up, the jetpack's no more, make nothing", y_flies, holding({}, {0, PAD_INPUT_DPAD_UP}),
          {}, {}},
@@ -143,3 +147,27 @@ TEST(Controls, TheDevicesMakeTheGamesKeysThroughTheBindings)
 }
 
 }  // namespace
+
+TEST(Controls, TheQuickNightIsHeldOnItsKeyOrItsButton)
+{
+    const Bindings fresh = default_bindings();
+    Bindings moved = default_bindings();
+    bind_key(moved, ACTION_QUICK_NIGHT, GAME_KEY_Q);
+    bind_pad(moved, ACTION_QUICK_NIGHT, 4);
+    struct Case {
+        const char* what;
+        const Bindings& with;
+        Devices held;
+        bool quick;
+    } cases[] = {
+        {"TAB", fresh, holding({GAME_KEY_TAB}, {}), true},
+        {"the right shoulder", fresh, holding({}, {5}), true},
+        {"nothing", fresh, holding({}, {}), false},
+        {"the other keys and buttons", fresh, holding({GAME_KEY_RIGHT, GAME_KEY_Q}, {0, 4, 7}), false},
+        {"Q bound", moved, holding({GAME_KEY_Q}, {}), true},
+        {"TAB given away", moved, holding({GAME_KEY_TAB}, {5}), false},
+        {"the left shoulder bound", moved, holding({}, {4}), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(action_held(ACTION_QUICK_NIGHT, c.held.keys, c.held.pad, c.with), c.quick) << c.what;
+}

@@ -108,7 +108,7 @@ TEST(ControlsMenu, ResetToDefaultsGivesBackTheGamesKeysAndButtons)
     EXPECT_EQ(menu.row, RESET_ROW);
     take(menu, to, {key(GAME_KEY_ENTER)});
     const int keys[] = {GAME_KEY_LEFT, GAME_KEY_RIGHT, GAME_KEY_DOWN, GAME_KEY_UP, GAME_KEY_SPACE,
-                        GAME_KEY_P,    GAME_KEY_M,     GAME_KEY_F2,   GAME_KEY_F1};
+                        GAME_KEY_P,    GAME_KEY_M,     GAME_KEY_F2,   GAME_KEY_F1, GAME_KEY_TAB};
     for (int a = 0; a < ACTION_GIVE_UP; ++a)
         EXPECT_EQ(to.key[a], keys[a]) << actions[a].name;
     for (int a = 0; a < ACTION_COUNT; ++a)

@@ -28,6 +28,7 @@ constexpr int GOLDEN_BANNER_X = 38, GOLDEN_BANNER_Y = 97;
 // Where the legend's keys are, and the banner's note.
 constexpr int KEY_ROW_TOP = 4, KEY_ROW_STEP = 17, FIRST_KEYS_X = 10, SECOND_KEYS_X = 160;
 constexpr int FIRST_ACTION_X = 86, SECOND_ACTION_X = 182;
+constexpr int QUICK_NIGHT_KEYS_X = 176, QUICK_NIGHT_ACTION_X = 218;
 constexpr int NOTE_Y = 184, NOTE_HEIGHT = 27;
 constexpr int PANEL_INSIDE_LEFT = 11, PANEL_INSIDE_RIGHT = 389;  // the panel form's frame, x 8 to 391
 
@@ -83,6 +84,10 @@ TEST_F(KeyWordsTest, WithTheDefaultBindingsTheLegendAndTheBannerAreTheirOldPictu
 {
     BITMAP* old_legend = golden("intro_keys.bmp");
     ASSERT_NE(old_legend, nullptr);
+    // The quick night is newer than the picture: its key and what it does follow JETPACK.
+    const int jetpack_row_y = KEY_ROW_TOP + KEY_ROW_STEP;
+    draw_lettering(old_legend, QUICK_NIGHT_KEYS_X, jetpack_row_y, "TAB", KEY_LETTERING);
+    draw_lettering(old_legend, QUICK_NIGHT_ACTION_X, jetpack_row_y, "X4", BODY_LETTERING);
     EXPECT_TRUE(same_pixels(legend(), old_legend));
     destroy_bitmap(old_legend);
 

@@ -63,6 +63,8 @@ TEST(SettingsText, EachSettingReadsAndWritesBack)
         {"pad_jetpack = DPAD_UP", Setting(SETTING_FIRST_PAD + ACTION_JETPACK), PAD_INPUT_DPAD_UP},
         {"pad_give_up = B8", Setting(SETTING_FIRST_PAD + ACTION_GIVE_UP), 8},
         {"pad_mute = B15", Setting(SETTING_FIRST_PAD + ACTION_MUTE), 15},
+        {"key_quick_night = Q", Setting(SETTING_FIRST_KEY + ACTION_QUICK_NIGHT), GAME_KEY_Q},
+        {"pad_quick_night = B4", Setting(SETTING_FIRST_PAD + ACTION_QUICK_NIGHT), 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

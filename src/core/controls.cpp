@@ -15,6 +15,7 @@ const ActionInfo actions[ACTION_COUNT] = {
     {"mute", "SOUND ON/OFF", INPUT_M, -1, GAME_KEY_M},
     {"framerate", "FRAMERATE", INPUT_F2, -1, GAME_KEY_F2},
     {"fullscreen", "FULL SCREEN", INPUT_F1, -1, GAME_KEY_F1},
+    {"quick_night", "QUICK NIGHT", NO_GAME_KEY, -1, GAME_KEY_TAB},
     {"give_up", "GIVE UP", INPUT_ESC, PAD_BACK, UNBOUND},
 };
 
@@ -69,8 +70,14 @@ bool pad_input_bound(int pad_input, const Bindings& with)
     return false;
 }
 
+// The quick night's button for a new player: the right shoulder (B5 on an
+// Xbox pad), which the game's own layout leaves free.
+constexpr int QUICK_NIGHT_PAD = 5;
+
 int default_pad(int action)
 {
+    if (action == ACTION_QUICK_NIGHT)
+        return QUICK_NIGHT_PAD;
     const int control = actions[action].game_pad_control;
     return control >= 0 ? pad_controls[control].device_input : UNBOUND;
 }
@@ -158,6 +165,12 @@ int pad_input_named(const char* name)
     return NO_SUCH_NAME;
 }
 
+bool action_held(Action action, const KeyboardState& keys, const DevicePad& pad, const Bindings& with)
+{
+    return (with.key[action] != UNBOUND && keys.down[with.key[action]]) ||
+           (with.pad[action] != UNBOUND && pad.held[with.pad[action]]);
+}
+
 int game_pad_control_of(int pad_input, const Bindings& with)
 {
     for (int a = 0; a < ACTION_COUNT; ++a)
@@ -173,6 +186,8 @@ HeldInput game_input_from(const KeyboardState& keys, const DevicePad& pad, const
     held.keys[INPUT_ESC] = keys.down[GAME_KEY_ESC];
     for (int a = 0; a < ACTION_COUNT; ++a) {
         const ActionInfo& action = actions[a];
+        if (action.game_key == NO_GAME_KEY)
+            continue;
         if (with.key[a] != UNBOUND && keys.down[with.key[a]])
             held.keys[action.game_key] = true;
         if (with.pad[a] == UNBOUND || !pad.held[with.pad[a]])

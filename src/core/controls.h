@@ -19,16 +19,19 @@ enum Action {
     ACTION_MUTE,
     ACTION_FRAMERATE,
     ACTION_FULL_SCREEN,
+    ACTION_QUICK_NIGHT,  // held while the digger sleeps, the night runs four times faster; no pass sees it
     ACTION_GIVE_UP,  // the pad's only: on the keyboard ESC always gives up, so no player locks himself out
     ACTION_COUNT
 };
 
 constexpr int UNBOUND = -1;  // an action without a key, or without a pad control
+constexpr int NO_GAME_KEY = -1;  // an action that makes none of the game's own keys
 
 struct ActionInfo {
     const char* name;      // in the settings file: key_NAME and pad_NAME
     const char* label;     // on the controls screen
-    InputKey game_key;     // the game's own key it makes
+    int game_key;          // the game's own InputKey it makes, or NO_GAME_KEY: the action is the
+                           // window game's, never a pass's, and no recording holds it
     int game_pad_control;  // the game's own PadControl it makes, on whose button a new player has it;
                            // -1: the pad makes game_key itself, and a new player has no button for it
     int default_key;       // its GameKey for a new player; UNBOUND for none
@@ -86,6 +89,9 @@ extern DevicePad device_pad;
 // player binds them. ESC is always the game's ESC; the left stick always
 // steers as the game's stick.
 HeldInput game_input_from(const KeyboardState& keys, const DevicePad& pad, const Bindings& with);
+
+// Whether the player holds `action`'s key or pad control in the devices' last read.
+bool action_held(Action action, const KeyboardState& keys, const DevicePad& pad, const Bindings& with);
 
 // The game's own PadControl that `pad_input` makes, or -1.
 int game_pad_control_of(int pad_input, const Bindings& with);

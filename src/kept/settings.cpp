@@ -66,7 +66,8 @@ const char CONTROLS_COMMENT[] =
     "# 0_PAD to 9_PAD, SLASH_PAD, ASTERISK, DEL_PAD, or NONE. ESC, ENTER, F11, - and = keep their own meanings.\n"
     "# BUTTON is B0 to B15 (on an Xbox pad B0 is A, B1 B, B2 X, B3 Y, B6 Back, B7 Start),\n"
     "# DPAD_LEFT, DPAD_RIGHT, DPAD_UP, DPAD_DOWN, or NONE. The left stick always walks, flies and digs.\n"
-    "# ACTION: walk_left, walk_right, dig, jetpack, items, pause, mute, framerate, fullscreen, and on the\n"
+    "# ACTION: walk_left, walk_right, dig, jetpack, items, pause, mute, framerate, fullscreen,\n"
+    "# quick_night (held while the digger sleeps, the night runs four times faster), and on the\n"
     "# pad give_up (on the keyboard ESC gives up). A key or button does one action: the first line wins.\n";
 
 Settings loaded;    // the file's values as read at start

@@ -26,6 +26,11 @@ constexpr int SECOND_X = 160;
 constexpr int GAP = 2;  // at least, between a key's shadow and what it does
 constexpr int FIRST_ROOM = 86 - FIRST_X - GAP;
 constexpr int SECOND_ROOM = 182 - SECOND_X - GAP;
+// The quick night's key and what it does, after JETPACK: newer than the picture, both are lettered.
+constexpr int QUICK_NIGHT_ROW = 1;
+constexpr int QUICK_NIGHT_X = 176;
+constexpr int QUICK_NIGHT_DEED_X = 218;
+constexpr int QUICK_NIGHT_ROOM = QUICK_NIGHT_DEED_X - QUICK_NIGHT_X - GAP;
 
 constexpr Action NO_ACTION = ACTION_COUNT;
 constexpr int MOST_LEGEND_KEYS = 3;
@@ -47,6 +52,17 @@ const LegendWord LEGEND[] = {
     {5, SECOND_X, SECOND_ROOM, {NO_ACTION, NO_ACTION, NO_ACTION}, "-="},
     {6, FIRST_X, FIRST_ROOM, {NO_ACTION, NO_ACTION, NO_ACTION}, "O"},
     {7, FIRST_X, FIRST_ROOM, {NO_ACTION, NO_ACTION, NO_ACTION}, "F3"},
+    {QUICK_NIGHT_ROW, QUICK_NIGHT_X, QUICK_NIGHT_ROOM, {ACTION_QUICK_NIGHT, NO_ACTION, NO_ACTION}, ""},
+};
+
+// What a key newer than the legend's picture does, lettered beside it as the picture letters the others.
+struct LegendDeed {
+    int row;
+    int x;
+    const char* does;
+};
+const LegendDeed LEGEND_DEEDS[] = {
+    {QUICK_NIGHT_ROW, QUICK_NIGHT_DEED_X, "X4"},  // the night four times faster
 };
 
 // The PAUSED banner: the bare form, and at y 300 the one on a panel; the note
@@ -151,6 +167,8 @@ void draw_key_legend(BITMAP* target, int x, int y)
         fit_key_words(fitted, sizeof fitted, "", keys, "", KEY_LETTERING, word.room);
         draw_words(target, x + word.x, y + ROW_TOP + word.row * ROW_STEP, fitted, KEY_LETTERING);
     }
+    for (const LegendDeed& deed : LEGEND_DEEDS)
+        draw_words(target, x + deed.x, y + ROW_TOP + deed.row * ROW_STEP, deed.does, BODY_LETTERING);
 }
 
 void draw_menu_hints(BITMAP* target, MenuHints menu)

@@ -14,7 +14,7 @@ namespace {
 constexpr int LABEL_X = 60;
 constexpr int COLUMN_X[2] = {360, 570};  // where the keys and the pad buttons are written
 constexpr int FIRST_ROW_Y = 128;
-constexpr int ROW_STEP = 32;
+constexpr int ROW_STEP = 29;  // every action's row and the reset row above the note, inside the panel
 constexpr int CELL_RING_LEFT_OF_TEXT = 12;
 constexpr int CELL_RING_ABOVE_ROW = 7;
 constexpr int CELL_RING_SOURCE_X[2] = {0, 200};  // chosen, waiting; both at y 600 of the picture

@@ -1,4 +1,4 @@
-// The play screen: a game's passes, one a tick, run by the frame loop until the game is over.
+// The play screen: a game's passes, one a tick (four on a quick night), run by the frame loop until the game is over.
 #include "screens/play_screen.h"
 
 #include "kept/best_runs.h"
@@ -6,6 +6,7 @@
 #include "render/way_strip.h"
 #include "screens/frame_loop.h"
 #include "screens/game_summary.h"
+#include "screens/quick_night.h"
 #include "scripts/recording.h"
 
 namespace {
@@ -23,13 +24,15 @@ void end_play()
 {
     show_way(nullptr);
     record_game_end();
+    reset_quick_night();
 }
 
 // The pass reads the input, takes M and F1 and presents the last pass's
-// picture itself, as the replay driver's passes do without any loop.
+// picture itself, as the replay driver's passes do without any loop; a
+// quick night runs more passes in the tick.
 ScreenStep play_step()
 {
-    return play_recorded_pass() ? SCREEN_GOES_ON : SCREEN_LAST;
+    return play_tick() ? SCREEN_GOES_ON : SCREEN_LAST;
 }
 
 // The pass has shown its picture, or stands still paused with it shown.
@@ -42,7 +45,7 @@ const Screen play_screen = {
     start_play,                // enter
     nullptr,                   // take_press: the pass reads its own keys
     play_step,                 // step
-    note_pass_played,          // after_step: the summary's note of how far the game went
+    nullptr,                   // after_step: each pass is noted for the summary as it runs
     nullptr,                   // draw: the pass composes
     pushed_by_the_pass,        // push
     end_play,                  // leave

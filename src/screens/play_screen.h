@@ -1,4 +1,4 @@
-// The play screen: a game's passes, one a tick, run by the frame loop until the game is over.
+// The play screen: a game's passes, one a tick (four on a quick night), run by the frame loop until the game is over.
 #pragma once
 
 // Passes from the summary's start until the game is over or the program is

@@ -22,6 +22,7 @@
 #include "render/damage.h"
 #include "render/way_strip.h"
 #include "screens/game_summary.h"
+#include "screens/quick_night.h"
 #include "screens/start_up.h"
 #include "screens/title.h"
 #include "scripts/recording.h"
@@ -62,4 +63,5 @@ void reset_program()
     reset_best_runs();
     reset_kept_sessions();
     reset_game_summary();
+    reset_quick_night();
 }

@@ -18,6 +18,7 @@ golden=$(readlink -f "$3")
 
 readonly LEGEND_X=536 LEGEND_Y=16
 readonly INDICATOR_BOX="rectangle 216,125 245,139"  # the story switch drawn over the legend
+readonly QUICK_NIGHT_PLACE=80x17+174+21  # after JETPACK: TAB X4, newer than the old picture
 readonly BANNER_X=200 BANNER_Y=150
 readonly GOLDEN_BANNER_PLACE=+238+247  # paused_at_38_97.bmp within the picture
 readonly WORD_ROWS=87                  # the golden banner's rows above its note
@@ -127,10 +128,12 @@ start_game
 wait_for_title
 sleep 0.5
 screenshot title-default
-off=$(legend_pixels_off "$golden/intro_keys.bmp")
+quick_night_off=$(legend_pixels_off "$golden/intro_keys.bmp" "$QUICK_NIGHT_PLACE")
+off=$(($(legend_pixels_off "$golden/intro_keys.bmp") - quick_night_off))
 [ "$off" -eq 0 ] 2>/dev/null || fail "with the default bindings the legend is not the old picture ($off pixels off)"
+[ "$quick_night_off" -gt 20 ] 2>/dev/null || fail "the legend names no key for the quick night ($quick_night_off pixels)"
 keep_shot title-default
-step "default bindings: the title's legend is the old picture to the pixel"
+step "default bindings: the title's legend is the old picture to the pixel, with TAB X4 after JETPACK ($quick_night_off pixels)"
 enter_play
 hold_key p 0.15
 expect_paused_over morning.bmp default-paused-morning
@@ -158,7 +161,7 @@ for region in 75x17+10+4 75x17+10+55; do
     [ "$off" -gt 20 ] 2>/dev/null || fail "rebound, the legend's keys in $region are the old ones ($off pixels off)"
 done
 off=$(( $(legend_pixels_off "$golden/intro_keys.bmp") - $(legend_pixels_off "$golden/intro_keys.bmp" 75x17+10+4) \
-    - $(legend_pixels_off "$golden/intro_keys.bmp" 75x17+10+55) ))
+    - $(legend_pixels_off "$golden/intro_keys.bmp" 75x17+10+55) - quick_night_off ))
 [ "$off" -eq 0 ] || fail "rebound, the legend changed outside the walking and pause keys ($off pixels)"
 step "rebound: the legend's walking and pause keys changed, nothing else of it"
 [ -z "$(game_errors)" ] || fail "the settings file was refused: $(game_errors)"

@@ -8,6 +8,14 @@
 
 namespace {
 
+bool continued = false;  // the game was rebuilt, its summary's count carried on
+
+void open_play()
+{
+    if (!continued)
+        start_game_summary();
+}
+
 // The pass reads the input, takes M and F1 and presents the last pass's
 // picture itself, as the replay driver's passes do without any loop.
 ScreenStep play_step()
@@ -22,7 +30,7 @@ FramePush pushed_by_the_pass()
 }
 
 const Screen play_screen = {
-    start_game_summary,        // enter
+    open_play,                 // enter
     nullptr,                   // take_press: the pass reads its own keys
     play_step,                 // step
     note_pass_played,          // after_step: the summary's note of how far the game went
@@ -40,7 +48,8 @@ const Screen play_screen = {
 
 }  // namespace
 
-void run_play_screen()
+void run_play_screen(bool continued_game)
 {
+    continued = continued_game;
     run_screen(play_screen);
 }

@@ -20,6 +20,7 @@
 #include "play/pause.h"
 #include "play/play.h"
 #include "render/damage.h"
+#include "screens/continue_game.h"
 #include "screens/game_summary.h"
 #include "screens/start_up.h"
 #include "screens/title.h"
@@ -59,5 +60,6 @@ void reset_program()
     reset_title();
     reset_best_runs();
     reset_kept_sessions();
+    reset_continue_game();
     reset_game_summary();
 }

@@ -34,7 +34,7 @@ expect_offer() {
     local what=$1 line keys
     wait_for_title_above_line
     sleep 0.5
-    screenshot "title-$what"
+    screenshot "title-${what// /-}"
     line=$(differing_pixels "$shot" "$data_dir/intro.bmp" "$LINE_GEOMETRY")
     keys=$(differing_pixels "$shot" "$data_dir/intro.bmp" "$KEYS_GEOMETRY")
     if [ "$what" = none ]; then
@@ -72,7 +72,7 @@ expect_continued_at() {
 expect_play_on() {
     local key=$1 what=$2 moved
     hold_key p 0.2
-    two_shots "plays-on-$what" "$key"
+    two_shots "plays-on-${what// /-}" "$key"
     moved=$(differing_pixels "$first" "$second")
     [ "$moved" -gt "$MOVED_PIXELS" ] || fail "the game did not play on $what ($moved pixels changed)"
     [ "$(banner_missing_pixels "$second")" -gt 0 ] || fail "still paused after P $what"

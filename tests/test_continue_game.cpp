@@ -138,6 +138,21 @@ TEST_F(UnfinishedGameTest, TheNewestRecordingHoldingAGameDecides)
     }
 }
 
+// A recording too large to be one is not offered, nor read past its bound,
+// with one line saying so.
+TEST_F(UnfinishedGameTest, ARecordingTooLargeIsNotOffered)
+{
+    std::string text = VERSION;
+    while (text.size() <= MOST_RECORDING_BYTES)
+        text += "hold 1 RIGHT\nhold 1 LEFT\n";
+    const std::vector<std::string> paths = recordings({text});
+    UnfinishedGame found;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(find_unfinished_game(paths, found));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "duskdigger: the unfinished game in " + paths[0] + " is not offered: it is larger than 4 MB\n");
+}
+
 // Another version's recording is not offered, with one line saying why; a
 // recording another copy holds (writing it, or offering it) is not offered,
 // nor one this copy already offers, until it is let go.

@@ -91,6 +91,10 @@ bool find_unfinished_game(const std::vector<std::string>& recordings, Unfinished
             continue;  // gone meanwhile: the next one is the newest
         if (text.empty())
             continue;  // ended before its first second of lines was written out
+        if (text.size() > MOST_RECORDING_BYTES) {
+            say_not_offered(path, "it is larger than " + std::to_string(MOST_RECORDING_BYTES >> 20) + " MB");
+            return false;
+        }
         const RecordingVersion version = recording_file_version(path);
         Script script;
         if (!parse_recording(text, path.c_str(), script, problem, warning)) {

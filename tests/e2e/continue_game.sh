@@ -24,15 +24,10 @@ newest_session() {
     ls "$sessions"/session-* | sort | tail -n 1
 }
 
-# The title, its picture above the CONTINUE line (which wait_for_title's part of it holds).
-wait_for_title_above_line() {
-    wait_for_screen "$data_dir/intro.bmp" 520x450+0+0 "$START_SECONDS" "the title screen"
-}
-
 # The title shows the CONTINUE line and its key, or (with "none") does not.
 expect_offer() {
     local what=$1 line keys
-    wait_for_title_above_line
+    wait_for_title
     sleep 0.5
     screenshot "title-${what// /-}"
     line=$(differing_pixels "$shot" "$data_dir/intro.bmp" "$LINE_GEOMETRY")
@@ -130,7 +125,7 @@ final_session=$(newest_session)
 hold_key Escape 0.5
 sleep 2.5
 hold_key space 0.2
-wait_for_title_above_line
+wait_for_title
 since=$(moment)
 hold_key Escape 0.3
 wait_for_end "$since" 5 || fail "ESC on the title did not end the program"

@@ -244,9 +244,10 @@ TEST_F(ContinuedGameTest, TheRebuiltGameIsTheReplaysAtItsLastPass)
     const ::Run rebuilt_run = finished_run();
     BITMAP* rebuilt_picture = create_bitmap(back_buffer->w, back_buffer->h);
     BITMAP* rebuilt_layer = create_bitmap(level_layer->w, level_layer->h);
+    BITMAP* rebuilt_backdrop = create_bitmap(backdrop_layer->w, backdrop_layer->h);
     blit(back_buffer, rebuilt_picture, 0, 0, 0, 0, back_buffer->w, back_buffer->h);
-    draw_world_layers();
     blit(level_layer, rebuilt_layer, 0, 0, 0, 0, level_layer->w, level_layer->h);
+    blit(backdrop_layer, rebuilt_backdrop, 0, 0, 0, 0, backdrop_layer->w, backdrop_layer->h);
 
     reset_program();
     build_world_layers();
@@ -257,10 +258,12 @@ TEST_F(ContinuedGameTest, TheRebuiltGameIsTheReplaysAtItsLastPass)
     EXPECT_EQ(hero_world_y(), rebuilt_y);
     EXPECT_TRUE(same_pixels(back_buffer, rebuilt_picture));
     EXPECT_TRUE(same_pixels(level_layer, rebuilt_layer));
+    EXPECT_TRUE(same_pixels(backdrop_layer, rebuilt_backdrop));
     EXPECT_EQ(rebuilt_run.passes, 210);
     EXPECT_GT(rebuilt_run.distance, 0);
     destroy_bitmap(rebuilt_picture);
     destroy_bitmap(rebuilt_layer);
+    destroy_bitmap(rebuilt_backdrop);
 }
 
 // The session's recording holds the whole game once continued: the old

@@ -1,6 +1,10 @@
 // Tests of the title, story and success screens, driven frame by frame through the virtual clock.
 #include <allegro.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
 #include "core/game_state.h"
 #include "core/input.h"
 #include "media/images.h"
@@ -10,8 +14,10 @@
 #include "platform/headless.h"
 #include "platform/input_devices.h"
 #include "platform/quit.h"
+#include "screens/continue_game.h"
 #include "screens/screens.h"
 #include "screens/title.h"
+#include "scripts/recording_version.h"
 #include "support/game_fixture.h"
 #include "support/picture_swaps.h"
 #include "support/scratch_home.h"
@@ -404,3 +410,41 @@ TEST_F(ScreenTest, SuccessScreenRefusesKeysForFiveSecondsAndRemovesItsCountdownO
 }
 
 }  // namespace
+
+// While a game is offered the title shows its key under the legend, and C
+// leaves for it; any other key starts a new game, and so does C with none offered.
+TEST_F(ScreenTest, TitleLeftWithCWhileAGameIsOfferedContinuesIt)
+{
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    const std::string sessions = home.path() + "/duskdigger/sessions";
+    ASSERT_EQ(system(("mkdir -p " + sessions).c_str()), 0);
+    std::ofstream(sessions + "/session-20260103-000000-1.txt") << recording_version_line() << "hold 90 RIGHT\n";
+    static int key;
+    static int legend_colour;
+    on_frame = [](int frame) {
+        if (frame == 1) {
+            legend_colour = displayed(600, 175);
+            press(key);
+        }
+        if (frame == 2)
+            release(key);
+    };
+    struct Case {
+        int key;
+        bool offered, continued;
+    };
+    for (const Case c : {Case{KEY_C, true, true}, Case{KEY_A, true, false}, Case{KEY_C, false, false}}) {
+        SCOPED_TRACE(std::string(c.offered ? "offered, " : "none offered, ") + (c.key == KEY_C ? "C" : "A"));
+        if (c.offered)
+            offer_unfinished_game();
+        else
+            withdraw_offer();
+        ASSERT_EQ(game_offered(), c.offered);
+        key = c.key;
+        frames_shown = 0;
+        run_title_screen();
+        EXPECT_EQ(frames_shown, 8);
+        EXPECT_EQ(title_chose_continue(), c.continued);
+        EXPECT_EQ(legend_colour, c.offered ? keys_colour : title_colour);
+    }
+}

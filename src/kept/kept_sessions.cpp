@@ -118,6 +118,18 @@ const std::string& session_recording()
     return no_file;
 }
 
+std::vector<std::string> earlier_session_recordings()
+{
+    std::vector<std::string> paths;
+    const std::string folder = sessions_folder();
+    if (!keeping || folder.empty())
+        return paths;
+    for (const std::string& name : kept_sessions(folder))
+        if (folder + "/" + name != kept_file)
+            paths.push_back(folder + "/" + name);
+    return paths;
+}
+
 void reset_kept_sessions()
 {
     keeping = true;

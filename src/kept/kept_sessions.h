@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Keeping is on unless the player's settings turn it off; --record works either way.
 void keep_sessions(bool keep);
@@ -18,6 +19,10 @@ void start_keeping_session(const std::string& players_recording);
 // The recording the table names for this session's games: the kept one, else
 // the player's own; empty for none, or when it stopped short of this game.
 const std::string& session_recording();
+
+// The kept sessions' recordings, newest first, this session's own aside;
+// none while keeping is off or without a data folder.
+std::vector<std::string> earlier_session_recordings();
 
 // Keeping on, no session recording, as at program start.
 void reset_kept_sessions();

@@ -51,6 +51,17 @@ bool enter_folder(const std::string& folder)
     return chdir(folder.c_str()) == 0;
 }
 
+int lock_unless_locked(const std::string& path)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return -1;
+    if (flock(file, LOCK_EX | LOCK_NB) == 0)
+        return file;
+    close(file);
+    return -1;
+}
+
 void remove_unless_locked(const std::string& path)
 {
     const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

@@ -26,3 +26,8 @@ bool enter_folder(const std::string& folder);
 // Removes the file at `path` unless another holds its lock (flock): a file
 // being written by a running copy of the game stays. A link is left alone.
 void remove_unless_locked(const std::string& path);
+
+// The file at `path` opened for reading and locked (flock) unless another
+// holds its lock: its handle, for close_file once it may go, or -1 (another
+// holds it, or nothing readable is there). A link is not followed.
+int lock_unless_locked(const std::string& path);

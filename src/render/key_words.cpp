@@ -158,6 +158,20 @@ void fit_key_words(char* out, int out_size, const char* before, const char* name
     }
 }
 
+void draw_continue_legend(BITMAP* target, int x, int y)
+{
+    // The legend's frame without its words: its top rows, the first plain
+    // row drawn down to the height of one, then its bottom rows.
+    constexpr int FRAME_TOP = ROW_TOP, FRAME_BOTTOM = 3, HEIGHT = FRAME_TOP + ROW_STEP + FRAME_BOTTOM;
+    draw_masked(title_keys_image, target, 0, 0, x, y, LEGEND_WIDTH, FRAME_TOP);
+    for (int row = FRAME_TOP; row < HEIGHT - FRAME_BOTTOM; ++row)
+        draw_masked(title_keys_image, target, 0, FRAME_TOP - 1, x, y + row, LEGEND_WIDTH, 1);
+    draw_masked(title_keys_image, target, 0, LEGEND_HEIGHT - FRAME_BOTTOM, x, y + HEIGHT - FRAME_BOTTOM, LEGEND_WIDTH,
+                FRAME_BOTTOM);
+    draw_words(target, x + FIRST_X, y + ROW_TOP, "C", KEY_LETTERING);
+    draw_words(target, x + FIRST_X + FIRST_ROOM + GAP, y + ROW_TOP, "CONTINUE  PAD X", KEY_LETTERING);
+}
+
 void draw_key_legend(BITMAP* target, int x, int y)
 {
     draw_masked(title_keys_image, target, 0, 0, x, y, LEGEND_WIDTH, LEGEND_HEIGHT);

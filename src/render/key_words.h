@@ -7,6 +7,9 @@
 // each key does from the art, each key lettered as it is bound (the arrows as
 // the legend's own glyphs, < > ^ ~), the fixed ones as they always are.
 void draw_key_legend(BITMAP* target, int x, int y);
+// While a game is offered on the title: C (and the pad's X) to continue it,
+// on a row of the legend's own frame with its top-left corner at x, y.
+void draw_continue_legend(BITMAP* target, int x, int y);
 
 // Letters the PAUSED banner into paused_canvas (400x300), on its panel when
 // the frame that stands still shows a day's banner, its note naming the pause key.

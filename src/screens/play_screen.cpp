@@ -11,11 +11,14 @@
 
 namespace {
 
+bool continued = false;  // the game was rebuilt, its summary's count carried on
+
 // The way to the cabin over the score bar: the hero's share as the summary
 // counts it, and the best run's farthest point.
 void start_play()
 {
-    start_game_summary();
+    if (!continued)
+        start_game_summary();
     const WayShown way = {way_gone_now, best_runs.empty() ? NO_BEST_RUN : best_runs.front().distance, WHOLE_WAY};
     show_way(&way);
 }
@@ -60,7 +63,8 @@ const Screen play_screen = {
 
 }  // namespace
 
-void run_play_screen()
+void run_play_screen(bool continued_game)
 {
+    continued = continued_game;
     run_screen(play_screen);
 }

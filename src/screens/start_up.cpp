@@ -56,10 +56,15 @@ void play_intro_speech_when_loaded()
     play_sound(intro_speech, PAN_CENTRE);
 }
 
-void finish_loading()
+void wait_for_loading()
 {
     if (loader.joinable())
         loader.join();
+}
+
+void finish_loading()
+{
+    wait_for_loading();
     play_intro_speech_when_loaded();
 }
 

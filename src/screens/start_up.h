@@ -15,6 +15,9 @@ void play_intro_speech_when_loaded();
 // Waits until everything is loaded; at once when it is. Before the first
 // game, the best runs' table, a display mode change and the program's end.
 void finish_loading();
+// The same wait, the intro speech left for the title: before a game is run
+// through unseen to be offered.
+void wait_for_loading();
 
 // Everything loaded in this thread, then the intro speech: the start of
 // --watch, which shows a game at once.

@@ -15,6 +15,7 @@
 #include "render/drawing.h"
 #include "render/key_words.h"
 #include "screens/best_runs_screen.h"
+#include "screens/continue_game.h"
 #include "screens/frame_loop.h"
 #include "screens/options_screen.h"
 #include "screens/screens.h"
@@ -36,9 +37,13 @@ constexpr int BAND_WIDTH = 800;      // the band's shown width
 constexpr int BAND_STEP = 2;         // pixels the band moves per frame
 constexpr int BEST_RUN_X = 24;       // the best run's line, under the band, left of the version
 constexpr int BEST_RUN_Y = 580;
+constexpr int CONTINUE_CENTRE_X = 400;  // the offered game's line, over the earth above "press a key"
+constexpr int CONTINUE_Y = 466;
+constexpr int CONTINUE_KEYS_Y = 163;    // its key, under the legend
 
 constexpr int32_t SWITCH_PAUSE_TICKS = 6;  // after F1, F3 or M, so one press switches once
 constexpr PadControl OPTIONS_BUTTON = PAD_Y;  // which no action of the game uses
+constexpr PadControl CONTINUE_BUTTON = PAD_X;  // as C, while a game is offered
 
 void draw_title_picture()
 {
@@ -51,6 +56,12 @@ void draw_title_picture()
     describe_best_run(best_run, sizeof best_run);
     if (best_run[0])
         draw_words(back_buffer, BEST_RUN_X, BEST_RUN_Y, best_run, BODY_LETTERING);
+    char offered_game[96];
+    describe_offered_game(offered_game, sizeof offered_game);
+    if (offered_game[0]) {
+        draw_words_centred(back_buffer, CONTINUE_CENTRE_X, CONTINUE_Y, offered_game, BODY_LETTERING);
+        draw_continue_legend(back_buffer, KEYS_X, CONTINUE_KEYS_Y);
+    }
 }
 
 // Between switches only the band changes: its rows of the picture are laid
@@ -67,13 +78,22 @@ bool music_due = true;
 bool r_was_down = false;        // R opens the table once per press
 bool o_was_down = false;        // O (the pad's Y) opens the options once per press
 bool back_from_screen = false;  // until the keys that opened and closed a screen are let go, no key counts
+bool continue_chosen = false;   // C (the pad's X) is the key that leaves, while a game is offered
 
 void open_title()
 {
     key_hold_frames = 0;
     whole_picture_due = true;
     music_due = true;
-    r_was_down = o_was_down = back_from_screen = false;
+    r_was_down = o_was_down = back_from_screen = continue_chosen = false;
+}
+
+void note_continue_key()
+{
+    const int continue_button = pad_controls[CONTINUE_BUTTON].device_input;
+    if (game_offered() && (keyboard_holds(GAME_KEY_C) || press_waiting_of(GAME_KEY_C, continue_button) ||
+                           device_pad.held[continue_button]))
+        continue_chosen = true;
 }
 
 // F1, F3 and M act once per press: the presses are forgotten around a short pause.
@@ -133,6 +153,7 @@ ScreenStep title_step()
         after_switch();
         return SCREEN_AGAIN;
     }
+    note_continue_key();
     return held_long_enough(key_hold_frames) ? SCREEN_LEAVES : SCREEN_GOES_ON;
 }
 
@@ -190,6 +211,11 @@ void draw_title_scroll()
 void run_title_screen()
 {
     run_screen(title_screen);
+}
+
+bool title_chose_continue()
+{
+    return continue_chosen && game_offered() && !quit_requested();
 }
 
 void reset_title()

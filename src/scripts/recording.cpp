@@ -55,6 +55,7 @@ int run_length = 0;
 int passes_since_write = 0;
 bool game_in_progress = false;   // a game has passes recorded and no end line yet
 int games_started = 0;
+int holds = 0;                   // RecordingHeld standing: nothing is recorded
 // What a relative path of a recording means: the working folder when
 // recording_possible was asked, or WORKING_FOLDER for the present one.
 int asked_folder = WORKING_FOLDER;
@@ -149,6 +150,11 @@ const char* what_is_there(PathFound found)
     }
 }
 
+bool any_file_open()
+{
+    return std::any_of(files, files + MOST_FILES, [](const RecordingFile& file) { return file.handle >= 0; });
+}
+
 // A game the program leaves in the middle ends as "quit".
 const char* cause_name()
 {
@@ -209,7 +215,7 @@ bool start_recording(const char* path, std::string& problem)
 {
     RecordingFile* free_file =
         std::find_if(files, files + MOST_FILES, [](const RecordingFile& file) { return file.handle < 0; });
-    const bool first = !recording();
+    const bool first = !any_file_open();
     if (free_file == files + MOST_FILES) {
         problem = refusal(path, "too many recordings at once");
         return false;
@@ -237,9 +243,19 @@ bool start_recording(const char* path, std::string& problem)
     return true;
 }
 
+RecordingHeld::RecordingHeld()
+{
+    ++holds;
+}
+
+RecordingHeld::~RecordingHeld()
+{
+    --holds;
+}
+
 bool recording()
 {
-    return std::any_of(files, files + MOST_FILES, [](const RecordingFile& file) { return file.handle >= 0; });
+    return holds == 0 && any_file_open();
 }
 
 bool recording_cut_short(const std::string& path)
@@ -284,7 +300,7 @@ void record_game_end()
 
 void finish_recording()
 {
-    if (recording()) {
+    if (any_file_open()) {
         record_game_end();
         make_durable();
         for (RecordingFile& file : files) {

@@ -25,6 +25,17 @@ bool recording_possible(const char* path, std::string& problem);
 bool start_recording(const char* path, std::string& problem);
 bool recording();
 
+// While one stands, the passes played and the games started and ended are
+// not recorded: a game run through only to be known (what the title says of
+// a game left unfinished) is no game of the session.
+class RecordingHeld {
+public:
+    RecordingHeld();
+    ~RecordingHeld();
+    RecordingHeld(const RecordingHeld&) = delete;
+    RecordingHeld& operator=(const RecordingHeld&) = delete;
+};
+
 // Whether the recording into `path` stopped before the session's end (its
 // disk was full): the games after the stop are not in it.
 bool recording_cut_short(const std::string& path);

@@ -21,6 +21,7 @@
 #include "play/play.h"
 #include "render/damage.h"
 #include "render/way_strip.h"
+#include "screens/continue_game.h"
 #include "screens/game_summary.h"
 #include "screens/quick_night.h"
 #include "screens/start_up.h"
@@ -62,6 +63,7 @@ void reset_program()
     reset_title();
     reset_best_runs();
     reset_kept_sessions();
+    reset_continue_game();
     reset_game_summary();
     reset_quick_night();
 }

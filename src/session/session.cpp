@@ -13,6 +13,7 @@
 #include "platform/quit.h"
 #include "platform/system.h"
 #include "play/play.h"
+#include "screens/continue_game.h"
 #include "screens/game_summary.h"
 #include "screens/play_screen.h"
 #include "screens/screens.h"
@@ -28,9 +29,9 @@ namespace {
 constexpr int RECORDING_REFUSED = 2;
 }
 
-bool play_game()
+bool play_game(bool continued)
 {
-    run_play_screen();
+    run_play_screen(continued);
     const bool play_again = end_game();
     if (game_end_cause == END_WIN && !play_again)
         run_success_screen();
@@ -69,20 +70,29 @@ int game_main(const ProgramOptions& options)
                             open_program_window);
     }
     start_loading();
+    // Found before this session's own recording is made, which is newer.
+    offer_unfinished_game();
     start_keeping_session(options.record_path);
     load_best_runs();
     bool play_again = false;  // ENTER on the summary: the next game without the title and the story
     while (!quit_requested()) {
+        bool continued = false;
         if (!play_again) {
             run_title_screen();
             finish_loading();
-            if (!quit_requested() && game.story_enabled == FLAG_SET)
+            continued = title_chose_continue();
+            if (!quit_requested() && !continued && game.story_enabled == FLAG_SET)
                 run_story_screen();
         }
         if (quit_requested())
             break;
-        start_recorded_game();
-        play_again = play_game();
+        if (continued) {
+            continue_offered_game();
+        } else {
+            withdraw_offer();
+            start_recorded_game();
+        }
+        play_again = play_game(continued);
     }
     finish_loading();
     return quit_exit_code();

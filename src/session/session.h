@@ -13,8 +13,9 @@ int game_main(const ProgramOptions& options);
 
 // Runs passes, one per 60 Hz tick, until the game is over, then ends it; a
 // won game then shows the success screen, unless the player plays again at
-// once. True when he chose to, on the summary.
-bool play_game();
+// once. True when he chose to, on the summary. A game `continued` was
+// rebuilt from its recording (screens/continue_game.h).
+bool play_game(bool continued = false);
 
 // The game's last picture stays, without music, with the summary over it,
 // the game entered in the table of best runs. Not when the program is

@@ -138,7 +138,7 @@ for ((tries = 0; tries < 3; tries++)); do
     hold_key Escape 0.2
     sleep 1
     screenshot "after-ESC-on-the-table"
-    [ "$(differing_pixels "$shot" "$data_dir/intro.bmp" 520x520+0+0 3)" -le "$SIMILAR_PIXELS" ] && break
+    [ "$(differing_pixels "$shot" "$data_dir/intro.bmp" 520x460+0+0 3)" -le "$SIMILAR_PIXELS" ] && break
 done
 wait_for_title
 since=$(moment)

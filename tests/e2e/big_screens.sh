@@ -82,10 +82,10 @@ expect_fitted_picture() {
     step "the picture is fitted between black bars ($colours colours in it)"
 }
 
-# The title at 2x, left of its key legend and above its band.
+# The title at 2x, left of its key legend and above the line of a game offered to continue.
 wait_for_title_at_2x() {
     [ -f "$work/intro-2x.ppm" ] || convert "$data_dir/intro.bmp" -sample 200% "$work/intro-2x.ppm"
-    wait_for_screen "$work/intro-2x.ppm" 1040x1040+0+0 "$START_SECONDS" "the title at 2x"
+    wait_for_screen "$work/intro-2x.ppm" 1040x920+0+0 "$START_SECONDS" "the title at 2x"
 }
 
 # Presses KEY with RIGHT held, waits for the window it makes (WIDTH HEIGHT X Y

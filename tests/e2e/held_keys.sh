@@ -23,7 +23,7 @@ summary_shown() {
 }
 
 title_shown() {
-    [ "$(differing_pixels "$1" "$data_dir/intro.bmp" 520x520+0+0 3)" -le "$SIMILAR_PIXELS" ] 2>/dev/null
+    [ "$(differing_pixels "$1" "$data_dir/intro.bmp" 520x460+0+0 3)" -le "$SIMILAR_PIXELS" ] 2>/dev/null
 }
 
 # Waits a few seconds for the summary over the game's last picture.

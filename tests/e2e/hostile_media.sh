@@ -36,7 +36,7 @@ wait_for_still_title() {
         own_child "$game_pid" || fail "the program ended before its title: $(game_errors)"
         screenshot title
         if [ -n "$previous" ] && ! all_black "$shot" \
-            && [ "$(differing_pixels "$previous" "$shot" 520x520+0+0)" -le "$SIMILAR_PIXELS" ] 2>/dev/null; then
+            && [ "$(differing_pixels "$previous" "$shot" 520x460+0+0)" -le "$SIMILAR_PIXELS" ] 2>/dev/null; then
             title_shot=$shot
             return 0
         fi
@@ -71,7 +71,7 @@ give_up_and_quit() {
     hold_key Escape 0.3
     sleep 3
     hold_key space 0.3
-    wait_for_screen "$title_shot" 520x520+0+0 "$SCREEN_SECONDS" "the title again"
+    wait_for_screen "$title_shot" 520x460+0+0 "$SCREEN_SECONDS" "the title again"
     since=$(moment)
     hold_key Escape 0.3
     wait_for_end "$since" 5 || fail "ESC on the title did not end the program"

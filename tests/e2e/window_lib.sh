@@ -314,10 +314,10 @@ wait_for_screen() {
     fail "$what did not appear ($count pixels differ from $(basename "$picture"))"
 }
 
-# The title's picture left of its key legend and above its scrolling band,
-# which nothing covers.
+# The title's picture left of its key legend and above the line of a game
+# offered to continue (y 466), which nothing covers.
 wait_for_title() {
-    wait_for_screen "$data_dir/intro.bmp" 520x520+0+0 "$START_SECONDS" "the title screen"
+    wait_for_screen "$data_dir/intro.bmp" 520x460+0+0 "$START_SECONDS" "the title screen"
 }
 
 wait_for_story() {

@@ -4,6 +4,7 @@
 #include "play/pause.h"
 #include "screens/frame_loop.h"
 #include "screens/game_summary.h"
+#include "screens/ghost_run.h"
 #include "scripts/recording.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // picture itself, as the replay driver's passes do without any loop.
 ScreenStep play_step()
 {
+    ghost_follows_pass();
     return play_recorded_pass() ? SCREEN_GOES_ON : SCREEN_LAST;
 }
 
@@ -21,8 +23,15 @@ FramePush pushed_by_the_pass()
     return PUSH_NOTHING;
 }
 
+// The game has started: the best run's ghost is made to go beside it.
+void enter_play()
+{
+    start_ghost_for_game();
+    start_game_summary();
+}
+
 const Screen play_screen = {
-    start_game_summary,        // enter
+    enter_play,                // enter
     nullptr,                   // take_press: the pass reads its own keys
     play_step,                 // step
     note_pass_played,          // after_step: the summary's note of how far the game went

@@ -46,6 +46,7 @@ struct RecordingFile {
 };
 
 RecordingFile files[MOST_FILES];
+bool kept_aside = false;  // a game run aside plays: nothing of it is written
 char buffer[BUFFER_SIZE];
 int buffered = 0;
 
@@ -237,9 +238,15 @@ bool start_recording(const char* path, std::string& problem)
     return true;
 }
 
+void keep_recording_aside(bool aside)
+{
+    kept_aside = aside;
+}
+
 bool recording()
 {
-    return std::any_of(files, files + MOST_FILES, [](const RecordingFile& file) { return file.handle >= 0; });
+    return !kept_aside
+        && std::any_of(files, files + MOST_FILES, [](const RecordingFile& file) { return file.handle >= 0; });
 }
 
 bool recording_cut_short(const std::string& path)
@@ -284,6 +291,7 @@ void record_game_end()
 
 void finish_recording()
 {
+    kept_aside = false;
     if (recording()) {
         record_game_end();
         make_durable();

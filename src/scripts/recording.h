@@ -23,6 +23,9 @@ bool recording_possible(const char* path, std::string& problem);
 // lines. The file is locked (flock) until it is finished, which tells other
 // copies it is live.
 bool start_recording(const char* path, std::string& problem);
+// While on, the recording takes nothing: the passes and games of a game run
+// aside (the ghost's, from the best run's recording) are not the session's.
+void keep_recording_aside(bool aside);
 bool recording();
 
 // Whether the recording into `path` stopped before the session's end (its

@@ -21,6 +21,7 @@
 #include "play/play.h"
 #include "render/damage.h"
 #include "screens/game_summary.h"
+#include "screens/ghost_run.h"
 #include "screens/start_up.h"
 #include "screens/title.h"
 #include "scripts/recording.h"
@@ -60,4 +61,5 @@ void reset_program()
     reset_best_runs();
     reset_kept_sessions();
     reset_game_summary();
+    reset_ghost_run();
 }

@@ -1,0 +1,184 @@
+// The ghost's run: the best run played again from its recording, aside and unseen, into the ghost's table.
+#include "screens/ghost_run.h"
+
+#include <chrono>
+#include <iostream>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/pass_events.h"
+#include "core/random.h"
+#include "hero/hero_animation.h"
+#include "hero/hero_position.h"
+#include "hero/inventory.h"
+#include "kept/best_runs.h"
+#include "media/sounds.h"
+#include "platform/clock.h"
+#include "platform/input_devices.h"
+#include "platform/voices.h"
+#include "play/pass_end.h"
+#include "play/pause.h"
+#include "play/play.h"
+#include "render/ghost_draw.h"
+#include "render/hero_draw.h"
+#include "render/world_layers.h"
+#include "scripts/recording.h"
+#include "scripts/recording_file.h"
+#include "scripts/side_game.h"
+#include "world/blasts.h"
+#include "world/dig.h"
+#include "zombies/zombie.h"
+
+namespace {
+
+SideGame player_game;  // the player's game, kept aside while the ghost's runs
+int wanted_game = 0;   // the game of the script whose passes fill the table
+int running_game = 1;
+bool chosen = true;
+int passes_played = 0;  // of the player's game
+
+// As the replay driver's passes: the sound log of one pass, the virtual clock moved on after it.
+bool ghost_before_pass()
+{
+    clear_sound_log();
+    return true;
+}
+
+void ghost_after_pass(int)
+{
+    advance_virtual_tick();
+    if (running_game != wanted_game || ghost_pass_count >= MOST_GHOST_PASSES)
+        return;
+    const HeroLook look = hero_look();
+    ghost_passes[ghost_pass_count++] = {hero_world_x(), hero_world_y(), static_cast<int16_t>(look.body),
+                                        static_cast<int16_t>(look.legs)};
+}
+
+void ghost_game_started(int game_number)
+{
+    running_game = game_number;
+}
+
+// The running records as the program's start has them, the game then
+// started as the driver starts one: its speech, then the world and the hero.
+void start_from_program_start()
+{
+    reset_game_state();
+    reset_random();
+    clear_pass_events();
+    reset_blasts();
+    reset_dig();
+    reset_zombies();
+    reset_inventory();
+    reset_hero_animation();
+    reset_play();
+    end_pause();
+    headless_voices = HeadlessVoices{};
+    game_sounds = GameSounds{};
+    virtual_clock = VirtualClock{};
+    keyboard = KeyboardState{};
+    device_pad = DevicePad{};
+    key_presses = KeyPresses{};
+    keep_quiet(true);
+    play_sound(intro_speech, PAN_CENTRE);
+    start_recorded_game();
+}
+
+// Every pass of the script up to the end of the wanted game, within the time.
+bool run_script_games(const Script& script)
+{
+    ScriptRunHooks hooks;
+    hooks.before_pass = ghost_before_pass;
+    hooks.after_pass = ghost_after_pass;
+    hooks.game_started = ghost_game_started;
+    hooks.compose_every_pass = false;
+    hooks.compose_kept_pictures = false;
+    ScriptPlace place;
+    const auto started = std::chrono::steady_clock::now();
+    constexpr int PASSES_BETWEEN_LOOKS = 4096;
+    ScriptStep step = STEP_PASS;
+    while ((step == STEP_PASS || step == STEP_GAME_STARTED) && running_game <= wanted_game) {
+        step = run_script_pass(script, "ghost", hooks, place, std::cerr);
+        if (place.passes_run % PASSES_BETWEEN_LOOKS == 0
+            && std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+                > MOST_GHOST_RUN_SECONDS)
+            return false;
+        if (running_game == wanted_game && place.game_ended)
+            break;
+    }
+    return step != STEP_FAILED;
+}
+
+}  // namespace
+
+bool run_ghost(const Script& script, int game)
+{
+    ghost_pass_count = 0;
+    if (game < 1 || game > script.games)
+        return false;
+    wanted_game = game;
+    running_game = 1;
+    SavedWorldLayers layers;
+    save_world_layers(layers);
+    copy_running_game(player_game);
+    keep_recording_aside(true);
+    simulate_voices(true);
+    bool made = false;
+    {
+        const PassPictures unseen(false);
+        start_from_program_start();
+        made = run_script_games(script);
+        drive_input_from(nullptr);  // the run may stop in the middle of a script's command
+    }
+    exchange_running_game(player_game);
+    simulate_voices(false);
+    keep_recording_aside(false);
+    restore_world_layers(layers);
+    if (!made)
+        ghost_pass_count = 0;
+    return ghost_pass_count > 0;
+}
+
+void start_ghost_for_game()
+{
+    show_ghost(false);
+    passes_played = 0;
+    set_ghost_pass(0);
+    ghost_pass_count = 0;
+    if (!chosen || best_runs.empty())
+        return;
+    const Run& best = best_runs.front();
+    if (best.recording.empty() || best.recording_missing || best.other_rules || best.game < 1)
+        return;
+    Script script;
+    std::string problem;
+    std::string warning;
+    if (!read_recording(best.recording.c_str(), script, problem, warning))
+        return;
+    make_ghost_outlines();
+    show_ghost(run_ghost(script, best.game));
+}
+
+void ghost_follows_pass()
+{
+    set_ghost_pass(++passes_played);
+}
+
+bool ghost_chosen()
+{
+    return chosen;
+}
+
+void choose_ghost(bool shown)
+{
+    chosen = shown;
+}
+
+void reset_ghost_run()
+{
+    chosen = true;
+    passes_played = 0;
+    wanted_game = 0;
+    running_game = 1;
+    reset_ghost();
+}

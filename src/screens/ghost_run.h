@@ -1,0 +1,31 @@
+// The ghost's run: the best run played again from its recording, aside and unseen, into the ghost's table.
+#pragma once
+
+#include "scripts/script.h"
+
+// The longest the run may take, at a game's start: the games of the best
+// run's session before it and the run itself. Past it there is no ghost.
+constexpr double MOST_GHOST_RUN_SECONDS = 2.0;
+
+// Game `game` (from 1) of `script` into the ghost's table (render/ghost_draw.h):
+// the script's games run from the program's start, as the replay driver runs
+// them, without pictures, as a game kept aside (scripts/side_game.h), heard
+// on no voice of the player's, written to no recording, and painting nothing
+// of the shown world's layers; the running game is then as it was, its
+// layers drawn again from its own map. True when the table holds a pass;
+// false, with an empty table, for no such game or a run past its time.
+bool run_ghost(const Script& script, int game);
+
+// At a game's start in the window, after the game has started: the table
+// made from the best run, when there is one with its recording, its game in
+// it, and the ghost not hidden; the ghost then shown from the first pass.
+void start_ghost_for_game();
+// Before each of the game's passes: the ghost's pass moves with it.
+void ghost_follows_pass();
+
+// The player's choice: the ghost shown (true at program start) or hidden.
+bool ghost_chosen();
+void choose_ghost(bool shown);
+
+// Ghost chosen and nothing run, as at program start.
+void reset_ghost_run();

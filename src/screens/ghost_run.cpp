@@ -118,11 +118,10 @@ bool run_ghost(const Script& script, int game)
         return false;
     wanted_game = game;
     running_game = 1;
-    SavedWorldLayers layers;
-    save_world_layers(layers);
     copy_running_game(player_game);
     keep_recording_aside(true);
     simulate_voices(true);
+    hold_world_layers(true);
     bool made = false;
     {
         const PassPictures unseen(false);
@@ -133,7 +132,7 @@ bool run_ghost(const Script& script, int game)
     exchange_running_game(player_game);
     simulate_voices(false);
     keep_recording_aside(false);
-    restore_world_layers(layers);
+    hold_world_layers(false);
     if (!made)
         ghost_pass_count = 0;
     return ghost_pass_count > 0;

@@ -11,8 +11,8 @@ constexpr double MOST_GHOST_RUN_SECONDS = 2.0;
 // the script's games run from the program's start, as the replay driver runs
 // them, without pictures, as a game kept aside (scripts/side_game.h), heard
 // on no voice of the player's, written to no recording, and painting nothing
-// of the shown world's layers; the running game is then as it was, its
-// layers drawn again from its own map. True when the table holds a pass;
+// of the shown world's layers (only the back buffer is cleared, as a game's
+// start clears it); the running game then goes on as it was. True when the table holds a pass;
 // false, with an empty table, for no such game or a run past its time.
 bool run_ghost(const Script& script, int game);
 

@@ -1,0 +1,168 @@
+// The ghost: the best run played again aside into the table of where its digger stood, and the player's game untouched by it.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hero/hero_position.h"
+#include "media/images.h"
+#include "render/ghost_draw.h"
+#include "render/hero_draw.h"
+#include "render/world_layers.h"
+#include "replay/replay.h"
+#include "screens/ghost_run.h"
+#include "scripts/script.h"
+#include "support/game_fixture.h"
+#include "support/replay_runner.h"
+#include "support/same_pixels.h"
+
+namespace {
+
+// A session of two games: the first given up, which leaves the second its
+// random numbers and the hero's walking count; the second walks, digs, jumps
+// (his legs drawn apart) and turns back.
+const char best_session[] =
+    "hold 70 RIGHT\nhold 20 ESC\nwait 3\ngame\nhold 60 RIGHT\nhold 40 DOWN\nhold 30 UP RIGHT\nwait 25\n"
+    "hold 50 LEFT\nhold 15 UP\nwait 30\n";
+
+// The player's game, digging down, right and left, and jumping.
+const char players_game[] = "hold 50 RIGHT\nhold 40 DOWN\nhold 20 RIGHT\nhold 40 DOWN LEFT\nhold 30 UP\nwait 40\n";
+
+Script recording_of(const char* text)
+{
+    Script script;
+    std::istringstream in(text);
+    std::ostringstream errors;
+    EXPECT_TRUE(parse_script(in, "best", script, errors, SCRIPT_RECORDING)) << errors.str();
+    return script;
+}
+
+std::vector<GhostPass> driver_passes;
+void note_driver_pass(int)
+{
+    const HeroLook look = hero_look();
+    driver_passes.push_back(
+        {hero_world_x(), hero_world_y(), static_cast<int16_t>(look.body), static_cast<int16_t>(look.legs)});
+}
+
+ReplayOptions unseen_options(std::ostream& out, void (*after_frame)(int))
+{
+    ReplayOptions options;
+    options.out = &out;
+    options.pictures = false;
+    options.with_zombies = true;
+    options.after_frame = after_frame;
+    return options;
+}
+
+class GhostTest : public GameTest {
+protected:
+    // The program as it starts, the real valley built (a program reset leaves none).
+    static void start_afresh()
+    {
+        reset_program();
+        build_world_layers();
+    }
+};
+
+TEST_F(GhostTest, TheTableHoldsWhereTheReplayDriverPutsTheHeroInTheRunsGame)
+{
+    start_afresh();
+    driver_passes.clear();
+    std::istringstream in(best_session);
+    std::ostringstream out;
+    std::ostringstream errors;
+    ASSERT_EQ(run_replay_script(in, "best", unseen_options(out, note_driver_pass), errors), 0) << errors.str();
+    // The first game's passes end with its game_over line; the run is the second.
+    const std::string printed = out.str();
+    const size_t over = printed.find("\"event\":\"game_over\"");
+    ASSERT_NE(over, std::string::npos);
+    const size_t first_game = static_cast<size_t>(json_number(printed.substr(over - 1), "frame"));
+    const std::vector<GhostPass> run(driver_passes.begin() + static_cast<long>(first_game), driver_passes.end());
+    ASSERT_GT(run.size(), 200u);
+
+    // Made in the middle of a session, from its own program start all the same.
+    start_afresh();
+    std::istringstream player_in(players_game);
+    ASSERT_EQ(run_replay_script(player_in, "player", unseen_options(out, nullptr), errors), 0) << errors.str();
+    ASSERT_TRUE(run_ghost(recording_of(best_session), 2));
+    ASSERT_EQ(ghost_pass_count, static_cast<int>(run.size()));
+    std::set<std::pair<int, int>> places;
+    bool legs_seen = false;
+    for (int p = 0; p < ghost_pass_count; ++p) {
+        SCOPED_TRACE("pass " + std::to_string(p + 1));
+        EXPECT_EQ(ghost_passes[p].world_x, run[p].world_x);
+        EXPECT_EQ(ghost_passes[p].world_y, run[p].world_y);
+        EXPECT_EQ(ghost_passes[p].body, run[p].body);
+        EXPECT_EQ(ghost_passes[p].legs, run[p].legs);
+        places.insert({ghost_passes[p].world_x, ghost_passes[p].world_y});
+        legs_seen = legs_seen || ghost_passes[p].legs != NO_PICTURE;
+    }
+    EXPECT_GT(places.size(), 100u) << "the run goes somewhere";
+    EXPECT_TRUE(legs_seen) << "a jump rises in it";
+}
+
+TEST_F(GhostTest, NoGameOfThatNumberMakesNoGhost)
+{
+    start_afresh();
+    EXPECT_FALSE(run_ghost(recording_of(best_session), 3));
+    EXPECT_EQ(ghost_pass_count, 0);
+    EXPECT_FALSE(run_ghost(recording_of(best_session), 0));
+}
+
+// The player's game digs (cells and their layers change), the ghost made in the middle of it: what the driver prints of every pass (the rules, the
+// voices, the sounds) and the layers at the end are those of the game alone.
+constexpr int GHOST_MADE_AFTER = 95;  // passes of the player's game, a hole dug
+
+void make_ghost_midway(int frame)
+{
+    if (frame == GHOST_MADE_AFTER) {
+        EXPECT_TRUE(run_ghost(recording_of(best_session), 2));
+    }
+}
+
+struct PlayedGame {
+    std::string printed;
+    BITMAP* level;
+    BITMAP* backdrop;
+    uint32_t layer_changes;
+};
+
+PlayedGame play(void (*after_frame)(int))
+{
+    reset_program();
+    build_world_layers();
+    const uint32_t changes_at_start = world_layers_changes();
+    std::istringstream in(players_game);
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(run_replay_script(in, "player", unseen_options(out, after_frame), errors), 0) << errors.str();
+    draw_world_layers();  // as the next composed picture would
+    PlayedGame played = {out.str(), create_bitmap(level_layer->w, level_layer->h),
+                         create_bitmap(backdrop_layer->w, backdrop_layer->h), world_layers_changes() - changes_at_start};
+    blit(level_layer, played.level, 0, 0, 0, 0, level_layer->w, level_layer->h);
+    blit(backdrop_layer, played.backdrop, 0, 0, 0, 0, backdrop_layer->w, backdrop_layer->h);
+    return played;
+}
+
+TEST_F(GhostTest, ThePlayersGameIsUntouchedByMakingAGhost)
+{
+    const PlayedGame alone = play(nullptr);
+    const PlayedGame beside = play(make_ghost_midway);
+    EXPECT_GT(ghost_pass_count, 0);
+    EXPECT_EQ(beside.printed, alone.printed);
+    EXPECT_TRUE(same_pixels(beside.level, alone.level));
+    EXPECT_TRUE(same_pixels(beside.backdrop, alone.backdrop));
+    EXPECT_GT(alone.layer_changes, 2u) << "the player's game digs";
+    EXPECT_EQ(beside.layer_changes, alone.layer_changes);
+    for (const PlayedGame* played : {&alone, &beside}) {
+        destroy_bitmap(played->level);
+        destroy_bitmap(played->backdrop);
+    }
+}
+
+}  // namespace

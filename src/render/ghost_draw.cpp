@@ -16,6 +16,7 @@ namespace {
 constexpr int OUTLINES = 2 * HERO_IMAGE_COUNT;  // every hero_picture number
 BITMAP* outlines[OUTLINES] = {};
 bool shown = false;
+bool chosen = true;
 int pass_now = 0;
 
 // The palette's bone white: pale against the sky, the grass and the earth,
@@ -90,8 +91,19 @@ void draw_ghost()
     draw_part(at.legs, x, y + HERO_SIZE);
 }
 
+bool ghost_chosen()
+{
+    return chosen;
+}
+
+void choose_ghost(bool choose)
+{
+    chosen = choose;
+}
+
 void reset_ghost()
 {
+    chosen = true;
     ghost_pass_count = 0;
     shown = false;
     pass_now = 0;

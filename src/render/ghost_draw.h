@@ -33,5 +33,10 @@ bool ghost_now(GhostPass& at);
 // position, through the camera of the player's game. Nothing unless shown.
 void draw_ghost();
 
-// No table and no ghost shown, as at program start (the outlines, once made, stay).
+// The player's choice (the options' GHOST row, the settings' ghost line):
+// the best run's ghost beside each game (true at program start) or none.
+bool ghost_chosen();
+void choose_ghost(bool chosen);
+
+// The ghost chosen, no table and no ghost shown, as at program start (the outlines, once made, stay).
 void reset_ghost();

@@ -34,7 +34,6 @@ namespace {
 SideGame player_game;  // the player's game, kept aside while the ghost's runs
 int wanted_game = 0;   // the game of the script whose passes fill the table
 int running_game = 1;
-bool chosen = true;
 int passes_played = 0;  // of the player's game
 
 // As the replay driver's passes: the sound log of one pass, the virtual clock moved on after it.
@@ -144,7 +143,7 @@ void start_ghost_for_game()
     passes_played = 0;
     set_ghost_pass(0);
     ghost_pass_count = 0;
-    if (!chosen || best_runs.empty())
+    if (!ghost_chosen() || best_runs.empty())
         return;
     const Run& best = best_runs.front();
     if (best.recording.empty() || best.recording_missing || best.other_rules || best.game < 1)
@@ -163,19 +162,8 @@ void ghost_follows_pass()
     set_ghost_pass(++passes_played);
 }
 
-bool ghost_chosen()
-{
-    return chosen;
-}
-
-void choose_ghost(bool shown)
-{
-    chosen = shown;
-}
-
 void reset_ghost_run()
 {
-    chosen = true;
     passes_played = 0;
     wanted_game = 0;
     running_game = 1;

@@ -23,9 +23,5 @@ void start_ghost_for_game();
 // Before each of the game's passes: the ghost's pass moves with it.
 void ghost_follows_pass();
 
-// The player's choice: the ghost shown (true at program start) or hidden.
-bool ghost_chosen();
-void choose_ghost(bool shown);
-
-// Ghost chosen and nothing run, as at program start.
+// Nothing run, as at program start.
 void reset_ghost_run();

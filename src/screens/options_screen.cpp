@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/input_devices.h"
 #include "render/drawing.h"
+#include "render/ghost_draw.h"
 #include "render/key_words.h"
 #include "screens/controls_screen.h"
 #include "screens/frame_loop.h"
@@ -99,6 +100,8 @@ const OptionRow rows[] = {
     {"SOUND", describe_sound, nullptr, change_sound, nullptr},
     {"FRAMERATE", describe_framerate, nullptr, change_framerate, nullptr},
     {"STORY", describe_story, nullptr, change_story, nullptr},
+    {"GHOST", [](char* out, int size) { say(out, size, ghost_chosen() ? "SHOWN" : "HIDDEN"); }, nullptr,
+     [](int) { choose_ghost(!ghost_chosen()); }, "THE BEST RUN BESIDE YOU"},
     {"KEEP RUNS", describe_keep_runs, nullptr, change_keep_runs, "FROM THE NEXT START"},
     {"CONTROLS", describe_controls, nullptr, nullptr, nullptr},  // ENTER opens the controls screen
 };

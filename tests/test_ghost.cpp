@@ -2,6 +2,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -9,7 +11,11 @@
 #include <vector>
 
 #include "hero/hero_position.h"
+#include "kept/best_runs.h"
 #include "media/images.h"
+#include "play/pass_end.h"
+#include "play/play.h"
+#include "render/frame.h"
 #include "render/ghost_draw.h"
 #include "render/hero_draw.h"
 #include "render/world_layers.h"
@@ -163,6 +169,83 @@ TEST_F(GhostTest, ThePlayersGameIsUntouchedByMakingAGhost)
         destroy_bitmap(played->level);
         destroy_bitmap(played->backdrop);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GhostSplitWords, SayTheDayAndTheGapInHundredthsOfTheWay)
+{
+    constexpr int START = 1168;  // where a game puts the hero
+    const struct {
+        int day, player_x, best_x;
+        const char* words;
+        bool ahead;
+    } cases[] = {
+        {2, START + 400, START + 200, "DAY 2  +2% AHEAD OF YOUR BEST", true},
+        {3, START + 200, START + 900, "DAY 3  10% BEHIND YOUR BEST", false},
+        {2, START + 50, START + 50, "DAY 2  LEVEL WITH YOUR BEST", true},
+        {2, START + 50, START + 60, "DAY 2  LEVEL WITH YOUR BEST", true},
+        {2, START + 60, START + 50, "DAY 2  LEVEL WITH YOUR BEST", true},
+        {4, START, START + 70, "DAY 4  1% BEHIND YOUR BEST", false},
+        {12, WINNING_LINE_X, START, "DAY 12  +100% AHEAD OF YOUR BEST", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        char words[MOST_SPLIT_LETTERS + 1];
+        EXPECT_EQ(write_split(words, sizeof words, c.day, c.player_x, c.best_x, START), c.ahead);
+        EXPECT_STREQ(words, c.words);
+    }
+}
+
+// A game that has a best run beside it, from its table and recording as the window game finds them.
+void start_beside_best_run(const std::string& folder)
+{
+    const std::string recording = folder + "/best.txt";
+    std::ofstream(recording) << best_session;
+    Run best;
+    best.recording = recording;
+    best.game = 2;
+    best_runs = {best};
+    start_game();
+    start_ghost_for_game();
+}
+
+// The strip under the morning banner where the split stands, as composed after a night passed at this pass.
+BITMAP* strip_composed_after_dawn(int passes_later)
+{
+    game.is_night = FLAG_SET;
+    ghost_follows_pass();
+    game.is_night = FLAG_CLEAR;
+    game.day_number = 2;
+    for (int p = 0; p <= passes_later; ++p)
+        ghost_follows_pass();
+    draw_frame();
+    BITMAP* strip = create_bitmap(SCREEN_WIDTH, 24);
+    blit(back_buffer, strip, 0, 0 + 398, 0, 0, SCREEN_WIDTH, 24);
+    return strip;
+}
+
+TEST_F(GhostTest, AtDawnTheSplitShowsUnderTheBannerForTwoSecondsOnlyBesideAGhost)
+{
+    const std::string folder = make_temp_dir();
+    for (const bool chosen : {true, false}) {
+        SCOPED_TRACE(chosen ? "the ghost shown" : "the ghost hidden");
+        start_afresh();
+        choose_ghost(chosen);
+        start_beside_best_run(folder);
+        EXPECT_EQ(ghost_pass_count > 0, chosen);
+        game.day_clock = 3000;  // no banner of its own in the strip
+        BITMAP* const at_dawn = strip_composed_after_dawn(0);
+        BITMAP* const nearly_two_seconds = strip_composed_after_dawn(SPLIT_PASSES - 3);
+        BITMAP* const after = strip_composed_after_dawn(SPLIT_PASSES + 1);
+        EXPECT_EQ(!same_pixels(at_dawn, after), chosen);
+        EXPECT_EQ(!same_pixels(nearly_two_seconds, after), chosen);
+        for (BITMAP* strip : {at_dawn, nearly_two_seconds, after})
+            destroy_bitmap(strip);
+    }
+    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 }  // namespace

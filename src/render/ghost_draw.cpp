@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include <cstdio>
+
 #include "core/game_state.h"
 #include "media/images.h"
 #include "render/drawing.h"
@@ -18,6 +20,14 @@ BITMAP* outlines[OUTLINES] = {};
 bool shown = false;
 bool chosen = true;
 int pass_now = 0;
+char split_words[MOST_SPLIT_LETTERS + 1] = "";
+bool split_ahead = false;
+int split_until = 0;  // the ghost's pass after the split's last
+
+// Under the morning banner's picture (banners.cpp's place, its drawn part
+// ending 393 pixels down), across the middle of the screen.
+constexpr int SPLIT_CENTRE_X = SCREEN_WIDTH / 2;
+constexpr int SPLIT_Y = 398;
 
 // The palette's bone white: pale against the sky, the grass and the earth,
 // and unlike any colour the living digger wears whole.
@@ -80,8 +90,18 @@ bool ghost_now(GhostPass& at)
     return true;
 }
 
+void show_split(const char* words, bool ahead)
+{
+    std::snprintf(split_words, sizeof split_words, "%s", words);
+    split_ahead = ahead;
+    split_until = pass_now + SPLIT_PASSES;
+}
+
 void draw_ghost()
 {
+    if (shown && pass_now < split_until)
+        draw_words_centred(back_buffer, SPLIT_CENTRE_X, SPLIT_Y, split_words,
+                           split_ahead ? KEY_LETTERING : BODY_LETTERING);
     GhostPass at;
     if (!ghost_now(at))
         return;
@@ -107,4 +127,7 @@ void reset_ghost()
     ghost_pass_count = 0;
     shown = false;
     pass_now = 0;
+    split_words[0] = '\0';
+    split_ahead = false;
+    split_until = 0;
 }

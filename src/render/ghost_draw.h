@@ -29,8 +29,16 @@ void set_ghost_pass(int pass);
 // His pass now, when the table holds it and the ghost is shown: true with it in `at`.
 bool ghost_now(GhostPass& at);
 
+// The split at dawn: `words` (copied, up to MOST_SPLIT_LETTERS of them)
+// under the day banner for SPLIT_PASSES passes from the ghost's pass now,
+// in the warm yellow when the player is ahead of the best run, else the pale.
+constexpr int SPLIT_PASSES = 120;  // two seconds
+constexpr int MOST_SPLIT_LETTERS = 47;
+void show_split(const char* words, bool ahead);
+
 // In front of the scenery, behind the living: his outline at his world
-// position, through the camera of the player's game. Nothing unless shown.
+// position, through the camera of the player's game, and the split while it
+// lasts. Nothing unless shown.
 void draw_ghost();
 
 // The player's choice (the options' GHOST row, the settings' ghost line):
@@ -38,5 +46,5 @@ void draw_ghost();
 bool ghost_chosen();
 void choose_ghost(bool chosen);
 
-// The ghost chosen, no table and no ghost shown, as at program start (the outlines, once made, stay).
+// The ghost chosen, no table, no split and no ghost shown, as at program start (the outlines, once made, stay).
 void reset_ghost();

@@ -2,6 +2,7 @@
 #include "screens/ghost_run.h"
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -35,6 +36,8 @@ SideGame player_game;  // the player's game, kept aside while the ghost's runs
 int wanted_game = 0;   // the game of the script whose passes fill the table
 int running_game = 1;
 int passes_played = 0;  // of the player's game
+int32_t start_x = 0;    // the player's hero's world x as his game started
+bool was_night = false;  // at the end of the player's last pass
 
 // As the replay driver's passes: the sound log of one pass, the virtual clock moved on after it.
 bool ghost_before_pass()
@@ -141,6 +144,8 @@ void start_ghost_for_game()
 {
     show_ghost(false);
     passes_played = 0;
+    start_x = hero_world_x();
+    was_night = false;
     set_ghost_pass(0);
     ghost_pass_count = 0;
     if (!ghost_chosen() || best_runs.empty())
@@ -157,14 +162,40 @@ void start_ghost_for_game()
     show_ghost(run_ghost(script, best.game));
 }
 
+bool write_split(char* words, int size, int day, int player_x, int best_x, int start_x)
+{
+    const long long way = WINNING_LINE_X - start_x > 0 ? WINNING_LINE_X - start_x : 1;
+    const long long gap = static_cast<long long>(player_x - best_x) * 100 / way;
+    if (gap == 0)
+        std::snprintf(words, static_cast<size_t>(size), "DAY %d  LEVEL WITH YOUR BEST", day);
+    else if (gap > 0)
+        std::snprintf(words, static_cast<size_t>(size), "DAY %d  +%lld%% AHEAD OF YOUR BEST", day, gap);
+    else
+        std::snprintf(words, static_cast<size_t>(size), "DAY %d  %lld%% BEHIND YOUR BEST", day, -gap);
+    return gap >= 0;
+}
+
+// The best run's place at the pass the player's game has reached, or his
+// last when his game ended sooner.
 void ghost_follows_pass()
 {
+    const bool dawn = was_night && game.is_night == FLAG_CLEAR;
+    was_night = game.is_night == FLAG_SET;
+    if (dawn && ghost_pass_count > 0) {
+        const int best = (passes_played < ghost_pass_count ? passes_played : ghost_pass_count) - 1;
+        char words[MOST_SPLIT_LETTERS + 1];
+        const bool ahead = write_split(words, sizeof words, game.day_number, hero_world_x(),
+                                       ghost_passes[best < 0 ? 0 : best].world_x, start_x);
+        show_split(words, ahead);
+    }
     set_ghost_pass(++passes_played);
 }
 
 void reset_ghost_run()
 {
     passes_played = 0;
+    start_x = 0;
+    was_night = false;
     wanted_game = 0;
     running_game = 1;
     reset_ghost();

@@ -20,8 +20,17 @@ bool run_ghost(const Script& script, int game);
 // made from the best run, when there is one with its recording, its game in
 // it, and the ghost not hidden; the ghost then shown from the first pass.
 void start_ghost_for_game();
-// Before each of the game's passes: the ghost's pass moves with it.
+// Before each of the game's passes: the ghost's pass moves with it, and
+// after the pass that ended a night the split is shown.
 void ghost_follows_pass();
+
+// The split's words for the day reached, the player's hero and the best
+// run's at the same pass (their world x), and where the player's started:
+// "DAY 2  +3% AHEAD OF YOUR BEST", "DAY 2  3% BEHIND YOUR BEST" or, under a
+// hundredth apart, "DAY 2  LEVEL WITH YOUR BEST": the gap in whole hundredths
+// of the way from that start to the winning line. True unless behind.
+// Allocates nothing.
+bool write_split(char* words, int size, int day, int player_x, int best_x, int start_x);
 
 // Nothing run, as at program start.
 void reset_ghost_run();

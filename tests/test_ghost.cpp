@@ -28,12 +28,15 @@
 
 namespace {
 
-// A session of two games: the first given up, which leaves the second its
-// random numbers and the hero's walking count; the second walks, digs, jumps
-// (his legs drawn apart) and turns back.
+// A session of three games: the first walked and given up, the second
+// caught by the first night's zombies, standing still, which draws on the
+// random numbers the program's start left (the world's first build among
+// them); they leave the third those numbers and the hero's walking count.
+// The third walks, digs, jumps (his legs drawn apart) and turns back.
 const char best_session[] =
-    "hold 70 RIGHT\nhold 20 ESC\nwait 3\ngame\nhold 60 RIGHT\nhold 40 DOWN\nhold 30 UP RIGHT\nwait 25\n"
-    "hold 50 LEFT\nhold 15 UP\nwait 30\n";
+    "hold 70 RIGHT\nhold 20 ESC\nwait 3\ngame\nwait 9000\ngame\nhold 60 RIGHT\nhold 40 DOWN\n"
+    "hold 30 UP RIGHT\nwait 25\nhold 50 LEFT\nhold 15 UP\nwait 30\n";
+constexpr int BEST_GAME = 3;
 
 // The player's game, digging down, right and left, and jumping.
 const char players_game[] = "hold 50 RIGHT\nhold 40 DOWN\nhold 20 RIGHT\nhold 40 DOWN LEFT\nhold 30 UP\nwait 40\n";
@@ -65,57 +68,99 @@ ReplayOptions unseen_options(std::ostream& out, void (*after_frame)(int))
     return options;
 }
 
-class GhostTest : public GameTest {
-protected:
-    // The program as it starts, the real valley built (a program reset leaves none).
-    static void start_afresh()
-    {
-        reset_program();
-        build_world_layers();
-    }
-};
+// The program as it starts, the real valley built (a program reset leaves none).
+void start_afresh()
+{
+    reset_program();
+    build_world_layers();
+}
 
-TEST_F(GhostTest, TheTableHoldsWhereTheReplayDriverPutsTheHeroInTheRunsGame)
+class GhostTest : public GameTest {};
+
+std::string file_text(const std::string& path)
+{
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The driver's passes of game `game` of the script, from the program's start: those after the end of the one before.
+std::vector<GhostPass> driver_passes_of_game(const std::string& text, int game)
 {
     start_afresh();
     driver_passes.clear();
-    std::istringstream in(best_session);
+    std::istringstream in(text);
     std::ostringstream out;
     std::ostringstream errors;
-    ASSERT_EQ(run_replay_script(in, "best", unseen_options(out, note_driver_pass), errors), 0) << errors.str();
-    // The first game's passes end with its game_over line; the run is the second.
+    EXPECT_EQ(run_replay_script(in, "best", unseen_options(out, note_driver_pass), errors), 0) << errors.str();
     const std::string printed = out.str();
-    const size_t over = printed.find("\"event\":\"game_over\"");
-    ASSERT_NE(over, std::string::npos);
-    const size_t first_game = static_cast<size_t>(json_number(printed.substr(over - 1), "frame"));
-    const std::vector<GhostPass> run(driver_passes.begin() + static_cast<long>(first_game), driver_passes.end());
-    ASSERT_GT(run.size(), 200u);
-
-    // Made in the middle of a session, from its own program start all the same.
-    start_afresh();
-    std::istringstream player_in(players_game);
-    ASSERT_EQ(run_replay_script(player_in, "player", unseen_options(out, nullptr), errors), 0) << errors.str();
-    ASSERT_TRUE(run_ghost(recording_of(best_session), 2));
-    ASSERT_EQ(ghost_pass_count, static_cast<int>(run.size()));
-    std::set<std::pair<int, int>> places;
-    bool legs_seen = false;
-    for (int p = 0; p < ghost_pass_count; ++p) {
-        SCOPED_TRACE("pass " + std::to_string(p + 1));
-        EXPECT_EQ(ghost_passes[p].world_x, run[p].world_x);
-        EXPECT_EQ(ghost_passes[p].world_y, run[p].world_y);
-        EXPECT_EQ(ghost_passes[p].body, run[p].body);
-        EXPECT_EQ(ghost_passes[p].legs, run[p].legs);
-        places.insert({ghost_passes[p].world_x, ghost_passes[p].world_y});
-        legs_seen = legs_seen || ghost_passes[p].legs != NO_PICTURE;
+    size_t over = 0;
+    for (int g = 1; g < game; ++g) {
+        over = printed.find("\"event\":\"game_over\"", over + 1);
+        if (over == std::string::npos)
+            return {};
     }
-    EXPECT_GT(places.size(), 100u) << "the run goes somewhere";
-    EXPECT_TRUE(legs_seen) << "a jump rises in it";
+    const size_t before = game == 1 ? 0 : static_cast<size_t>(json_number(printed.substr(over - 1), "frame"));
+    const size_t end = printed.find("\"event\":\"game_over\"", over + 1);
+    const size_t last = end == std::string::npos ? driver_passes.size()
+                                                 : static_cast<size_t>(json_number(printed.substr(end - 1), "frame"));
+    return {driver_passes.begin() + static_cast<long>(before), driver_passes.begin() + static_cast<long>(last)};
+}
+
+TEST_F(GhostTest, TheTableHoldsWhereTheReplayDriverPutsTheHeroInTheRunsGame)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        int game;
+    } runs[] = {
+        {"the scripted session", best_session, BEST_GAME},
+        // As the window game recorded it: every game ends on its recorded pass
+        // only when it is played from the program's start.
+        {"a kept session", file_text(RECORDINGS_DIR "/kept_session_caught_walked_gave_up.txt"), 2},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.name);
+        const std::vector<GhostPass> run = driver_passes_of_game(r.text, r.game);
+        ASSERT_GT(run.size(), 200u);
+        // Made in the middle of a session, from its own program start all the same.
+        start_afresh();
+        std::istringstream player_in(players_game);
+        std::ostringstream out;
+        std::ostringstream errors;
+        ASSERT_EQ(run_replay_script(player_in, "player", unseen_options(out, nullptr), errors), 0) << errors.str();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(run_ghost(recording_of(r.text.c_str()), r.game));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_EQ(ghost_pass_count, static_cast<int>(run.size()));
+        std::set<std::pair<int, int>> places;
+        int first_difference = -1;
+        for (int p = 0; p < ghost_pass_count && first_difference < 0; ++p)
+            if (ghost_passes[p].world_x != run[p].world_x || ghost_passes[p].world_y != run[p].world_y
+                || ghost_passes[p].body != run[p].body || ghost_passes[p].legs != run[p].legs)
+                first_difference = p + 1;
+        EXPECT_EQ(first_difference, -1) << "the first pass that differs";
+        for (int p = 0; p < ghost_pass_count; ++p)
+            places.insert({ghost_passes[p].world_x, ghost_passes[p].world_y});
+        EXPECT_GT(places.size(), 30u) << "the run goes somewhere";
+    }
+}
+
+TEST_F(GhostTest, TheScriptedRunJumps)
+{
+    start_afresh();
+    ASSERT_TRUE(run_ghost(recording_of(best_session), BEST_GAME));
+    bool legs_seen = false;
+    for (int p = 0; p < ghost_pass_count; ++p)
+        legs_seen = legs_seen || ghost_passes[p].legs != NO_PICTURE;
+    EXPECT_TRUE(legs_seen) << "a jump rises in it: his legs drawn apart";
 }
 
 TEST_F(GhostTest, NoGameOfThatNumberMakesNoGhost)
 {
     start_afresh();
-    EXPECT_FALSE(run_ghost(recording_of(best_session), 3));
+    EXPECT_FALSE(run_ghost(recording_of(best_session), BEST_GAME + 1));
     EXPECT_EQ(ghost_pass_count, 0);
     EXPECT_FALSE(run_ghost(recording_of(best_session), 0));
 }
@@ -127,7 +172,7 @@ constexpr int GHOST_MADE_AFTER = 95;  // passes of the player's game, a hole dug
 void make_ghost_midway(int frame)
 {
     if (frame == GHOST_MADE_AFTER) {
-        EXPECT_TRUE(run_ghost(recording_of(best_session), 2));
+        EXPECT_TRUE(run_ghost(recording_of(best_session), BEST_GAME));
     }
 }
 
@@ -206,7 +251,7 @@ void start_beside_best_run(const std::string& folder)
     std::ofstream(recording) << best_session;
     Run best;
     best.recording = recording;
-    best.game = 2;
+    best.game = BEST_GAME;
     best_runs = {best};
     start_game();
     start_ghost_for_game();

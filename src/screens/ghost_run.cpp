@@ -2,6 +2,7 @@
 #include "screens/ghost_run.h"
 
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -28,11 +29,17 @@
 #include "scripts/side_game.h"
 #include "world/blasts.h"
 #include "world/dig.h"
+#include "world/tile_map.h"
+#include "world/world_build.h"
 #include "zombies/zombie.h"
 
 namespace {
 
 SideGame player_game;  // the player's game, kept aside while the ghost's runs
+// The player's world as built, which a build of the ghost's overwrites: the
+// layers are drawn from it (render/world_layers.h).
+int32_t player_built_map[MAP_CELLS];
+int32_t player_map_backup[MAP_CELLS];
 int wanted_game = 0;   // the game of the script whose passes fill the table
 int running_game = 1;
 int passes_played = 0;  // of the player's game
@@ -65,7 +72,7 @@ void ghost_game_started(int game_number)
 // started as the driver starts one: its speech, then the world and the hero.
 void start_from_program_start()
 {
-    reset_game_state();
+    static_cast<Rules&>(game) = Rules{};  // the clock's thread moves the counts beside them
     reset_random();
     clear_pass_events();
     reset_blasts();
@@ -82,6 +89,7 @@ void start_from_program_start()
     device_pad = DevicePad{};
     key_presses = KeyPresses{};
     keep_quiet(true);
+    restore_world();  // the program start's build of the world, and its random draws
     play_sound(intro_speech, PAN_CENTRE);
     start_recorded_game();
 }
@@ -99,7 +107,8 @@ bool run_script_games(const Script& script)
     const auto started = std::chrono::steady_clock::now();
     constexpr int PASSES_BETWEEN_LOOKS = 4096;
     ScriptStep step = STEP_PASS;
-    while ((step == STEP_PASS || step == STEP_GAME_STARTED) && running_game <= wanted_game) {
+    while ((step == STEP_PASS || step == STEP_GAME_STARTED) && running_game <= wanted_game
+           && ghost_pass_count < MOST_GHOST_PASSES) {
         step = run_script_pass(script, "ghost", hooks, place, std::cerr);
         if (place.passes_run % PASSES_BETWEEN_LOOKS == 0
             && std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
@@ -121,6 +130,8 @@ bool run_ghost(const Script& script, int game)
     wanted_game = game;
     running_game = 1;
     copy_running_game(player_game);
+    std::memcpy(player_built_map, built_map, sizeof built_map);
+    std::memcpy(player_map_backup, tile_map_backup, sizeof tile_map_backup);
     keep_recording_aside(true);
     simulate_voices(true);
     hold_world_layers(true);
@@ -132,6 +143,8 @@ bool run_ghost(const Script& script, int game)
         drive_input_from(nullptr);  // the run may stop in the middle of a script's command
     }
     exchange_running_game(player_game);
+    std::memcpy(built_map, player_built_map, sizeof built_map);
+    std::memcpy(tile_map_backup, player_map_backup, sizeof tile_map_backup);
     simulate_voices(false);
     keep_recording_aside(false);
     hold_world_layers(false);

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <cstdio>
-#include <iostream>
+#include <ostream>
 #include <string>
 
 #include "core/game_state.h"
@@ -106,10 +106,11 @@ bool run_script_games(const Script& script)
     ScriptPlace place;
     const auto started = std::chrono::steady_clock::now();
     constexpr int PASSES_BETWEEN_LOOKS = 4096;
+    std::ostream nowhere(nullptr);  // a run that cannot go on is no ghost, and says nothing
     ScriptStep step = STEP_PASS;
     while ((step == STEP_PASS || step == STEP_GAME_STARTED) && running_game <= wanted_game
            && ghost_pass_count < MOST_GHOST_PASSES) {
-        step = run_script_pass(script, "ghost", hooks, place, std::cerr);
+        step = run_script_pass(script, "ghost", hooks, place, nowhere);
         if (place.passes_run % PASSES_BETWEEN_LOOKS == 0
             && std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
                 > MOST_GHOST_RUN_SECONDS)

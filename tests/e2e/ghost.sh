@@ -3,7 +3,8 @@
 # recording walks right and stands, a game in which the player stands still
 # shows the pale outline where the replay driver puts the run's hero at that
 # pass, through the player's camera; with GHOST hidden in the settings,
-# nothing is there. The session's recording holds the player's game alone.
+# nothing is there, nor with no best run. The session's recording holds the
+# player's game alone.
 # Usage: ghost.sh GAME_BINARY DATA_DIR REPLAY_BINARY
 set -u
 source "$(dirname "$0")/window_lib.sh"
@@ -70,4 +71,9 @@ echo "ghost = hidden" > "$settings_folder/settings"
 play_and_look ghost-hidden
 inside=$(outline_pixels "$shot" "$ghost_x" "$ghost_y")
 [ "$inside" -lt "$LEAST_OUTLINE" ] || fail "$inside outline pixels where the hidden ghost would stand ($shot)"
+step "no best run, GHOST at its default: none"
+rm -f "$settings_folder/settings" "$kept/best-runs"
+play_and_look no-best-run
+inside=$(outline_pixels "$shot" "$ghost_x" "$ghost_y")
+[ "$inside" -lt "$LEAST_OUTLINE" ] || fail "$inside outline pixels with no best run ($shot)"
 echo "ok"

@@ -115,7 +115,7 @@ TEST_F(MenuTest, EachVolumeRowStepsItsOwnVolumeToTheNextMultipleOfTen)
     }
 }
 
-constexpr int WAY_ROW = 8;  // after the story
+constexpr int WAY_ROW = 9;  // after the story and the ghost
 
 // LEFT, RIGHT or ENTER on WAY hides the strip in play and shows it again, and
 // the settings file has the choice at once.

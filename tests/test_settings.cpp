@@ -24,6 +24,7 @@
 #include "platform/display.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
+#include "render/ghost_draw.h"
 #include "render/way_strip.h"
 #include "support/files.h"
 #include "support/game_fixture.h"
@@ -57,6 +58,8 @@ TEST(SettingsText, EachSettingReadsAndWritesBack)
         {"music_volume = 0", SETTING_MUSIC_VOLUME, 0},
         {"effects_volume = 100", SETTING_EFFECTS_VOLUME, 100},
         {"effects_volume = 30 # quieter", SETTING_EFFECTS_VOLUME, 30},
+        {"ghost = hidden", SETTING_GHOST, 1},
+        {"ghost = shown", SETTING_GHOST, 0},
         {"key_walk_right = D", Setting(SETTING_FIRST_KEY + ACTION_WALK_RIGHT), GAME_KEY_D},
         {"key_jetpack = lshift", Setting(SETTING_FIRST_KEY + ACTION_JETPACK), GAME_KEY_LSHIFT},
         {"key_framerate = NONE", Setting(SETTING_FIRST_KEY + ACTION_FRAMERATE), UNBOUND},
@@ -271,6 +274,7 @@ protected:
         game.story_enabled = FLAG_SET;
         choose_way_strip(true);
         set_sound_volumes(100, 100);
+        choose_ghost(true);
         bindings = default_bindings();
     }
 
@@ -388,6 +392,7 @@ TEST_F(SettingsFileTest, EveryChangedChoiceComesBackAfterARestart)
         {"framerate shown", [] { game.show_framerate = 1; }, [] { return game.show_framerate == 1; }},
         {"story off (F3 on the title)", [] { game.story_enabled = FLAG_CLEAR; },
          [] { return game.story_enabled == FLAG_CLEAR; }},
+        {"ghost hidden (the options)", [] { choose_ghost(false); }, [] { return !ghost_chosen(); }},
         {"music at half", [] { set_sound_volumes(50, 100); },
          [] { return music_volume() == 50 && effects_volume() == 100; }},
         {"effects silent", [] { set_sound_volumes(100, 0); },
@@ -598,6 +603,7 @@ TEST_F(SettingsFileTest, AChangeKeepsThePlayersOwnLinesWhereTheyStood)
         "my own notes here\n"
         "music_volume = 80\n"
         "effects_volume = 100\n"
+        "ghost = shown\n"
         "key_jetpack = lshift\n";
     write_file(mine);
     load();

@@ -1,4 +1,4 @@
-// The settings file: the player's choices (display, sound and its volumes, framerate, story, keeping runs, the way to the cabin, controls) kept from one run to the next.
+// The settings file: the player's choices (display, sound and its volumes, framerate, story, keeping runs, the ghost, the way to the cabin, controls) kept from one run to the next.
 //
 // A plain "name = value" file with comments, in the player's configuration
 // folder. It is read once at start and written only when the player changes
@@ -25,6 +25,7 @@
 #include "platform/display.h"
 #include "platform/layout.h"
 #include "platform/player_files.h"
+#include "render/ghost_draw.h"
 #include "render/way_strip.h"
 
 namespace {
@@ -56,6 +57,7 @@ const SettingRule rules[SETTING_FIRST_KEY] = {
     {"music_volume", {nullptr, nullptr}, 0, 100, 100, "0 to 100: the music's loudness (the options screen)"},
     {"effects_volume", {nullptr, nullptr}, 0, 100, 100,
      "0 to 100: every other sound's loudness, the title's speech too (the options screen)"},
+    {"ghost", {"shown", "hidden"}, 0, 1, 0, "hidden: no pale outline of the best run's digger beside yours"},
 };
 
 const char CONTROLS_COMMENT[] =
@@ -263,6 +265,7 @@ Settings current_choices()
     now.values[SETTING_WAY] = way_strip_chosen() ? 1 : 0;
     now.values[SETTING_MUSIC_VOLUME] = music_volume();
     now.values[SETTING_EFFECTS_VOLUME] = effects_volume();
+    now.values[SETTING_GHOST] = ghost_chosen() ? 0 : 1;
     for (int a = 0; a < ACTION_COUNT; ++a) {
         now.values[SETTING_FIRST_KEY + a] = bindings.key[a];
         now.values[SETTING_FIRST_PAD + a] = bindings.pad[a];
@@ -509,6 +512,7 @@ void use_settings()
     choose_way_strip(loaded.values[SETTING_WAY] == 1);
     keep_sessions(keep_runs_next);
     set_sound_volumes(loaded.values[SETTING_MUSIC_VOLUME], loaded.values[SETTING_EFFECTS_VOLUME]);
+    choose_ghost(loaded.values[SETTING_GHOST] == 0);
     seen = current_choices();
     in_use = true;
 }

@@ -1,4 +1,4 @@
-// The settings file: the player's choices (display, sound and its volumes, framerate, story, keeping runs, the way to the cabin, controls) kept from one run to the next.
+// The settings file: the player's choices (display, sound and its volumes, framerate, story, keeping runs, the ghost, the way to the cabin, controls) kept from one run to the next.
 #pragma once
 
 #include <string>
@@ -16,6 +16,7 @@ enum Setting {
     SETTING_WAY,
     SETTING_MUSIC_VOLUME,
     SETTING_EFFECTS_VOLUME,
+    SETTING_GHOST,
     SETTING_FIRST_KEY,                                     // an action's key: key_ACTION, in Action's order
     SETTING_FIRST_PAD = SETTING_FIRST_KEY + ACTION_COUNT,  // an action's pad control: pad_ACTION
     SETTING_COUNT = SETTING_FIRST_PAD + ACTION_COUNT

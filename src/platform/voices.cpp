@@ -10,6 +10,14 @@
 HeadlessVoices headless_voices;
 
 namespace {
+bool simulated_by_choice = false;  // a game run aside in the window, on simulated voices as headless
+bool voices_simulated()
+{
+    return running_headless() || simulated_by_choice;
+}
+}  // namespace
+
+namespace {
 
 constexpr int NO_LOOP = 0;
 
@@ -37,7 +45,7 @@ StartedVoice started_voices[LIBRARY_VOICES];
 
 StartedVoice& started_as(int voice)
 {
-    return running_headless() ? virtual_voices[voice].started : started_voices[voice];
+    return voices_simulated() ? virtual_voices[voice].started : started_voices[voice];
 }
 
 int heard_volume(const StartedVoice& voice)
@@ -49,7 +57,7 @@ void set_heard_volume(int voice, VoiceKind kind)
 {
     if (started_as(voice).kind != kind)
         return;
-    if (running_headless())
+    if (voices_simulated())
         virtual_voices[voice].volume = heard_volume(started_as(voice));
     else
         voice_set_volume(voice, heard_volume(started_as(voice)));
@@ -101,7 +109,7 @@ int voice_standing_for(const SAMPLE* sample)
 int start_voice(const SAMPLE* sample, int volume, int pan, int frequency, VoiceKind kind)
 {
     const StartedVoice asked = {kind, volume};
-    if (running_headless())
+    if (voices_simulated())
         return start_virtual(sample, asked);
     const int standing = voice_standing_for(sample);
     if (standing >= 0)
@@ -125,7 +133,7 @@ int voice_percent(VoiceKind kind)
 
 void stop_voices_of(const SAMPLE* sample)
 {
-    if (!running_headless()) {
+    if (!voices_simulated()) {
         stop_sample(sample);
         return;
     }
@@ -136,7 +144,7 @@ void stop_voices_of(const SAMPLE* sample)
 
 bool voice_in_use(int voice)
 {
-    if (running_headless())
+    if (voices_simulated())
         return voice < VIRTUAL_VOICE_COUNT && virtual_voices[voice].sample;
     return voice_check(voice) != nullptr;
 }
@@ -154,7 +162,7 @@ void stop_voices_of_kind(VoiceKind kind)
     for (int voice = 0; voice < LIBRARY_VOICES; ++voice) {
         if (!voice_in_use(voice) || started_as(voice).kind != kind)
             continue;
-        if (running_headless())
+        if (voices_simulated())
             virtual_voices[voice] = VirtualVoice{};
         else
             deallocate_voice(voice);
@@ -163,14 +171,14 @@ void stop_voices_of_kind(VoiceKind kind)
 
 int voice_volume(int voice)
 {
-    if (running_headless())
+    if (voices_simulated())
         return voice < VIRTUAL_VOICE_COUNT ? virtual_voices[voice].volume : -1;
     return voice_get_volume(voice);
 }
 
 void hold_all_voices()
 {
-    if (running_headless()) {
+    if (voices_simulated()) {
         virtual_voices_held = true;
         return;
     }
@@ -207,7 +215,7 @@ void drop_held_voices()
 // output is silent would stay silent. Every voice is set again once it is not.
 void silence_output(bool silent)
 {
-    if (running_headless())
+    if (voices_simulated())
         return;
     set_volume(silent ? 0 : OUTPUT_LEVEL, -1);
     if (!silent)
@@ -224,8 +232,14 @@ void advance_virtual_voices()
             voice = VirtualVoice{};
 }
 
+void simulate_voices(bool simulate)
+{
+    simulated_by_choice = simulate;
+}
+
 void reset_voices()
 {
+    simulated_by_choice = false;
     headless_voices = HeadlessVoices{};
     held_voice_count = 0;
 }

@@ -73,6 +73,10 @@ void silence_output(bool silent);
 // lasts. Moved on by the virtual clock.
 void advance_virtual_voices();
 
+// While on, every voice is a simulated one, as headless, even with the
+// library's mixer there: a game run aside in the window (the ghost's) is
+// heard on none of the player's voices and takes none of them.
+void simulate_voices(bool simulate);
 // Every simulated voice free, nothing held and each kind at full loudness, as at program start.
 void reset_voices();
 

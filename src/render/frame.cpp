@@ -12,6 +12,7 @@
 #include "render/blast_draw.h"
 #include "render/damage.h"
 #include "render/drawing.h"
+#include "render/ghost_draw.h"
 #include "render/hero_draw.h"
 #include "render/inventory_panel.h"
 #include "render/scenery.h"
@@ -46,6 +47,7 @@ void draw_frame()
     if (game.inventory_open == FLAG_SET)
         cover_inventory_panel();
     paint_scenery();
+    draw_ghost();  // the window game's only: shown by its play screen
     draw_hero();
     draw_zombies();
     draw_blasts();

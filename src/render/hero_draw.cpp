@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr int32_t UNMIRRORED = 0;
+constexpr int32_t MIRRORED = HERO_IMAGE_COUNT;
+
 // Frames of hero.bmp; the unmirrored bank faces left, the mirrored one right.
 constexpr int32_t WALK_FRAME = 0;        // 0..2, a cycle of three
 constexpr int32_t DIG_SIDE_FRAME = 4;    // 4..5, a cycle of two
@@ -20,19 +23,13 @@ constexpr int32_t JUMP_LEGS_FRAME = 9;   // 9..11, a tile lower, by his height
 constexpr int32_t ANIM_PACE = 6;         // anim counter steps per walking or digging frame
 constexpr int32_t JUMP_LEGS_PACE = 4;    // pixels of height per leg frame
 
-void draw_picture(BITMAP* picture, int32_t y)
-{
-    draw_masked(picture, back_buffer, 0, 0, game.hero_x, y, hero_images[0]->w, hero_images[0]->h);
-}
-
 // While a jump rises: his body at his position and his legs a tile lower,
 // changing every 4 pixels of height. The remainder is kept in 0..2 above the
 // top of the screen too, where his height is negative.
-void draw_jump(BITMAP* const bank[])
+HeroLook jump_look(int32_t bank)
 {
     const int32_t leg = (game.hero_y / JUMP_LEGS_PACE % 3 + 3) % 3;
-    draw_picture(bank[JUMP_TOP_FRAME], game.hero_y);
-    draw_picture(bank[JUMP_LEGS_FRAME + leg], game.hero_y + HERO_SIZE);
+    return {bank + JUMP_TOP_FRAME, bank + JUMP_LEGS_FRAME + leg};
 }
 
 // How each awake pose is drawn. The leftward poses use the unmirrored bank,
@@ -40,40 +37,55 @@ void draw_jump(BITMAP* const bank[])
 // frames on the ground but jumps as facing right.
 struct PosePictures {
     int32_t pose;             // hero_pose
-    BITMAP** ground_bank;     // bank of the pictures on the ground
+    int32_t ground_bank;      // bank of the pictures on the ground
     int32_t first_frame;      // first frame of the cycle on the ground
     int32_t cycle;            // frames in that cycle, paced by hero_anim_counter
-    BITMAP** jump_bank;       // bank of the two pictures while a jump rises
+    int32_t jump_bank;        // bank of the two pictures while a jump rises
 };
 
 const PosePictures POSE_PICTURES[] = {
-    {POSE_RIGHT, hero_images_mirrored, WALK_FRAME, 3, hero_images_mirrored},
-    {POSE_LEFT, hero_images, WALK_FRAME, 3, hero_images},
-    {POSE_DIG_DOWN, hero_images, DIG_DOWN_FRAME, 2, hero_images_mirrored},
-    {POSE_DIG_RIGHT, hero_images_mirrored, DIG_SIDE_FRAME, 2, hero_images_mirrored},
-    {POSE_DIG_LEFT, hero_images, DIG_SIDE_FRAME, 2, hero_images},
+    {POSE_RIGHT, MIRRORED, WALK_FRAME, 3, MIRRORED},
+    {POSE_LEFT, UNMIRRORED, WALK_FRAME, 3, UNMIRRORED},
+    {POSE_DIG_DOWN, UNMIRRORED, DIG_DOWN_FRAME, 2, MIRRORED},
+    {POSE_DIG_RIGHT, MIRRORED, DIG_SIDE_FRAME, 2, MIRRORED},
+    {POSE_DIG_LEFT, UNMIRRORED, DIG_SIDE_FRAME, 2, UNMIRRORED},
 };
 
-void draw_awake(const PosePictures& look)
+HeroLook awake_look(const PosePictures& look)
 {
-    if (game.hero_jumping != FLAG_CLEAR) {
-        draw_jump(look.jump_bank);
-        return;
-    }
-    const int32_t frame = look.first_frame + game.hero_anim_counter / ANIM_PACE % look.cycle;
-    draw_picture(look.ground_bank[frame], game.hero_y);
+    if (game.hero_jumping != FLAG_CLEAR)
+        return jump_look(look.jump_bank);
+    return {look.ground_bank + look.first_frame + game.hero_anim_counter / ANIM_PACE % look.cycle, NO_PICTURE};
+}
+
+void draw_picture(int32_t picture, int32_t y)
+{
+    draw_masked(hero_picture(picture), back_buffer, 0, 0, game.hero_x, y, HERO_SIZE, HERO_SIZE);
 }
 
 }  // namespace
 
-// Asleep or dead he shows the picture his animation chose for the pass.
-void draw_hero()
+BITMAP* hero_picture(int32_t picture)
 {
-    if (game.hero_pose == POSE_ASLEEP || game.hero_pose == POSE_DEAD) {
-        draw_picture(hero_images[hero_still_frame], game.hero_y);
-        return;
-    }
+    return picture >= MIRRORED ? hero_images_mirrored[picture - MIRRORED] : hero_images[picture];
+}
+
+// Asleep or dead he shows the picture his animation chose for the pass.
+HeroLook hero_look()
+{
+    if (game.hero_pose == POSE_ASLEEP || game.hero_pose == POSE_DEAD)
+        return {UNMIRRORED + hero_still_frame, NO_PICTURE};
     for (const PosePictures& look : POSE_PICTURES)
         if (look.pose == game.hero_pose)
-            draw_awake(look);
+            return awake_look(look);
+    return {NO_PICTURE, NO_PICTURE};
+}
+
+void draw_hero()
+{
+    const HeroLook look = hero_look();
+    if (look.body != NO_PICTURE)
+        draw_picture(look.body, game.hero_y);
+    if (look.legs != NO_PICTURE)
+        draw_picture(look.legs, game.hero_y + HERO_SIZE);
 }

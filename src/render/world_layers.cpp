@@ -27,6 +27,7 @@ struct LayerDrawing {
 LayerDrawing drawings[LAYER_LOG_SIZE];
 int drawing_count = 0;     // drawings since the last build; may pass the log's size
 bool layers_drawn = true;  // false: the pictures wait for the next composed picture to be drawn
+bool held = false;         // a game run aside plays: nothing of it reaches the layers
 
 constexpr int32_t BACKDROP_DROP = 4;             // backdrop pictures stand this much lower, into the grass
 constexpr int32_t EARTH_BACKDROP = 25;           // seen where earth is dug open, behind buried items
@@ -131,8 +132,15 @@ void draw_on_level_layer(BITMAP* picture, int32_t x, int32_t y, bool masked)
 
 }  // namespace
 
+void hold_world_layers(bool hold)
+{
+    held = hold;
+}
+
 void start_world_layers(bool draw_now)
 {
+    if (held)
+        return;
     drawing_count = 0;
     layers_drawn = false;
     if (draw_now)
@@ -156,11 +164,15 @@ void draw_world_layers()
 
 void repaint_cell(int32_t cell, int32_t code, bool masked)
 {
+    if (held)
+        return;
     draw_on_level_layer(tile_images[code], cell_left(cell), cell_top(cell), masked);
 }
 
 void paint_crater(int crater, int32_t x, int32_t y)
 {
+    if (held)
+        return;
     draw_on_level_layer(crater_images[crater], x, y, false);
 }
 

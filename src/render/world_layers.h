@@ -10,6 +10,11 @@
 extern BlockMask level_blocks;
 extern BlockMask backdrop_blocks;
 
+// While held, no start and no change reaches the layers or their log: a game
+// run aside beside the shown one (the ghost's) builds and digs its own map,
+// never the shown world's pictures. Held only while such a game runs.
+void hold_world_layers(bool hold);
+
 // After a build of the world (world/world_build.h): clears both layers and
 // draws every cell of built_map, or, without `draw_now` (a game run unseen,
 // whose pictures no one may see), leaves them waiting for draw_world_layers.

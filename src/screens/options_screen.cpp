@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/input_devices.h"
 #include "render/drawing.h"
+#include "render/ghost_draw.h"
 #include "render/key_words.h"
 #include "render/way_strip.h"
 #include "screens/controls_screen.h"
@@ -62,6 +63,7 @@ void describe_fit(char* out, int size) { say(out, size, display_choices().whole_
 void describe_sound(char* out, int size) { say(out, size, sound_muted() ? "OFF" : "ON"); }
 void describe_framerate(char* out, int size) { say(out, size, game.show_framerate ? "SHOWN" : "HIDDEN"); }
 void describe_story(char* out, int size) { say(out, size, game.story_enabled == FLAG_CLEAR ? "OFF" : "ON"); }
+void describe_ghost(char* out, int size) { say(out, size, ghost_chosen() ? "SHOWN" : "HIDDEN"); }
 void describe_way(char* out, int size) { say(out, size, way_strip_chosen() ? "SHOWN" : "HIDDEN"); }
 void describe_keep_runs(char* out, int size) { say(out, size, runs_kept_from_next_start() ? "YES" : "NO"); }
 void describe_controls(char* out, int size) { say(out, size, "ENTER"); }
@@ -90,6 +92,7 @@ void change_effects(int step)
 void change_sound(int) { toggle_mute(); }
 void change_framerate(int) { flip_framerate(); }
 void change_story(int) { flip_story(); }
+void change_ghost(int) { choose_ghost(!ghost_chosen()); }
 void change_way(int) { choose_way_strip(!way_strip_chosen()); }
 void change_keep_runs(int) { keep_runs_from_next_start(!runs_kept_from_next_start()); }
 
@@ -102,6 +105,7 @@ const OptionRow rows[] = {
     {"SOUND", describe_sound, nullptr, change_sound, nullptr},
     {"FRAMERATE", describe_framerate, nullptr, change_framerate, nullptr},
     {"STORY", describe_story, nullptr, change_story, nullptr},
+    {"GHOST", describe_ghost, nullptr, change_ghost, "THE BEST RUN BESIDE YOU"},
     {"WAY", describe_way, nullptr, change_way, "A STRIP UNDER THE SCORE BAR"},
     {"KEEP RUNS", describe_keep_runs, nullptr, change_keep_runs, "FROM THE NEXT START"},
     {"CONTROLS", describe_controls, nullptr, nullptr, nullptr},  // ENTER opens the controls screen

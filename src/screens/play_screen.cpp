@@ -6,6 +6,7 @@
 #include "render/way_strip.h"
 #include "screens/frame_loop.h"
 #include "screens/game_summary.h"
+#include "screens/ghost_run.h"
 #include "screens/quick_night.h"
 #include "scripts/recording.h"
 
@@ -13,10 +14,12 @@ namespace {
 
 bool continued = false;  // the game was rebuilt, its summary's count carried on
 
-// The way to the cabin over the score bar: the hero's share as the summary
-// counts it, and the best run's farthest point.
+// The best run's ghost beside a new game, and the way to the cabin over the
+// score bar: the hero's share as the summary counts it, and the best run's
+// farthest point.
 void start_play()
 {
+    start_ghost_for_game(!continued);
     if (!continued)
         start_game_summary();
     const WayShown way = {way_gone_now, best_runs.empty() ? NO_BEST_RUN : best_runs.front().distance, WHOLE_WAY};

@@ -8,6 +8,7 @@
 #include "play/pass_end.h"
 #include "play/pause.h"
 #include "screens/game_summary.h"
+#include "screens/ghost_run.h"
 #include "scripts/recording.h"
 
 namespace {
@@ -30,6 +31,7 @@ bool night_runs_quick()
 
 bool played_pass()
 {
+    ghost_follows_pass();
     const bool going_on = play_recorded_pass();
     note_pass_played();
     return going_on;

@@ -27,7 +27,7 @@ bool recording();
 
 // While one stands, the passes played and the games started and ended are
 // not recorded: a game run through only to be known (what the title says of
-// a game left unfinished) is no game of the session.
+// a game left unfinished, the ghost's run of the best run) is no game of the session.
 class RecordingHeld {
 public:
     RecordingHeld();

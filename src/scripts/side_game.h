@@ -15,8 +15,8 @@
 // side, pass by pass, each exactly as it runs alone, by exchanging the
 // running game's records with a kept one's between passes; without pictures
 // only: the world layers and their drawing log are the one shown world's,
-// and a side game's cell changes reach that log too (to be kept apart before
-// a game is shown beside another). About 60 KB, two thirds of it the rules'
+// and a side game's cell changes reach that log too unless the layers are
+// held (render/world_layers.h hold_world_layers), as the ghost's run holds them. About 60 KB, two thirds of it the rules'
 // record and a quarter the sound log: an exchange copies it three times.
 struct SideGame {
     GameStateValues state;

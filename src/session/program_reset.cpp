@@ -23,6 +23,7 @@
 #include "render/way_strip.h"
 #include "screens/continue_game.h"
 #include "screens/game_summary.h"
+#include "screens/ghost_run.h"
 #include "screens/quick_night.h"
 #include "screens/start_up.h"
 #include "screens/title.h"
@@ -66,4 +67,5 @@ void reset_program()
     reset_continue_game();
     reset_game_summary();
     reset_quick_night();
+    reset_ghost_run();
 }

@@ -6,14 +6,18 @@
 
 #include <atomic>
 #include <cstddef>
+#include <fstream>
 #include <string>
 
 #include "core/game_state.h"
+#include "kept/best_runs.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/input_devices.h"
 #include "play/pause.h"
 #include "play/play.h"
+#include "render/ghost_draw.h"
+#include "screens/ghost_run.h"
 #include "scripts/recording.h"
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
@@ -114,6 +118,39 @@ TEST(Allocation, AThousandPassesByDayAndByNightAllocateNothing)
     EXPECT_EQ(allocations.load(), 0);
     EXPECT_GT(game.tick_count, 999);
     EXPECT_GE(passes_paused, 40) << "a whole pause, from one P to the next, should be among the passes";
+}
+
+// The window game's passes with the best run's ghost beside them, its table
+// made before play, and a split at a dawn among them.
+TEST(Allocation, PassesWithTheGhostAndItsSplitAllocateNothing)
+{
+    start_headless_once();
+    reset_program();
+    const std::string recording = make_temp_dir() + "/best.txt";
+    std::ofstream(recording) << "hold 200 RIGHT\nhold 100 RIGHT UP\nwait 300\nhold 200 LEFT\nwait 500\n";
+    ::Run best;
+    best.recording = recording;
+    best.game = 1;
+    best_runs = {best};
+    start_game();
+    start_ghost_for_game(true);
+    ASSERT_GT(ghost_pass_count, 1000);
+    for (int frame = 0; frame < 1000; ++frame) {
+        press_for_frame(frame);
+        counting = true;
+        ghost_follows_pass();
+        play_pass();
+        counting = false;
+        // A night the next pass's start finds, and a dawn the one after: the split's words written and drawn.
+        if (frame % 400 == 0)
+            game.is_night = FLAG_SET;
+        else if (frame % 400 == 1)
+            game.is_night = FLAG_CLEAR;
+        advance_virtual_tick();
+        if (game.game_running == FLAG_CLEAR)
+            start_game();
+    }
+    EXPECT_EQ(allocations.load(), 0);
 }
 
 }  // namespace

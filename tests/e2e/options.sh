@@ -15,7 +15,7 @@ recording="$work/session.txt"
 
 readonly TAP=0.15
 readonly MUSIC_ROW=3     # display, window scale, full-screen picture, then the music
-readonly CONTROLS_ROW=10  # the options' last row
+readonly CONTROLS_ROW=11  # the options' last row
 readonly RESET_ROW=11    # under the eleven actions
 readonly HEADLINE=800x80+0+0  # the screens' headline, which no row covers
 

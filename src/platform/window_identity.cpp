@@ -25,7 +25,7 @@ void name_window()
 
 namespace {
 
-void set_property(Atom type, int format, const void* data, int count, const char* name)
+void set_property(const char* name, Atom type, int format, const void* data, int count)
 {
     XChangeProperty(_xwin.display, _xwin.wm_window, XInternAtom(_xwin.display, name, False), type, format,
                     PropModeReplace, static_cast<const unsigned char*>(data), count);
@@ -52,13 +52,13 @@ void describe_window()
     if (!_xwin.display || _xwin.wm_window == None)
         return;
     XLOCK();
-    set_property(XInternAtom(_xwin.display, "UTF8_STRING", False), 8, WINDOW_TITLE, sizeof WINDOW_TITLE - 1,
-                 "_NET_WM_NAME");
+    set_property("_NET_WM_NAME", XInternAtom(_xwin.display, "UTF8_STRING", False), 8, WINDOW_TITLE,
+                 sizeof WINDOW_TITLE - 1);
     const long pid = getpid();  // format 32 properties are longs in Xlib
-    set_property(XA_CARDINAL, 32, &pid, 1, "_NET_WM_PID");
+    set_property("_NET_WM_PID", XA_CARDINAL, 32, &pid, 1);
     name_machine();
-    set_property(XA_CARDINAL, 32, window_icon_sizes, sizeof window_icon_sizes / sizeof window_icon_sizes[0],
-                 "_NET_WM_ICON");
+    set_property("_NET_WM_ICON", XA_CARDINAL, 32, window_icon_sizes,
+                 sizeof window_icon_sizes / sizeof window_icon_sizes[0]);
     XFlush(_xwin.display);
     XUNLOCK();
     listen_for_pings();

@@ -14,18 +14,18 @@ readonly ANSWER_SECONDS=5  # a frame or two, on a loaded machine
 readonly STOPPED_SECONDS=2
 
 start_display
-openbox > "$work/openbox.log" 2>&1 &
+# A window that comes while openbox still starts up can wait for ever for
+# the library to see it mapped: the program starts once openbox runs its
+# start-up command.
+openbox --startup "touch $work/openbox.ready" > "$work/openbox.log" 2>&1 &
 manager_pid=$!
 deadline=$((SECONDS + START_SECONDS))
-until xprop -root _NET_SUPPORTED > /dev/null 2>&1; do
+until [ -e "$work/openbox.ready" ]; do
     [ $SECONDS -le $deadline ] || fail "openbox did not start: $(cat "$work/openbox.log")"
     sleep 0.1
 done
 start_game
 wait_for_title
-# openbox may still be starting when the window comes: it manages it then,
-# but may leave the focus elsewhere.
-xdotool windowfocus --sync "$game_window"
 
 # One property of the window as xprop shows it, in the form NAME(TYPE) = VALUE.
 expect_property() {

@@ -17,14 +17,13 @@
 #include "platform/monitors.h"
 #include "platform/presenter.h"
 #include "platform/quit.h"
+#include "platform/window_identity.h"
 
 // Last: X11's macros would clash with the names in the headers above.
 #include <X11/Xatom.h>
 #include <xalleg.h>
 
 namespace {
-
-constexpr char WINDOW_TITLE[] = "Dusk Digger";
 
 bool display_hidden = false;
 DisplayChoices choices;

@@ -101,7 +101,7 @@ bool open_program_window()
         return true;
     if (!open_window())
         return refuse_display();
-    give_window_icons();
+    describe_window();
     window_open = true;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/input_devices.h"
 #include "platform/keyboard.h"
 #include "platform/quit.h"
+#include "platform/window_ping.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void run_screen(const Screen& screen)
         screen.enter();
     bool going_on = true;
     while (going_on && !quit_requested()) {
+        answer_pings();  // from this thread: a stuck loop is seen as hung
         const int32_t frame_tick = game.tick_count;
         bool again = false;
         if (!screen.reads_own_input)

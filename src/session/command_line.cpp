@@ -237,15 +237,19 @@ int read_command_line(int argc, char** argv, ProgramOptions& options)
         if (code == '?')
             return refuse(unknown_option_refusal(argv[optind - 1], optopt));
         const int which = code == ':' ? optopt : code;  // ':' for a value missing from option optopt
+        // getopt returns only the table's codes; the check keeps the lookups below in bounds.
+        const int index = option_index(which);
+        if (index < 0)
+            return refuse(unknown_option_refusal(argv[optind - 1], which));
         if (code == ':' || (optarg && optarg[0] == '\0'))
             return refuse(option_name(which) + " needs a value");
         const bool display_chosen = is_given(OPTION_FULLSCREEN) || is_given(OPTION_WINDOW);
         if ((which == OPTION_FULLSCREEN || which == OPTION_WINDOW) && display_chosen)
             return refuse("--fullscreen and --window choose one, once");
-        if (is_given(which))
+        if (given[index])
             return refuse(option_name(which) + " is given twice");
-        given[option_index(which)] = true;
-        values[option_index(which)] = optarg;
+        given[index] = true;
+        values[index] = optarg;
         ++options_given;
     }
     if (optind < argc)

@@ -3,33 +3,10 @@
  * the argument "destroy" it destroys the window instead, as a faulty client
  * could: the program's next request on it is refused.
  * Exit code 0 once done, 1 when no such window exists, 2 without a display. */
-#include <X11/Xlib.h>
 #include <stdio.h>
 #include <string.h>
 
-static const char WINDOW_NAME[] = "Dusk Digger";
-
-/* Depth-first through the window tree: the first window with the name. */
-static Window find_named(Display *display, Window top)
-{
-    char *name = NULL;
-    if (XFetchName(display, top, &name) && name) {
-        const int match = strcmp(name, WINDOW_NAME) == 0;
-        XFree(name);
-        if (match)
-            return top;
-    }
-    Window root, parent, *children = NULL;
-    unsigned int count = 0;
-    Window found = None;
-    if (!XQueryTree(display, top, &root, &parent, &children, &count))
-        return None;
-    for (unsigned int i = 0; i < count && found == None; ++i)
-        found = find_named(display, children[i]);
-    if (children)
-        XFree(children);
-    return found;
-}
+#include "named_window.h"
 
 int main(int argc, char **argv)
 {

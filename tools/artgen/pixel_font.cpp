@@ -78,7 +78,10 @@ const std::map<char, Glyph>& glyphs() {
     };
     static const std::map<char, Glyph> built = [] {
         std::map<char, Glyph> out;
-        for (const auto& [ch, rows] : shapes) {
+        for (const auto& shape : shapes) {
+            // Plain names, not a structured binding: C++17 lets no lambda capture one.
+            const char ch = shape.first;
+            const auto& rows = shape.second;
             Glyph g{rows, 0, static_cast<int>(rows[0].size())};
             if (ch != ' ') {
                 // Trim blank columns so that narrow glyphs are spaced tightly.

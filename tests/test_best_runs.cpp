@@ -248,7 +248,7 @@ TEST_F(BestRunsTest, ASaveCutShortAtEveryStepLeavesTheOldTableOrTheNewOneWhole)
             EXPECT_EQ(runs[0].ending, RUN_CROSSED);
         }
         reset_program();
-        std::system(("rm -rf '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "'");
     }
 }
 
@@ -287,7 +287,7 @@ TEST_F(BestRunsTest, ADamagedTableIsSetAsideWholeWithOneLineAndANewTableStarts)
         EXPECT_EQ(enter_run(run_of(RUN_CAUGHT, 1, 0, 10)), 1);
         EXPECT_EQ(names_in(folder, "best-runs.damaged").size(), 1u) << "the new table is good";
         reset_program();
-        std::system(("rm -rf '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "'");
     }
 }
 
@@ -437,7 +437,7 @@ TEST_F(BestRunsTest, BestLooksAtTheTableAndChangesNothing)
     const std::vector<TableRun> runs = {run_of(RUN_CROSSED, 3, 1, 0), run_of(RUN_CAUGHT, 2, 0, 400)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::system(("chmod -R u+w '" + scratch + "' 2>/dev/null; rm -rf '" + scratch + "/data'").c_str());
+        run_shell("chmod -R u+w '" + scratch + "' 2>/dev/null; rm -rf '" + scratch + "/data'");
         std::string problem;
         if (c.holds != NO_FOLDER) {
             ASSERT_TRUE(make_player_folder(folder, problem)) << problem;
@@ -448,7 +448,7 @@ TEST_F(BestRunsTest, BestLooksAtTheTableAndChangesNothing)
             utimes((table + ".new-a1B2c3").c_str(), long_ago);
         }
         if (c.read_only)
-            std::system(("chmod a+x '" + scratch + "' && chmod -R a+rX,a-w '" + scratch + "/data'").c_str());
+            run_shell("chmod a+x '" + scratch + "' && chmod -R a+rX,a-w '" + scratch + "/data'");
         const FolderState before = state_of(folder, table);
 
         const std::string out = scratch + "/out.txt", err = scratch + "/err.txt";
@@ -481,7 +481,7 @@ TEST_F(BestRunsTest, BestLooksAtTheTableAndChangesNothing)
         EXPECT_TRUE(state_of(folder, table) == before) << "the folder holds now:\n" << folder_listing(folder);
         EXPECT_EQ(access((scratch + "/data").c_str(), F_OK) == 0, c.holds != NO_FOLDER) << "a folder was made";
     }
-    std::system(("chmod -R u+w '" + scratch + "'").c_str());
+    run_shell("chmod -R u+w '" + scratch + "'");
 }
 
 // Each copy enters its runs as fast as it can, each run its own distance:
@@ -655,7 +655,7 @@ TEST_F(BestRunsTest, ATableThatCannotBeKeptAsideIsNeverWrittenOver)
             EXPECT_EQ(read_file(folder + "/" + aside[0]), damaged);
         }
         reset_program();
-        std::system(("rm -rf '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "'");
     }
 }
 

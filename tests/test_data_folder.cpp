@@ -8,6 +8,7 @@
 
 #include "session/data_folder.h"
 #include "support/replay_runner.h"
+#include "support/files.h"
 
 namespace {
 
@@ -51,14 +52,14 @@ TEST(DataFolder, TheFirstPlaceHoldingTheTitlesPictureIsTaken)
 {
     const std::string root = make_temp_dir();
     const std::string without = root + "/without", damaged = root + "/damaged", whole = root + "/whole";
-    std::system(("mkdir -p '" + without + "' '" + damaged + "' '" + whole + "'").c_str());
+    run_shell("mkdir -p '" + without + "' '" + damaged + "' '" + whole + "'");
     std::ofstream(without + "/tiles.bmp") << "BM";
     std::ofstream(damaged + "/intro.bmp");
     std::ofstream(whole + "/intro.bmp") << "BM";
     EXPECT_EQ(first_data_folder({root + "/gone", without, damaged, whole}), damaged);
     EXPECT_EQ(first_data_folder({without, whole}), whole);
     EXPECT_EQ(first_data_folder({root + "/gone", without}), "");
-    std::system(("rm -rf '" + root + "'").c_str());
+    run_shell("rm -rf '" + root + "'");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
 #include "support/same_pixels.h"
+#include "support/files.h"
 
 namespace {
 
@@ -290,7 +291,7 @@ TEST_F(GhostTest, AtDawnTheSplitShowsUnderTheBannerForTwoSecondsOnlyBesideAGhost
         for (BITMAP* strip : {at_dawn, nearly_two_seconds, after})
             destroy_bitmap(strip);
     }
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }
 
 }  // namespace

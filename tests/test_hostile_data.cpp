@@ -23,6 +23,7 @@
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
 #include "world/tile_map.h"
+#include "support/files.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_P(HostileData, TheGameStartsPlaysAndDrawsWithTheFileDamaged)
         EXPECT_TRUE(over || run.lines.size() == SCRIPT_FRAMES / 10) << file << " " << damage_names[damage];
         struct stat dumped {};
         EXPECT_TRUE(over || stat(dump.c_str(), &dumped) == 0) << file << " " << damage_names[damage];
-        std::system(("rm -rf '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "'");
     }
 }
 
@@ -183,7 +184,7 @@ TEST(StartInTheBackground, LoadsWhatLoadingAtOnceLoads)
         load_everything();
         EXPECT_EQ(loaded_program(), in_the_background) << c.file << " " << damage_names[c.damage];
         ASSERT_EQ(chdir(here), 0);
-        std::system(("rm -rf '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "'");
     }
 }
 

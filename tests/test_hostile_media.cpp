@@ -19,6 +19,7 @@
 #include "render/world_layers.h"
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
+#include "support/files.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ protected:
     void TearDown() override
     {
         ASSERT_EQ(chdir(here), 0);
-        std::system(("rm -rf '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "'");
     }
 };
 

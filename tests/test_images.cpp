@@ -12,6 +12,7 @@
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
 #include "support/same_pixels.h"
+#include "support/files.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
         ASSERT_EQ(chdir(previous), 0);
         load_images();
         build_world_layers();
-        std::system(("rm -rf '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "'");
     }
 };
 
@@ -216,7 +217,7 @@ TEST(BrokenData, TheGamePlaysWithNoDataAndWithATruncatedTileSheet)
     const ReplayRun in_truncated = run_replay(script, "--zombies", truncated);
     EXPECT_EQ(in_truncated.exit_code, 0) << in_truncated.errors;
     EXPECT_EQ(in_truncated.lines.size(), 360u);
-    std::system(("rm -rf '" + empty + "' '" + truncated + "'").c_str());
+    run_shell("rm -rf '" + empty + "' '" + truncated + "'");
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(PlayerFilesTest, AWriteStoppedAtAnyStepLeavesAWholeFile)
         EXPECT_EQ(file_text(path), step == WRITE_RENAMED ? "new table\n" : "old table\n");
         ASSERT_TRUE(write_file_safely(path, "later table\n", problem)) << "the stop is used up: " << problem;
         EXPECT_EQ(file_text(path), "later table\n");
-        std::system(("rm -f " + path + ".new-*").c_str());
+        run_shell("rm -f " + path + ".new-*");
     }
 }
 

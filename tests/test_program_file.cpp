@@ -6,6 +6,7 @@
 
 #include "session/program_file.h"
 #include "support/replay_runner.h"
+#include "support/files.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(ProgramFile, TheBareNameOnlyWhenThePathLeadsToThisProgram)
         EXPECT_EQ(command_for_program(), c.bare ? "duskdigger" : self) << c.path;
     }
     setenv("PATH", kept_path.c_str(), 1);
-    std::system(("rm -rf '" + root + "'").c_str());
+    run_shell("rm -rf '" + root + "'");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "support/hero_fixture.h"
 #include "support/replay_runner.h"
 #include "support/same_pixels.h"
+#include "support/files.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ protected:
     void TearDown() override
     {
         set_keyboard({});
-        std::system(("rm -rf '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "'");
     }
 
     // A new game, the day run through unseen to its last pass: the next pass brings the night.

@@ -22,6 +22,7 @@
 #include "scripts/seek.h"
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
+#include "support/files.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ const Hostile HOSTILE[] = {
 class RecordingFileTest : public ::testing::Test {
 protected:
     void SetUp() override { folder = make_temp_dir(); }
-    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+    void TearDown() override { run_shell("rm -rf '" + folder + "'"); }
     std::string folder;
 };
 

@@ -28,6 +28,7 @@
 #include "scripts/script.h"
 #include "support/hero_fixture.h"
 #include "support/replay_runner.h"
+#include "support/files.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ protected:
     void TearDown() override
     {
         drive_input_from(nullptr);
-        std::system(("rm -rf '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "'");
     }
 
     // Plays the session as the program would, recording it; returns the file's text.

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "support/replay_runner.h"
+#include "support/files.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(Replay, DumpWritesTheBackBufferAsABmp)
     EXPECT_EQ(std::fread(magic, 1, 2, file), 2u);
     std::fclose(file);
     EXPECT_EQ(std::string(magic, 2), "BM");
-    std::system(("rm -rf '" + dir + "'").c_str());
+    run_shell("rm -rf '" + dir + "'");
 }
 
 TEST(Replay, ABadLineNamesItsNumberRunsNoFrameAndExitsWithTwo)
@@ -144,7 +145,7 @@ TEST(Replay, AScriptThatIsNoRegularFileIsRefusedWithOneLineAndTwo)
         EXPECT_EQ(read_file(folder + "/err.txt"),
                   "duskdigger-replay: " + c.path + " is not a script: it is " + c.what + "\n");
     }
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }
 
 TEST(Replay, BadArgumentsShowUsage)
@@ -177,7 +178,7 @@ TEST(Program, WithoutAnyDisplayItEndsAtOnceWithCodeOneAndOneLine)
         EXPECT_EQ(WEXITSTATUS(status), 1) << no_display.environment;
         EXPECT_EQ(read_file(folder + "/err.txt"), no_display.line) << no_display.environment;
     }
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }
 
 }  // namespace
@@ -200,7 +201,7 @@ TEST(Replay, WithoutPicturesEveryLineAndEveryDumpIsTheSame)
         std::string for_side = script;
         for (size_t at; (at = for_side.find("SIDE")) != std::string::npos;)
             for_side.replace(at, 4, dir + "/" + side);
-        std::system(("mkdir -p '" + dir + "/" + side + "'").c_str());
+        run_shell("mkdir -p '" + dir + "/" + side + "'");
         return run_replay(for_side, options);
     };
     const ReplayRun composed = run_side("composed", "--zombies");
@@ -223,5 +224,5 @@ TEST(Replay, WithoutPicturesEveryLineAndEveryDumpIsTheSame)
         EXPECT_GT(picture.size(), 800u * 600u) << name;
         EXPECT_TRUE(picture == read_file(dir + "/alone/" + name + ".bmp")) << name;
     }
-    std::system(("rm -rf '" + dir + "'").c_str());
+    run_shell("rm -rf '" + dir + "'");
 }

@@ -19,6 +19,7 @@
 #include "scripts/recording.h"
 #include "support/hero_fixture.h"
 #include "support/replay_runner.h"
+#include "support/files.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(RecordingTest, ARecordedSessionReplaysToTheEndsItsCommentsName)
     EXPECT_EQ(end_line(frames[92], "esc"), ends[0]);
     EXPECT_EQ(end_line(frames.back(), "quit"), ends[1]);
     EXPECT_EQ(json_number(frames.back(), "paused"), 1);
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }
 
 // Two copies started with the same --record file both pass the command
@@ -167,7 +168,7 @@ TEST_F(RecordingTest, ARecordingIsNeverMadeOverAFileThatExists)
     EXPECT_EQ(problem, "cannot record into " + path + ": the file exists already");
     EXPECT_EQ(read_file(path), "wait 1\n# the other copy's game\n");
     EXPECT_FALSE(recording());
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }
 
 // Every refusal comes before any window, with one line and exit code 2, and
@@ -249,7 +250,7 @@ TEST(CommandLine, RefusalsComeFirstWithOneLineAndCodeTwoAndWriteNothing)
         EXPECT_FALSE(file_exists(target)) << refusal.arguments;
     }
     EXPECT_EQ(read_file(folder + "/victim.txt"), "kept\n");
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }
 
 // Past the refusals, a start that fails (here: no display) leaves no
@@ -265,7 +266,7 @@ TEST(CommandLine, AFailedStartLeavesNoRecordingAndTheLastGameCanBeWatched)
     const ProgramRun watched = run_program("--watch '" + folder + "/two_games.txt' --game 2", folder);
     EXPECT_NE(watched.exit_code, 2) << watched.errors;
     EXPECT_EQ(watched.errors.find("holds"), std::string::npos) << watched.errors;
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }
 
 TEST(CommandLine, AnExistingOrUnwritableRecordingIsRefusedAndLeftAlone)
@@ -280,7 +281,7 @@ TEST(CommandLine, AnExistingOrUnwritableRecordingIsRefusedAndLeftAlone)
     const ProgramRun unwritable = run_program("--record '" + folder + "/no/such/folder.txt'", folder);
     EXPECT_EQ(unwritable.exit_code, 2);
     EXPECT_NE(unwritable.errors.find("cannot record into"), std::string::npos) << unwritable.errors;
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }
 
 // Every kind of bad path for every option that takes one: one line, exit
@@ -339,7 +340,7 @@ TEST(CommandLine, EveryBadPathIsOneLineAndCodeTwoNeverAnAbort)
     EXPECT_EQ(read_file(folder + "/empty.txt"), "");
     EXPECT_FALSE(file_exists(folder + "/missing"));
     chmod((folder + "/locked.txt").c_str(), 0600);
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }
 
 TEST(CommandLine, HelpAndVersionAnswerAndLeave)
@@ -359,7 +360,7 @@ TEST(CommandLine, HelpAndVersionAnswerAndLeave)
         EXPECT_EQ(text.rfind("Dusk Digger 1.", 0), 0u) << text;
         EXPECT_NE(text.find(recordings), std::string::npos) << text;
     }
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }
 
 }  // namespace

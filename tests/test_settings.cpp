@@ -247,7 +247,7 @@ protected:
     }
     void write_file(const std::string& text) const
     {
-        std::system(("mkdir -p " + scratch + "/config/duskdigger").c_str());
+        run_shell("mkdir -p " + scratch + "/config/duskdigger");
         std::ofstream(path) << text;
     }
     void load()
@@ -409,7 +409,7 @@ TEST_F(SettingsFileTest, EveryChangedChoiceComesBackAfterARestart)
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
-        std::system(("rm -rf '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "'");
         load();
         change.make();
         keep();
@@ -428,7 +428,7 @@ TEST_F(SettingsFileTest, EveryChangedChoiceComesBackAfterARestart)
 TEST_F(SettingsFileTest, ALinkedFileStaysALink)
 {
     const std::string dotfiles = scratch + "/dotfiles";
-    std::system(("mkdir -p '" + dotfiles + "' '" + folder + "'").c_str());
+    run_shell("mkdir -p '" + dotfiles + "' '" + folder + "'");
     std::ofstream(dotfiles + "/settings") << "window_scale = 2\nsound = loud\n";
     ASSERT_EQ(symlink((dotfiles + "/settings").c_str(), path.c_str()), 0);
     load();
@@ -465,7 +465,7 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsKeptAsideOrLeftAlone)
 {
     for (const bool links_refused : {false, true}) {
         SCOPED_TRACE(links_refused ? "no hard links" : "hard links");
-        std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "' && mkdir -p '" + folder + "'");
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // read as it is, a fifo would wait for ever
         refuse_hard_links(links_refused ? EPERM : 0);
         load();
@@ -490,9 +490,9 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsKeptAsideOrLeftAlone)
     }
 
     // Unreadable for want of permission: a player can never lose it either.
-    std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "' && mkdir -p '" + folder + "'");
     std::ofstream(path) << "framerate = shown\n";
-    std::system(("chmod -R a+rwx '" + scratch + "/config' && chmod a+x '" + scratch + "'").c_str());
+    run_shell("chmod -R a+rwx '" + scratch + "/config' && chmod a+x '" + scratch + "'");
     chmod(path.c_str(), 0);
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
@@ -550,7 +550,7 @@ TEST_F(SettingsFileTest, TwoCopiesChangingDifferentChoicesKeepBoth)
 TEST_F(SettingsFileTest, WritesCutShortAreClearedAtTheNextStart)
 {
     setenv("XDG_DATA_HOME", (scratch + "/data").c_str(), 1);
-    std::system(("mkdir -p '" + folder + "' '" + scratch + "/data/duskdigger'").c_str());
+    run_shell("mkdir -p '" + folder + "' '" + scratch + "/data/duskdigger'");
     const std::string table = scratch + "/data/duskdigger/best-runs";
     const timeval long_ago[2] = {{1000000000, 0}, {1000000000, 0}};
     for (const std::string& left : {path + ".new-a1B2c3", table + ".new-a1B2c3"}) {
@@ -634,7 +634,7 @@ TEST_F(SettingsFileTest, AFileTooLargeIsSaidAtStartAndKeptAsideWholeBeforeARewri
     const std::string huge = "sound = off\n# " + std::string(4 << 20, 'x') + "\n";
     for (const bool links_refused : {false, true}) {
         SCOPED_TRACE(links_refused ? "copied aside" : "linked aside");
-        std::system(("rm -rf '" + folder + "'").c_str());
+        run_shell("rm -rf '" + folder + "'");
         write_file(huge);
         refuse_hard_links(links_refused ? EPERM : 0);
         load();
@@ -715,7 +715,7 @@ TEST_F(SettingsFileTest, ManyBadLinesGiveAFewLinesOfComplaint)
 
 TEST_F(SettingsFileTest, AFolderThatCannotBeWrittenIsSaidOnceAndPlayGoesOn)
 {
-    std::system(("mkdir -p " + scratch + " && touch " + scratch + "/config").c_str());  // a file where the folder goes
+    run_shell("mkdir -p " + scratch + " && touch " + scratch + "/config");  // a file where the folder goes
     load();
     EXPECT_NE(errors.find("cannot read " + path), std::string::npos) << errors;
     errors.clear();

@@ -22,6 +22,7 @@
 #include "session/program_reset.h"
 #include "support/game_fixture.h"
 #include "support/replay_runner.h"
+#include "support/files.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ TEST(TwoGamesDriver, BesideWritesTheOtherGameToItsFile)
     EXPECT_EQ(unwritable.exit_code, 1);
     EXPECT_EQ(unwritable.errors, "duskdigger-replay: cannot write " + folder + "/no/out.txt\n");
     EXPECT_TRUE(unwritable.lines.empty());
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }
 
 }  // namespace

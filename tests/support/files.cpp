@@ -1,7 +1,10 @@
-// Test support: reading back what the game wrote in a scratch folder.
+// Test support: setting up and reading back what the game wrote in a scratch folder.
 #include "support/files.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -23,4 +26,11 @@ std::string folder_listing(const std::string& folder)
     if (list)
         pclose(list);
     return names;
+}
+
+void run_shell(const std::string& command)
+{
+    const int status = std::system(command.c_str());
+    if (status != 0)
+        ADD_FAILURE() << "the shell gave " << status << " for: " << command;
 }

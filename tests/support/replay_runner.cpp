@@ -1,5 +1,6 @@
 // Test support: runs the replay driver as a program and reads its output.
 #include "support/replay_runner.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -48,7 +49,7 @@ ReplayRun run_replay(const std::string& script, const std::string& arguments, co
     for (std::string line; std::getline(out, line);)
         run.lines.push_back(line);
     run.errors = read_file(scratch + "/err.txt");
-    std::system(("rm -rf '" + scratch + "'").c_str());
+    run_shell("rm -rf '" + scratch + "'");
     return run;
 }
 

@@ -1,5 +1,6 @@
 // Test support: a scratch folder, with HOME and the XDG variables given back as they were afterwards.
 #include "support/scratch_home.h"
+#include "support/files.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -29,5 +30,5 @@ ScratchHome::~ScratchHome()
         else
             unsetenv(NAMES[v]);
     }
-    std::system(("rm -rf '" + folder + "'").c_str());
+    run_shell("rm -rf '" + folder + "'");
 }

@@ -20,6 +20,7 @@
 #include "render/hero_draw.h"
 #include "render/world_layers.h"
 #include "replay/replay.h"
+#include "screens/game_summary.h"
 #include "screens/ghost_run.h"
 #include "scripts/script.h"
 #include "support/game_fixture.h"
@@ -77,14 +78,6 @@ void start_afresh()
 }
 
 class GhostTest : public GameTest {};
-
-std::string file_text(const std::string& path)
-{
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The driver's passes of game `game` of the script, from the program's start: those after the end of the one before.
 std::vector<GhostPass> driver_passes_of_game(const std::string& text, int game)
@@ -245,8 +238,9 @@ TEST(GhostSplitWords, SayTheDayAndTheGapInHundredthsOfTheWay)
     }
 }
 
-// A game that has a best run beside it, from its table and recording as the window game finds them.
-void start_beside_best_run(const std::string& folder)
+// A game that has a best run beside it, from its table and recording as the
+// window game finds them; a continued one has played `passes_before`.
+void start_beside_best_run(const std::string& folder, int passes_before = 0)
 {
     const std::string recording = folder + "/best.txt";
     std::ofstream(recording) << best_session;
@@ -255,7 +249,10 @@ void start_beside_best_run(const std::string& folder)
     best.game = BEST_GAME;
     best_runs = {best};
     start_game();
-    start_ghost_for_game(true);
+    start_game_summary();
+    for (int p = 0; p < passes_before; ++p)
+        note_pass_played();
+    start_ghost_for_game();
 }
 
 // The strip under the morning banner where the split stands, as composed after a night passed at this pass.
@@ -291,6 +288,30 @@ TEST_F(GhostTest, AtDawnTheSplitShowsUnderTheBannerForTwoSecondsOnlyBesideAGhost
         for (BITMAP* strip : {at_dawn, nearly_two_seconds, after})
             destroy_bitmap(strip);
     }
+    run_shell("rm -rf '" + folder + "'");
+}
+
+// A continued game has its passes so far counted by its summary: the ghost
+// stands where the best run stood at that pass, not at the best run's start.
+TEST_F(GhostTest, AContinuedGamesGhostGoesOnFromThePassTheGameReached)
+{
+    const std::string folder = make_temp_dir();
+    constexpr int PASSES_BEFORE = 150;
+    start_afresh();
+    start_beside_best_run(folder);
+    for (int p = 0; p <= PASSES_BEFORE; ++p)
+        ghost_follows_pass();
+    GhostPass played_on = {};
+    ASSERT_TRUE(ghost_now(played_on));
+
+    start_afresh();
+    start_beside_best_run(folder, PASSES_BEFORE);
+    ghost_follows_pass();
+    GhostPass continued = {};
+    ASSERT_TRUE(ghost_now(continued));
+    EXPECT_EQ(continued.world_x, played_on.world_x);
+    EXPECT_EQ(continued.world_y, played_on.world_y);
+    EXPECT_NE(played_on.world_x, ghost_passes[0].world_x) << "the best run has moved by then";
     run_shell("rm -rf '" + folder + "'");
 }
 

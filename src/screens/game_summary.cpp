@@ -171,6 +171,16 @@ int way_gone_now()
     return share_of_way_at(hero_world_x());
 }
 
+int32_t game_start_x()
+{
+    return start_x;
+}
+
+long long game_passes()
+{
+    return passes;
+}
+
 Run finished_run()
 {
     Run run;

@@ -14,6 +14,11 @@ void note_pass_played();
 // as the run's distance is.
 int way_gone_now();
 
+// Where the game stands as the summary counts it: the hero's world x as it
+// started, and its passes so far (a continued game's too).
+int32_t game_start_x();
+long long game_passes();
+
 // The game that just ended, as the table keeps it: its recording is the
 // session's, at the game's number in it.
 Run finished_run();

@@ -1,6 +1,7 @@
 // The ghost's run: the best run played again from its recording, aside and unseen, into the ghost's table.
 #include "screens/ghost_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "kept/best_runs.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
+#include "platform/focus.h"
 #include "platform/input_devices.h"
 #include "platform/voices.h"
 #include "play/pass_end.h"
@@ -24,6 +26,7 @@
 #include "render/ghost_draw.h"
 #include "render/hero_draw.h"
 #include "render/world_layers.h"
+#include "screens/game_summary.h"
 #include "scripts/recording.h"
 #include "scripts/recording_file.h"
 #include "scripts/side_game.h"
@@ -135,6 +138,9 @@ bool run_ghost(const Script& script, int game)
     std::memcpy(player_map_backup, tile_map_backup, sizeof tile_map_backup);
     simulate_voices(true);
     hold_world_layers(true);
+    // The player's window may have lost the focus (a continued game pauses
+    // so): the run's own game starts would take that loss for themselves.
+    const bool focus_lost = take_focus_loss();
     bool made = false;
     {
         const RecordingHeld unrecorded;
@@ -148,20 +154,22 @@ bool run_ghost(const Script& script, int game)
     std::memcpy(tile_map_backup, player_map_backup, sizeof tile_map_backup);
     simulate_voices(false);
     hold_world_layers(false);
+    if (focus_lost)
+        note_focus_loss();
     if (!made)
         ghost_pass_count = 0;
     return ghost_pass_count > 0;
 }
 
-void start_ghost_for_game(bool wanted)
+void start_ghost_for_game()
 {
     show_ghost(false);
-    passes_played = 0;
-    start_x = hero_world_x();
-    was_night = false;
-    set_ghost_pass(0);
+    passes_played = static_cast<int>(std::min<long long>(game_passes(), MOST_GHOST_PASSES));
+    start_x = game_start_x();
+    was_night = game.is_night == FLAG_SET;
+    set_ghost_pass(passes_played);
     ghost_pass_count = 0;
-    if (!wanted || !ghost_chosen() || best_runs.empty())
+    if (!ghost_chosen() || best_runs.empty())
         return;
     const Run& best = best_runs.front();
     if (best.recording.empty() || best.recording_missing || best.other_rules || best.game < 1)

@@ -16,12 +16,11 @@ constexpr double MOST_GHOST_RUN_SECONDS = 2.0;
 // false, with an empty table, for no such game or a run past its time.
 bool run_ghost(const Script& script, int game);
 
-// At a game's start in the window, after the game has started: the table
-// made from the best run, when it is `wanted`, there is one with its
-// recording, its game in it, and the ghost not hidden; the ghost then shown
-// from the first pass. Unwanted (a continued game, whose passes so far the
-// table would not follow), no ghost and no split.
-void start_ghost_for_game(bool wanted);
+// At a game's start in the window, after the game and its summary have
+// started (or a continued game was rebuilt): the table made from the best
+// run, when there is one with its recording, its game in it, and the ghost
+// not hidden; the ghost then shown from the pass the game has reached.
+void start_ghost_for_game();
 // Before each of the game's passes: the ghost's pass moves with it, and
 // after the pass that ended a night the split is shown.
 void ghost_follows_pass();

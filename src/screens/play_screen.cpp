@@ -19,9 +19,9 @@ bool continued = false;  // the game was rebuilt, its summary's count carried on
 // farthest point.
 void start_play()
 {
-    start_ghost_for_game(!continued);
     if (!continued)
         start_game_summary();
+    start_ghost_for_game();
     const WayShown way = {way_gone_now, best_runs.empty() ? NO_BEST_RUN : best_runs.front().distance, WHOLE_WAY};
     show_way(&way);
 }

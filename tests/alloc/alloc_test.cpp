@@ -17,6 +17,7 @@
 #include "play/pause.h"
 #include "play/play.h"
 #include "render/ghost_draw.h"
+#include "screens/game_summary.h"
 #include "screens/ghost_run.h"
 #include "scripts/recording.h"
 #include "support/game_fixture.h"
@@ -133,7 +134,8 @@ TEST(Allocation, PassesWithTheGhostAndItsSplitAllocateNothing)
     best.game = 1;
     best_runs = {best};
     start_game();
-    start_ghost_for_game(true);
+    start_game_summary();
+    start_ghost_for_game();
     ASSERT_GT(ghost_pass_count, 1000);
     for (int frame = 0; frame < 1000; ++frame) {
         press_for_frame(frame);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int WHOLE = 1000;
 constexpr int WAY_MIDDLE_X = (WAY_START_X + WAY_CABIN_X) / 2;
+constexpr int CABIN_ROOF_LEFT = WAY_CABIN_X - 2;
 constexpr int NONE = -1;
 
 int digger_share = 0;
@@ -66,7 +67,7 @@ protected:
     {
         int found = NONE;
         for (int x : columns_of(gold))
-            if (x < WAY_CABIN_X - 2)
+            if (x < CABIN_ROOF_LEFT)
                 found = found == NONE ? x : -2;  // more than one
         return found;
     }
@@ -83,7 +84,6 @@ protected:
 };
 
 constexpr int WAY_LENGTH = WAY_CABIN_X - WAY_START_X;
-constexpr int CABIN_ROOF_LEFT = WAY_CABIN_X - 2;
 
 struct PlaceCase {
     const char* what;

@@ -11,9 +11,7 @@
 #include "core/game_state.h"
 #include "core/pass_events.h"
 #include "core/random.h"
-#include "hero/hero_animation.h"
 #include "hero/hero_position.h"
-#include "hero/inventory.h"
 #include "kept/best_runs.h"
 #include "media/sounds.h"
 #include "platform/clock.h"
@@ -30,11 +28,8 @@
 #include "scripts/recording.h"
 #include "scripts/recording_file.h"
 #include "scripts/side_game.h"
-#include "world/blasts.h"
-#include "world/dig.h"
 #include "world/tile_map.h"
 #include "world/world_build.h"
-#include "zombies/zombie.h"
 
 namespace {
 
@@ -75,15 +70,12 @@ void ghost_game_started(int game_number)
 // started as the driver starts one: its speech, then the world and the hero.
 void start_from_program_start()
 {
-    static_cast<Rules&>(game) = Rules{};  // the clock's thread moves the counts beside them
+    // The blasts, the dig, the zombies, the inventory, the hero's animation and
+    // the game's course are all the rules' record; the clock's thread moves the
+    // counts beside it.
+    static_cast<Rules&>(game) = Rules{};
     reset_random();
     clear_pass_events();
-    reset_blasts();
-    reset_dig();
-    reset_zombies();
-    reset_inventory();
-    reset_hero_animation();
-    reset_play();
     end_pause();
     headless_voices = HeadlessVoices{};
     game_sounds = GameSounds{};
